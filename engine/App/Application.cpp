@@ -1,0 +1,209 @@
+#include "engine/App/Application.h"
+
+#include "engine/App/InputManager.h"
+#include "engine/App/TimerManager.h"
+#include "engine/Gui/CursorManager.h"
+#include "engine/Gui/GuiManager.h"
+#include "engine/Util/Assert.h"
+#include "engine/Util/StringUtil.h"
+#include "platform/Clock.h"
+#include "resources/Resources.h"
+
+Application* Application::mInstance = nullptr;
+
+namespace {
+
+template <typename T>
+void DeleteManager(T*& manager)
+{
+    delete manager;
+    manager = nullptr;
+}
+
+} // namespace
+
+Application::Application() { mInstance = this; }
+
+Application::~Application()
+{
+    DeleteManager(mInputManager);
+    DeleteManager(mGuiManager);
+    DeleteManager(mCursorManager);
+    // The window and its drawing context outlive the render system.
+    if (mWindow) {
+        mWindow->ReleaseMainWindow();
+        mWindow = nullptr;
+    }
+    DeleteManager(mTimerManager);
+    if (mInstance == this)
+        mInstance = nullptr;
+}
+
+void Application::StaticWndProc(const platform::Message& message)
+{
+    if (mInstance)
+        mInstance->WndProc(message);
+}
+
+int Application::Run(const std::string& title, int width, int height, bool windowed, int logFlags)
+{
+    (void)logFlags;
+    mTimerManager = new TimerManager();
+
+    mTitle = title;
+    mHeight = height;
+    mWidth = width;
+    mWindowed = windowed;
+
+    if (!InitWindow())
+        return -1;
+
+    OnCreate();
+
+    mInputManager = new InputManager();
+    mGuiManager = new GuiManager();
+    mCursorManager = new CursorManager();
+
+    if (!Init())
+        return 0;
+
+    mTimerManager->Start();
+
+    // One message per turn; a frame whenever none waits. No sleep, no limiter.
+    platform::Message message;
+    for (;;) {
+        if (mWindow->PeekMessage(message)) {
+            if (message.type == platform::MessageType::Quit)
+                break;
+            mWindow->DispatchMessage(message);
+        } else if (!Frame()) {
+            return 0;
+        }
+    }
+    mRendered = false;
+    return 0;
+}
+
+bool Application::InitWindow()
+{
+    platform::WindowSystem& window = platform::GetWindowSystem();
+    if (!window.CreateMainWindow(mTitle, mWidth, mHeight, &Application::StaticWndProc))
+        return false;
+    mWindow = &window;
+    if (mHIcon)
+        window.SetIcon(mHIcon->pixels, mHIcon->width, mHIcon->height);
+
+    ApplyWindowStyle();
+    window.ShowMainWindow();
+    return true;
+}
+
+void Application::ApplyWindowStyle()
+{
+    if (mWindowed)
+        mWindow->SetWindowedStyle(mWidth, mHeight);
+    else
+        mWindow->SetFullScreenStyle();
+}
+
+void Application::ResetDevice(bool windowed)
+{
+    if (!mRenderSystem) {
+        ReportAssert(kEngineModule, "mRenderSystem==NULL (Application::ResetDevice)", __FILE__, __LINE__);
+        return;
+    }
+    mWindowed = windowed;
+    ApplyWindowStyle();
+    platform::GetClock().Sleep(100);
+}
+
+void Application::DestroyWindow()
+{
+    if (mWindow)
+        mWindow->DestroyMainWindow();
+}
+
+bool Application::Frame()
+{
+    if (!mInputManager) {
+        ReportAssert(kEngineModule, "mInputManager==NULL", __FILE__, __LINE__);
+        return false;
+    }
+    if (!mGuiManager) {
+        ReportAssert(kEngineModule, "mGuiManager==NULL", __FILE__, __LINE__);
+        return false;
+    }
+    if (!mTimerManager) {
+        ReportAssert(kEngineModule, "mTimerManager==NULL", __FILE__, __LINE__);
+        return false;
+    }
+
+    mTimerManager->Update();
+    UpdateFps(mTimerManager->GetTotal());
+
+    if (mActive)
+        mInputManager->Update();
+    else
+        mInputManager->Clear();
+
+    mGuiManager->Update();
+
+    if (!Update())
+        return false;
+
+    // Each GUI event is seen by exactly one Update hook call.
+    mGuiManager->PopEvent();
+
+    Render();
+
+    mRendered = true;
+    return true;
+}
+
+void Application::UpdateFps(float total)
+{
+    ++mFpsFrames;
+    if (total - mFpsLastSample > 1.0f) {
+        mFps = static_cast<int>(static_cast<float>(mFpsFrames) / (total - mFpsLastSample));
+        mFpsLastSample = total;
+        mFpsFrames = 0;
+        mFpsText = "Fps: " + ToString(mFps);
+    }
+}
+
+void Application::SetCursorForMessage(bool overClient)
+{
+    CursorManager* cursor = mCursorManager;
+    bool arrow = !cursor || !mActive || !overClient || (cursor->GetUseSystemCursor() && cursor->IsCursorVisible());
+    if (cursor)
+        cursor->SetInClient(!arrow);
+    if (mWindow)
+        mWindow->SetCursorVisible(arrow);
+}
+
+void Application::WndProc(const platform::Message& message)
+{
+    using platform::MessageType;
+    switch (message.type) {
+    case MessageType::Destroy:
+        OnDestroy();
+        if (mWindow)
+            mWindow->PostQuitMessage();
+        break;
+    case MessageType::Activate:
+        mActive = message.param != 0;
+        break;
+    case MessageType::KillFocus:
+        mActive = false;
+        break;
+    case MessageType::Paint:
+        if (mRendered && mActive && mWindowed)
+            Render();
+        break;
+    case MessageType::SetCursor:
+        SetCursorForMessage(message.param != 0);
+        break;
+    default:
+        break;
+    }
+}

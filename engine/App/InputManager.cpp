@@ -1,0 +1,3 @@
+#include "engine/App/InputManager.h"
+
+InputManager* InputManager::GetSingleton() { return GetChecked("InputManager", __FILE__, __LINE__); }

@@ -1,0 +1,3 @@
+#include "engine/Gui/GuiManager.h"
+
+GuiManager* GuiManager::GetSingleton() { return GetChecked("GuiManager", __FILE__, __LINE__); }

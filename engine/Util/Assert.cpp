@@ -1,0 +1,27 @@
+#include "engine/Util/Assert.h"
+
+#include "engine/Util/StringUtil.h"
+#include "platform/MessageBox.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+std::string FormatAssert(const std::string& module, const std::string& description, const char* file, int line)
+{
+    // "DeSrciption" is the report's own spelling; tools that read the file expect it.
+    return "DLL Name:\n  " + module + "\n\nDeSrciption:\n  " + description + "\n\nFile:\n  " +
+           std::string(file ? file : "") + "\n\nLine:\n  " + ToString(line);
+}
+
+int ReportAssert(const std::string& module, const std::string& description, const char* file, int line)
+{
+    std::string text = FormatAssert(module, description, file, line);
+    if (FILE* out = std::fopen("Assert.txt", "w")) {
+        std::fputs(text.c_str(), out);
+        std::fputc('\n', out);
+        std::fclose(out);
+    }
+    if (platform::ShowErrorBox(text, "ERROR NOTIFICATION...") == platform::kMessageBoxCancel)
+        std::_Exit(-1);
+    return platform::kMessageBoxOk;
+}

@@ -1,0 +1,124 @@
+#include "game/GameApplication.h"
+
+#include "engine/Gui/CursorManager.h"
+#include "engine/Util/Assert.h"
+#include "game/GameGlobals.h"
+#include "game/SaveFiles.h"
+#include "game/ScreenDispatch.h"
+#include "game/story/CaveScene.h"
+#include "game/story/IslandScene.h"
+#include "game/story/StatueScene.h"
+#include "game/story/TreeScene.h"
+#include "game/story/WaterfallScene.h"
+
+namespace {
+
+void LoadScene(unsigned slot, Scene* scene)
+{
+    gScenes[slot] = scene;
+    scene->Load();
+}
+
+} // namespace
+
+GameApplication::~GameApplication()
+{
+    // gScenes is the scenes' only owner; they go while the managers that
+    // their sprites and sounds belong to still exist.
+    for (unsigned i = 0; i < gScenes.mUsed; ++i) {
+        delete gScenes.mBuffer[i];
+        gScenes.mBuffer[i] = nullptr;
+    }
+    gScenes.Free();
+}
+
+void GameApplication::OnCreate() {}
+
+void GameApplication::ProgressStep(float progress)
+{
+    mLoadProgress = progress;
+    gScreenMode = kModeLoading;
+    Frame();
+}
+
+bool GameApplication::Init()
+{
+    for (unsigned i = 0; i < kWorldCount; ++i)
+        gScenes.Add(nullptr);
+
+    CursorManager::GetSingleton()->LoadCursorSprite(1, "cursor.lua", "cursor");
+    ProgressStep(0.1f);
+
+    ProgressStep(0.5f);
+
+    GameSettings settings;
+    if (LoadSettings(settings)) {
+        CursorManager::GetSingleton()->SetUseSystemCursor(settings.mSystemCursor != 0);
+        gTipsEnabled = settings.mTips;
+    } else {
+        CursorManager::GetSingleton()->SetUseSystemCursor(true);
+        gTipsEnabled = 1;
+    }
+    ProgressStep(0.6f);
+
+    mMapScreen.Load();
+    LoadScene(0, new TreeScene());
+    LoadScene(1, new WaterfallScene());
+    ProgressStep(0.8f);
+
+    LoadScene(2, new StatueScene());
+    LoadScene(3, new IslandScene());
+    ProgressStep(0.9f);
+
+    // The map made the world-5 scene already; one scene per slot.
+    if (!gScenes[4])
+        gScenes[4] = new CaveScene();
+    gScenes[4]->Load();
+    ProgressStep(1.0f);
+
+    mMainMenuScreen.Show(false);
+    mLogoScreen.Init();
+    return true;
+}
+
+void GameApplication::OnDestroy() { mGameScreen.OnDestroy(); }
+
+bool GameApplication::Update()
+{
+    bool settled = RunScreenHandlers(
+        [this] {
+            switch (gScreenMode) {
+            case kModeGame: return mGameScreen.Run(mMapScreen, mMainMenuScreen, *this);
+            case kModeMap: return mMapScreen.Run(mGameScreen, mMainMenuScreen);
+            case kModeMainMenu: return mMainMenuScreen.Run(*this, mMapScreen, mGameScreen);
+            case kModeLogo: return mLogoScreen.Update(mMainMenuScreen);
+            default: return true;
+            }
+        },
+        kMaxScreenSwitches);
+    if (!settled)
+        ReportAssert(kGameModule, "screen handlers kept switching (GameApplication::Update)", __FILE__, __LINE__);
+    return true;
+}
+
+void GameApplication::DrawScreen()
+{
+    switch (gScreenMode) {
+    case kModeLoading: DrawLoadingScreen(); break;
+    case kModeGame: mGameScreen.Draw(); break;
+    case kModeMap: mMapScreen.Draw(); break;
+    case kModeMainMenu: mMainMenuScreen.Draw(); break;
+    case kModeLogo: mLogoScreen.Draw(); break;
+    default: break;
+    }
+}
+
+void GameApplication::DrawLoadingScreen() {}
+
+void GameApplication::Render()
+{
+    DrawScreen();
+    if (gScreenMode == kModeMap)
+        mMapScreen.DrawSkipButton();
+    CursorManager::GetSingleton()->Render();
+}

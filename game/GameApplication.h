@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/App/Application.h"
+#include "game/GameScreen.h"
+#include "game/story/LogoScreen.h"
+#include "game/story/MainMenuScreen.h"
+#include "game/story/MapScreen.h"
+
+class Sprite;
+
+// The game: its screens, its start-up behind the loading screen, and the
+// dispatch of every frame to the screen that the screen mode names.
+class GameApplication : public Application {
+public:
+    GameApplication() = default;
+    ~GameApplication() override;
+
+    float GetLoadProgress() const { return mLoadProgress; }
+
+    // Screen handlers are re-run while they switch the mode; more switches
+    // than this in one frame mean two screens keep handing over to each other.
+    static constexpr int kMaxScreenSwitches = 8;
+
+protected:
+    void OnCreate() override;
+    bool Init() override;
+    void OnDestroy() override;
+    void Render() override;
+    bool Update() override;
+
+private:
+    void ProgressStep(float progress);
+    void DrawLoadingScreen();
+    void DrawScreen();
+
+    LogoScreen mLogoScreen;
+    GameScreen mGameScreen;
+    MainMenuScreen mMainMenuScreen;
+    MapScreen mMapScreen;
+    Sprite* mLoadingSprite = nullptr;
+    float mLoadProgress = 0.0f;
+    Sprite* mEmptySprite = nullptr;
+};

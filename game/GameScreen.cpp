@@ -1,0 +1,3 @@
+#include "game/GameScreen.h"
+
+bool GameScreen::Run(MapScreen&, MainMenuScreen&, GameApplication&) { return true; }

@@ -1,0 +1,4 @@
+#include "game/GameMain.h"
+
+// The command line is not read.
+int main() { return GameMain(); }

@@ -1,0 +1,11 @@
+#pragma once
+
+class MainMenuScreen;
+
+// The logo splash shown after loading.
+class LogoScreen {
+public:
+    void Init();
+    bool Update(MainMenuScreen& mainMenu);
+    void Draw() {}
+};

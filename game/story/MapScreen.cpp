@@ -1,0 +1,20 @@
+#include "game/story/MapScreen.h"
+
+#include "game/GameGlobals.h"
+#include "game/story/CaveScene.h"
+
+void MapScreen::Load()
+{
+    gScreenMode = kModeMap;
+    // The background is the world-5 scene; before the worlds are loaded the
+    // map makes it, and gScenes owns it from then on.
+    const unsigned cave = kWorldCount - 1;
+    if (gScenes.mUsed > cave) {
+        if (!gScenes[cave])
+            gScenes[cave] = new CaveScene();
+        gScenes[cave]->Load();
+        gScenes[cave]->SetStage(0);
+    }
+}
+
+bool MapScreen::Run(GameScreen&, MainMenuScreen&) { return true; }

@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Button codes of a message box, as the engine's callers compare them.
+enum MessageBoxResult { kMessageBoxOk = 1, kMessageBoxCancel = 2 };
+
+// Shows a task-modal error box with OK and Cancel and no owner window.
+// Returns the pressed button; when no box can be shown the answer is OK.
+int ShowErrorBox(const std::string& text, const std::string& caption);
+
+// Replaces the box (tests record instead of showing); an empty function
+// restores the system box.
+using MessageBoxSink = std::function<int(const std::string& text, const std::string& caption)>;
+void SetMessageBoxSink(MessageBoxSink sink);
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+// The per-user application-data folder: $XDG_DATA_HOME, else
+// ~/.local/share. False (and out untouched) when neither can be found.
+bool GetUserDataFolder(std::string& out);
+
+// Makes a folder when it is missing; its parents must exist.
+bool MakeFolder(const std::string& path);
+bool FolderExists(const std::string& path);
+
+} // namespace platform

@@ -1,0 +1,108 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// The messages that reach the window procedure, with the meaning the
+// engine's frame gives them.
+enum class MessageType {
+    Quit,        // taken from the queue only when nothing else waits; ends the loop
+    Destroy,     // the window is going away (sent, never queued)
+    Activate,    // param: 1 the window became the active one, 0 it lost that
+    KillFocus,   // the window lost the keyboard focus
+    Paint,       // part of the window must be drawn again
+    SetCursor,   // the pointer moved; param: 1 over the client area, 0 elsewhere
+    KeyDown,     // param: virtual-key code
+    KeyUp,       // param: virtual-key code
+    ButtonDown,  // param: virtual-key code of the button (1 left, 2 right, 4 middle)
+    ButtonUp,    // param: as ButtonDown
+    MouseWheel,  // param: wheel movement, 120 per notch, positive away from the user
+};
+
+struct Message {
+    MessageType type = MessageType::Quit;
+    int param = 0;
+};
+
+// What the window procedure answers for a set-cursor message is carried out
+// through SetCursorVisible; the procedure itself returns nothing.
+using WindowProc = std::function<void(const Message&)>;
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// The mouse as the engine samples it once per frame: wheel movement since the
+// previous read, and the buttons (left, right, middle, fourth), each 0x80 when down.
+struct MouseState {
+    int32_t wheel = 0;
+    uint8_t buttons[4] = {};
+};
+
+// The window and its message queue. There is one main window; its OpenGL
+// context is made with it and lives until ReleaseMainWindow.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+
+    // Creates the window hidden, with a caption and a client area of
+    // width x height centred on the screen. False when there is no window.
+    virtual bool CreateMainWindow(const std::string& title, int width, int height, WindowProc proc) = 0;
+    // Shows the window and makes it the active one: the procedure receives
+    // Activate(1) before this returns.
+    virtual void ShowMainWindow() = 0;
+    // Caption and border, client width x height, centred on the screen.
+    virtual void SetWindowedStyle(int width, int height) = 0;
+    // No caption or border, covering the whole desktop; the display mode is
+    // never changed.
+    virtual bool SetFullScreenStyle() = 0;
+    // The procedure receives Destroy before this returns and the window
+    // disappears; its context stays usable until ReleaseMainWindow.
+    virtual void DestroyMainWindow() = 0;
+    // Frees the window and its context for good.
+    virtual void ReleaseMainWindow() = 0;
+    virtual bool HasMainWindow() const = 0;
+
+    virtual void SetIcon(const uint32_t* argbPixels, int width, int height) = 0;
+
+    // Takes the next waiting message off the queue; false when none waits.
+    virtual bool PeekMessage(Message& out) = 0;
+    // Keeps the keyboard state up to date, then calls the window procedure.
+    virtual void DispatchMessage(const Message& message) = 0;
+    // Queues the quit message behind everything else that waits.
+    virtual void PostQuitMessage() = 0;
+
+    // The system arrow cursor over the window, or none.
+    virtual void SetCursorVisible(bool visible) = 0;
+    // Asks the window again which cursor it wants, without a mouse move: a
+    // set-cursor message for where the pointer is now joins the queue.
+    virtual void RefreshCursor() = 0;
+
+    // 256 entries indexed by virtual-key code (bit 7 down, bit 0 toggled),
+    // following the messages dispatched so far.
+    virtual void GetKeyboardState(uint8_t keys[256]) = 0;
+    // False when the mouse could not be read this time (no buttons, no wheel).
+    virtual bool ReadMouse(MouseState& out) = 0;
+    // The pointer in client pixels; outside the window it is negative or
+    // beyond the client size.
+    virtual void GetCursorPos(int& x, int& y) = 0;
+
+    virtual Size GetDesktopSize() = 0;
+    virtual Size GetClientSize() = 0;
+    virtual Size GetDrawableSize() = 0;
+
+    // The OpenGL context of the main window, made current on this thread.
+    virtual bool HasGLContext() const = 0;
+    virtual void SwapBuffers() = 0;
+    virtual void SetSwapInterval(int interval) = 0;
+};
+
+// The window system in use: SDL2 unless a test installed another.
+WindowSystem& GetWindowSystem();
+// Installs a window system (not owned); null restores SDL2.
+void SetWindowSystem(WindowSystem* system);
+
+} // namespace platform

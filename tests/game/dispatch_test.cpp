@@ -1,0 +1,101 @@
+#include "game/GameApplication.h"
+#include "game/GameGlobals.h"
+#include "game/ScreenDispatch.h"
+#include "game/story/CaveScene.h"
+#include "game/story/IslandScene.h"
+#include "game/story/StatueScene.h"
+#include "game/story/TreeScene.h"
+#include "game/story/WaterfallScene.h"
+#include "support/Reports.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+TEST(ScreenDispatch, ASwitchingHandlerHandsOverInTheSameFrame)
+{
+    // Logo (4) opens the main menu (3) and says so; the menu stays.
+    int mode = 4;
+    std::vector<int> ran;
+    bool settled = RunScreenHandlers(
+        [&] {
+            ran.push_back(mode);
+            if (mode == 4) {
+                mode = 3;
+                return false;
+            }
+            return true;
+        },
+        GameApplication::kMaxScreenSwitches);
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(ran, (std::vector<int>{4, 3}));
+}
+
+TEST(ScreenDispatch, EndlessSwitchingStopsAtTheLimit)
+{
+    int passes = 0;
+    EXPECT_FALSE(RunScreenHandlers([&] { return ++passes, false; }, 8));
+    EXPECT_EQ(passes, 8);
+}
+
+// The game with its drawing recorded: the mode of every frame drawn.
+class ObservedGame : public GameApplication {
+public:
+    std::vector<int> drawnModes;
+    std::vector<float> progress;
+    int closeAfterFrames = 3;
+    int loopFrames = 0;
+
+protected:
+    void Render() override
+    {
+        drawnModes.push_back(gScreenMode);
+        progress.push_back(GetLoadProgress());
+        GameApplication::Render();
+    }
+    bool Update() override
+    {
+        if (gScreenMode != kModeLoading && ++loopFrames == closeAfterFrames)
+            DestroyWindow();
+        return GameApplication::Update();
+    }
+};
+
+TEST(GameStartUp, LoadsBehindSixLoadingFramesThenShowsTheLogo)
+{
+    ScriptedPlatform platform;
+    gScreenMode = kModeLoading;
+    ObservedGame game;
+    EXPECT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
+
+    ASSERT_GE(game.drawnModes.size(), 6u);
+    const std::vector<int> loading(game.drawnModes.begin(), game.drawnModes.begin() + 6);
+    EXPECT_EQ(loading, std::vector<int>(6, kModeLoading));
+    const std::vector<float> steps(game.progress.begin(), game.progress.begin() + 6);
+    EXPECT_EQ(steps, (std::vector<float>{0.1f, 0.5f, 0.6f, 0.8f, 0.9f, 1.0f}));
+    EXPECT_EQ(game.drawnModes[6], kModeLogo);
+    EXPECT_EQ(gScreenMode, kModeLogo);
+
+    ASSERT_EQ(gScenes.mUsed, 5u);
+    EXPECT_NE(dynamic_cast<TreeScene*>(gScenes[0]), nullptr);
+    EXPECT_NE(dynamic_cast<WaterfallScene*>(gScenes[1]), nullptr);
+    EXPECT_NE(dynamic_cast<StatueScene*>(gScenes[2]), nullptr);
+    EXPECT_NE(dynamic_cast<IslandScene*>(gScenes[3]), nullptr);
+    EXPECT_NE(dynamic_cast<CaveScene*>(gScenes[4]), nullptr);
+}
+
+TEST(GameStartUp, TheScenesHaveOneOwnerAndLeaveWithTheGame)
+{
+    ScriptedPlatform platform;
+    {
+        ObservedGame game;
+        game.Run("Orvanthe", 800, 600, true, 0);
+        ASSERT_EQ(gScenes.mUsed, 5u);
+    }
+    // Leak checks in the sanitizer build catch a scene left behind.
+    EXPECT_EQ(gScenes.mUsed, 0u);
+}
+
+} // namespace
