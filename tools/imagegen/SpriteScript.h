@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace art {
+
+struct FrameRect {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// One sprite table of a Lua data file, as the engine's sprites and animated
+// sprites read it. Lists are written as positional entries, so their order is
+// the written order whatever the Lua version.
+struct SpriteScript {
+    std::string name;            // the global table's name
+    std::string image;
+    std::string blendMode;       // "", "alpha" or "add"
+    bool hasAnimation = false;
+    int framesCols = 0, framesRows = 0, numFrames = 0;  // 0: not written
+    double speed = 0;            // frames per second; 0: not written
+    bool loop = false;
+    std::vector<FrameRect> framesList;
+};
+
+std::string ToLua(const SpriteScript& sprite);
+// A header comment naming the recipe that wrote the file.
+std::string GeneratedHeader(const std::string& recipe);
+// Shortest fixed text of a number that reads back the same (no exponent).
+std::string Number(double value);
+
+}  // namespace art
