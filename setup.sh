@@ -49,6 +49,12 @@ run_tests() {
   cmake --build build-asan
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" -L headless
+  # The fuzz targets, built with clang in a folder of their own, each run for
+  # a bounded number of inputs.
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_FUZZ=ON \
+        -DORV_BUILD_GAME=OFF -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCH=OFF
+  cmake --build build-fuzz --target fuzzers
+  ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
 }
 
 command=${1:-}

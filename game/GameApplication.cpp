@@ -2,6 +2,7 @@
 
 #include "engine/Gui/CursorManager.h"
 #include "engine/Util/Assert.h"
+#include "game/DataDirectories.h"
 #include "game/GameGlobals.h"
 #include "game/SaveFiles.h"
 #include "game/ScreenDispatch.h"
@@ -32,7 +33,7 @@ GameApplication::~GameApplication()
     gScenes.Free();
 }
 
-void GameApplication::OnCreate() {}
+void GameApplication::OnCreate() { AddDataDirectories("config.cfg"); }
 
 void GameApplication::ProgressStep(float progress)
 {

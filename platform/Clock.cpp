@@ -20,6 +20,8 @@ void SteadyClock::Sleep(int milliseconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+std::time_t SteadyClock::Now() { return std::time(nullptr); }
+
 namespace {
 SteadyClock gSteadyClock;
 Clock* gClock = &gSteadyClock;

@@ -18,5 +18,10 @@ constexpr int kDialogTrace = 101;
 constexpr int kDialogOutput = 103;
 constexpr int kDialogLog = 104;
 
+// The one list box of each log dialog.
+constexpr int kListBoxTrace = 1002;
+constexpr int kListBoxOutput = 1003;
+constexpr int kListBoxLog = 1004;
+
 // The title of a log dialog, or null when there is none with that number.
 const char* DialogTitle(int id);

@@ -2,8 +2,10 @@
 
 #include "engine/App/InputManager.h"
 #include "engine/App/TimerManager.h"
+#include "engine/File/FileSysManager.h"
 #include "engine/Gui/CursorManager.h"
 #include "engine/Gui/GuiManager.h"
+#include "engine/Log/LogManager.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/StringUtil.h"
 #include "platform/Clock.h"
@@ -27,6 +29,7 @@ Application::Application() { mInstance = this; }
 Application::~Application()
 {
     DeleteManager(mInputManager);
+    DeleteManager(mFileSysManager);
     DeleteManager(mGuiManager);
     DeleteManager(mCursorManager);
     // The window and its drawing context outlive the render system.
@@ -35,6 +38,7 @@ Application::~Application()
         mWindow = nullptr;
     }
     DeleteManager(mTimerManager);
+    DeleteManager(mLogManager);
     if (mInstance == this)
         mInstance = nullptr;
 }
@@ -47,7 +51,8 @@ void Application::StaticWndProc(const platform::Message& message)
 
 int Application::Run(const std::string& title, int width, int height, bool windowed, int logFlags)
 {
-    (void)logFlags;
+    mLogManager = new LogManager(logFlags);
+    mFileSysManager = new FileSysManager();
     mTimerManager = new TimerManager();
 
     mTitle = title;

@@ -8,6 +8,7 @@
 #include "game/story/WaterfallScene.h"
 #include "support/Reports.h"
 #include "support/ScriptedPlatform.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -43,6 +44,9 @@ TEST(ScreenDispatch, EndlessSwitchingStopsAtTheLimit)
 // The game with its drawing recorded: the mode of every frame drawn.
 class ObservedGame : public GameApplication {
 public:
+    // The game starts from its data folder with the project's "config.cfg".
+    ObservedGame() { WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg")); }
+
     std::vector<int> drawnModes;
     std::vector<float> progress;
     int closeAfterFrames = 3;

@@ -1,0 +1,48 @@
+#include "engine/File/FileSysLocal.h"
+
+#include "engine/File/FileData.h"
+#include "engine/Util/Assert.h"
+
+#include <cstdint>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+} // namespace
+
+size_t FileSysLocal::ReadBytes(std::FILE* file, char* into, size_t count) { return std::fread(into, 1, count, file); }
+
+bool FileSysLocal::ReadFile(const std::string& path, FileData& out)
+{
+    std::string full = (mRoot.empty() || path.starts_with('/')) ? path : mRoot + "/" + path;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(full.c_str(), "rb"));
+    if (!file)
+        return false;
+    // On Linux a directory opens like a file; only regular files hold data.
+    struct stat info;
+    if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    if (info.st_size < 0 || info.st_size >= static_cast<off_t>(UINT32_MAX))
+        return false;
+    uint32_t size = static_cast<uint32_t>(info.st_size);
+    if (size == 0)
+        ReportAssert(kEngineModule, "Problem getting file size: " + path, __FILE__, __LINE__);
+
+    // Read beside out, so a failed read leaves the caller's data as it was.
+    FileData data;
+    char* block = data.Create(size, nullptr);
+    if (!block)
+        return false;
+    if (size && ReadBytes(file.get(), block, size) != size) {
+        // Never hand a parser bytes that were not read.
+        ReportAssert(kEngineModule, "Problem reading file: " + path, __FILE__, __LINE__);
+        return false;
+    }
+    out = std::move(data);
+    return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+class FileData;
+
+// Reads files from plain directories. It keeps no index and never scans a
+// directory.
+class FileSysLocal {
+public:
+    // root: the directory that relative paths resolve against; empty for the
+    // current one.
+    explicit FileSysLocal(std::string root = {}) : mRoot(std::move(root)) {}
+    virtual ~FileSysLocal() = default;
+
+    // Reads the regular file at path whole into out. False, with out
+    // untouched, when there is no such file, when it is not a regular file
+    // (a directory), when it is 4 GiB or larger, or when it cannot be read
+    // whole. An empty file is reported and counts as read.
+    bool ReadFile(const std::string& path, FileData& out);
+
+protected:
+    // One read of the file's bytes; the count read.
+    virtual size_t ReadBytes(std::FILE* file, char* into, size_t count);
+
+private:
+    std::string mRoot;
+};

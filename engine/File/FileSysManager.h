@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/File/FileSysLocal.h"
+#include "engine/Util/Singleton.h"
+
+#include <string>
+#include <vector>
+
+class FileData;
+
+// Finds data files: each name is looked up in the search directories in the
+// order they were added, then under its bare name, all relative to the
+// directory that was current when the manager was made.
+class FileSysManager : public Singleton<FileSysManager> {
+public:
+    FileSysManager();
+
+    // Appends a search directory unless the same string (byte for byte) is
+    // there already. Relative to the base directory, or absolute; no
+    // trailing slash.
+    void AddDirectory(const std::string& directory);
+    // Reads the first file found as "<directory>/<name>", else as the bare
+    // name, whole into out. The name is used as written. False, with out
+    // untouched and no message, when none is found.
+    bool FindFileData(const std::string& name, FileData& out);
+
+    const std::vector<std::string>& GetDirectories() const { return mDirectories; }
+    const std::string& GetBaseDir() const { return mBaseDir; }
+
+    static FileSysManager* GetSingleton();
+
+private:
+    std::vector<std::string> mDirectories;
+    // The working directory at construction; lookups never depend on what
+    // later changes the current directory.
+    std::string mBaseDir;
+    FileSysLocal mLocal;
+};

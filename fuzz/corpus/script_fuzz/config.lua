@@ -1,0 +1,4 @@
+-- The data directories searched after "media", in order.
+FileSysLocal = {
+  "data", 7, "extra",
+}

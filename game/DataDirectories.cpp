@@ -1,0 +1,27 @@
+#include "game/DataDirectories.h"
+
+#include "engine/File/FileSysManager.h"
+#include "engine/Log/LogManager.h"
+#include "engine/Script/LuaLoops.h"
+
+void AddDataDirectories(const std::string& configFile)
+{
+    FileSysManager* files = FileSysManager::GetSingleton();
+    if (!files)
+        return;
+    files->AddDirectory("media");
+
+    LuaScript script;
+    script.DoFile(configFile, true);
+    LuaObject list = script.GetGlobal("FileSysLocal");
+    if (!list.IsTable())
+        return;
+    ForEachElement(list, [files](const LuaObject& element) {
+        // Numbers count as their text; other kinds are skipped.
+        if (!element.IsString())
+            return;
+        std::string directory = element.ToString();
+        LogManager::Print("%s", directory.c_str());
+        files->AddDirectory(directory);
+    });
+}
