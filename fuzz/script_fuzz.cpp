@@ -3,6 +3,7 @@
 #include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaScript.h"
 #include "engine/Util/MathUtil.h"
+#include "engine/Util/Moveable.h"
 #include "platform/MessageBox.h"
 #include "support/LuaBudget.h"
 
@@ -37,6 +38,12 @@ void Read(const LuaObject& value, int depth)
         LuaStackGuard guard(script);
         Read(value.GetField(key), depth + 1);
     }
+    // Every table may be a key path.
+    Moveable path;
+    path.ReadScript(value);
+    Vector2 point;
+    for (int i = 0; i < 4; ++i)
+        path.Update(0.37f, point);
     ForEachElement(value, [depth](const LuaObject& element) { Read(element, depth + 1); });
     ForEachValue(value, [depth](const LuaObject& entry) { Read(entry, depth + 1); });
 }

@@ -65,7 +65,7 @@ int Application::Run(const std::string& title, int width, int height, bool windo
 
     OnCreate();
 
-    mInputManager = new InputManager();
+    mInputManager = new InputManager(*mWindow, mWidth, mHeight);
     mGuiManager = new GuiManager();
     mCursorManager = new CursorManager();
 

@@ -1,3 +1,73 @@
 #include "engine/App/InputManager.h"
 
+#include "engine/Log/LogManager.h"
+#include "platform/CursorPoint.h"
+#include "platform/WindowSystem.h"
+
+#include <cstring>
+
+InputManager::InputManager(platform::WindowSystem& window, int backBufferWidth, int backBufferHeight)
+    : mWindow(&window), mBackBufferWidth(backBufferWidth), mBackBufferHeight(backBufferHeight)
+{
+    SetExclusive(false);
+    LogManager::Print("Creating DirectInput");
+}
+
+InputManager::~InputManager() = default;
+
 InputManager* InputManager::GetSingleton() { return GetChecked("InputManager", __FILE__, __LINE__); }
+
+void InputManager::SetExclusive(bool exclusive)
+{
+    (void)exclusive;
+    // The mouse is read for the main window only while it is the active one;
+    // without a window there is nothing to read it for. It is used anyway.
+    if (!mWindow->HasMainWindow())
+        ReportAssert(kEngineModule, "Unable to set DirectInput mouse device co-operative level.", __FILE__,
+                     __LINE__);
+}
+
+void InputManager::Update()
+{
+    std::memcpy(mPrevKeys, mKeys, sizeof mKeys);
+    std::memset(mKeys, 0, sizeof mKeys);
+    std::memcpy(mPrevButtons, mButtons, sizeof mButtons);
+    std::memset(mButtons, 0, sizeof mButtons);
+
+    mWindow->GetKeyboardState(mKeys);
+
+    platform::MouseState mouse;
+    bool read = mWindow->ReadMouse(mouse);
+
+    int x = 0, y = 0;
+    platform::GetBackBufferCursorPos(*mWindow, {mBackBufferWidth, mBackBufferHeight}, x, y);
+    mMousePos = Vector2(static_cast<float>(x), static_cast<float>(y));
+
+    // A failed read (the mouse lost to another program) leaves this frame
+    // without buttons and wheel.
+    if (read) {
+        mWheel = static_cast<float>(mouse.wheel);
+        mButtons[0] = mouse.buttons[0];
+        mButtons[1] = mouse.buttons[1];
+    } else {
+        mWheel = 0.0f;
+    }
+}
+
+void InputManager::Clear()
+{
+    std::memset(mKeys, 0, sizeof mKeys);
+    std::memset(mPrevKeys, 0, sizeof mPrevKeys);
+    std::memset(mButtons, 0, sizeof mButtons);
+    std::memset(mPrevButtons, 0, sizeof mPrevButtons);
+    mMousePos = Vector2();
+    mWheel = 0.0f;
+    // The mouse belongs to the window only while it is active: what it did
+    // meanwhile is dropped, not handed to the first active frame.
+    platform::MouseState ignored;
+    mWindow->ReadMouse(ignored);
+}
+
+bool InputManager::IsKeyPressed(uint8_t key) const { return (mKeys[key] & 0x80) && !(mPrevKeys[key] & 0x80); }
+
+Vector2 InputManager::GetMousePos() const { return mMousePos; }

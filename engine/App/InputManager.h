@@ -1,13 +1,56 @@
 #pragma once
 #include "engine/Util/Singleton.h"
+#include "engine/Util/Vector2.h"
 
-// Samples the keyboard and the mouse once per frame.
+#include <cstdint>
+
+namespace platform {
+class WindowSystem;
+}
+
+// Samples the keyboard and the mouse once per frame: the 256-entry key state
+// by virtual-key code (mouse buttons as keys 1, 2, 4), the left and right
+// buttons and the wheel of the mouse, and the cursor in back-buffer pixels.
+// Edges (newly pressed keys, clicks) are relative to the previous sample, so
+// they last exactly one frame.
 class InputManager : public Singleton<InputManager> {
 public:
-    InputManager() = default;
+    // Reads the window system's keyboard, mouse and cursor; the back buffer
+    // is the application's width x height.
+    InputManager(platform::WindowSystem& window, int backBufferWidth, int backBufferHeight);
+    ~InputManager();
 
-    void Update() {}
-    void Clear() {}
+    // One sample; the frame calls it while the window is active.
+    void Update();
+    // Every key and button released, the cursor at (0, 0), no wheel; the
+    // frame calls it while the window is inactive.
+    void Clear();
+    // Takes the mouse for this window (always shared: the pointer stays the
+    // system's); reports when there is no window to take it for.
+    void SetExclusive(bool exclusive);
+
+    // The key went down since the last sample.
+    bool IsKeyPressed(uint8_t key) const;
+    bool IsMouseDown() const { return mButtons[0] != 0; }
+    // The left button went down since the last sample.
+    bool IsMouseClicked() const { return mPrevButtons[0] == 0 && mButtons[0] != 0; }
+    // The cursor on the virtual screen (converted by the render system when
+    // there is one).
+    Vector2 GetMousePos() const;
+    // The wheel movement of the last sample: 120 per notch, positive away
+    // from the user.
+    float GetMouseWheel() const { return mWheel; }
 
     static InputManager* GetSingleton();
+
+private:
+    uint8_t mKeys[256] = {};
+    uint8_t mPrevKeys[256] = {};
+    uint8_t mButtons[2] = {};
+    uint8_t mPrevButtons[2] = {};
+    platform::WindowSystem* mWindow;
+    int mBackBufferWidth;
+    int mBackBufferHeight;
+    Vector2 mMousePos;
+    float mWheel = 0.0f;
 };

@@ -1,0 +1,191 @@
+#include "engine/App/Application.h"
+#include "engine/App/InputManager.h"
+#include "engine/Log/LogManager.h"
+#include "platform/VirtualKeys.h"
+#include "support/Reports.h"
+#include "support/ScriptedPlatform.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using platform::MessageType;
+
+namespace {
+
+// Input scripted through a window that takes messages as the loop would.
+class InputManagerTest : public testing::Test {
+protected:
+    ScriptedPlatform platform;
+    LogManager log{0};
+    InputManager* input = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(platform.window.CreateMainWindow("Orvanthe", 800, 600, [](const platform::Message&) {}));
+        input = new InputManager(platform.window, 800, 600);
+    }
+    void TearDown() override { delete input; }
+
+    // The messages of one frame, then the frame's sample.
+    void Frame(std::initializer_list<platform::Message> messages = {})
+    {
+        for (const auto& m : messages)
+            platform.window.DispatchMessage(m);
+        input->Update();
+    }
+};
+
+constexpr uint8_t kKeyA = platform::kVkA;
+
+TEST_F(InputManagerTest, AHeldKeyIsNewlyPressedOnlyInItsFirstFrame)
+{
+    std::vector<bool> pressed;
+    Frame({{MessageType::KeyDown, kKeyA}});
+    pressed.push_back(input->IsKeyPressed(kKeyA));
+    Frame({{MessageType::KeyDown, kKeyA}});  // auto-repeat changes nothing
+    pressed.push_back(input->IsKeyPressed(kKeyA));
+    Frame();
+    pressed.push_back(input->IsKeyPressed(kKeyA));
+    Frame({{MessageType::KeyUp, kKeyA}});
+    pressed.push_back(input->IsKeyPressed(kKeyA));
+    Frame({{MessageType::KeyDown, kKeyA}});
+    pressed.push_back(input->IsKeyPressed(kKeyA));
+    EXPECT_EQ(pressed, (std::vector<bool>{true, false, false, false, true}));
+    EXPECT_FALSE(input->IsKeyPressed(platform::kVkA + 1));
+}
+
+TEST_F(InputManagerTest, AClickLastsOneFrameAndOnlyTheLeftButtonClicks)
+{
+    struct Sample {
+        bool down, clicked, keyPressed;
+    };
+    std::vector<Sample> samples;
+    auto sample = [&] {
+        samples.push_back({input->IsMouseDown(), input->IsMouseClicked(), input->IsKeyPressed(platform::kVkLButton)});
+    };
+    Frame({{MessageType::ButtonDown, platform::kVkLButton}});
+    sample();
+    Frame();
+    sample();
+    Frame({{MessageType::ButtonUp, platform::kVkLButton}});
+    sample();
+    Frame({{MessageType::ButtonDown, platform::kVkRButton}});
+    sample();
+    ASSERT_EQ(samples.size(), 4u);
+    // The left button is also key 1 of the keyboard state.
+    EXPECT_TRUE(samples[0].down && samples[0].clicked && samples[0].keyPressed);
+    EXPECT_TRUE(samples[1].down && !samples[1].clicked && !samples[1].keyPressed);
+    EXPECT_TRUE(!samples[2].down && !samples[2].clicked);
+    EXPECT_TRUE(!samples[3].down && !samples[3].clicked);
+    EXPECT_TRUE(input->IsKeyPressed(platform::kVkRButton));
+}
+
+TEST_F(InputManagerTest, TheWheelCountsNotchesOfOneFrame)
+{
+    Frame({{MessageType::MouseWheel, 120}, {MessageType::MouseWheel, 120}});
+    EXPECT_EQ(input->GetMouseWheel(), 240.0f);
+    Frame({{MessageType::MouseWheel, -120}});
+    EXPECT_EQ(input->GetMouseWheel(), -120.0f);
+    Frame();
+    EXPECT_EQ(input->GetMouseWheel(), 0.0f);
+}
+
+TEST_F(InputManagerTest, ClearingForgetsEverythingSoAHeldButtonClicksAgain)
+{
+    platform.window.SetCursor(100, 200);
+    Frame({{MessageType::ButtonDown, platform::kVkLButton}, {MessageType::KeyDown, kKeyA}});
+    ASSERT_TRUE(input->IsMouseClicked());
+
+    // Inactive: wheel turns meanwhile are not handed to the next active frame.
+    platform.window.DispatchMessage({MessageType::MouseWheel, 360});
+    input->Clear();
+    EXPECT_FALSE(input->IsMouseDown());
+    EXPECT_FALSE(input->IsKeyPressed(kKeyA));
+    EXPECT_EQ(input->GetMousePos(), Vector2(0, 0));
+    EXPECT_EQ(input->GetMouseWheel(), 0.0f);
+
+    Frame();
+    EXPECT_TRUE(input->IsMouseClicked());
+    EXPECT_TRUE(input->IsKeyPressed(kKeyA));
+    EXPECT_EQ(input->GetMouseWheel(), 0.0f);
+    EXPECT_EQ(input->GetMousePos(), Vector2(100, 200));
+}
+
+TEST_F(InputManagerTest, ALostMouseGivesNoClickNoWheelButKeysAndPosition)
+{
+    platform.window.FailMouseRead(true);
+    platform.window.SetCursor(-5, -7);
+    Frame({{MessageType::ButtonDown, platform::kVkLButton}, {MessageType::MouseWheel, 120}, {MessageType::KeyDown, kKeyA}});
+    EXPECT_FALSE(input->IsMouseClicked());
+    EXPECT_FALSE(input->IsMouseDown());
+    EXPECT_EQ(input->GetMouseWheel(), 0.0f);
+    EXPECT_TRUE(input->IsKeyPressed(kKeyA));
+    EXPECT_EQ(input->GetMousePos(), Vector2(-5, -7));
+
+    platform.window.FailMouseRead(false);
+    Frame();
+    EXPECT_TRUE(input->IsMouseClicked());
+}
+
+TEST_F(InputManagerTest, InFullScreenTheCursorIsInBackBufferPixels)
+{
+    platform.window.SetDesktopSize(1600, 1200);
+    platform.window.SetFullScreenStyle();
+    platform.window.SetCursor(1600, 600);
+    Frame();
+    EXPECT_EQ(input->GetMousePos(), Vector2(800, 300));
+}
+
+TEST(InputManager, WithoutAWindowTheMouseIsReportedAndInputStillWorks)
+{
+    ScriptedPlatform platform;
+    LogManager log(0);
+    ReportCatcher reports;
+    InputManager input(platform.window, 800, 600);
+    EXPECT_EQ(reports.Descriptions(),
+              std::vector<std::string>{"Unable to set DirectInput mouse device co-operative level."});
+    input.Update();
+    EXPECT_FALSE(input.IsMouseDown());
+}
+
+// The frame samples input while the window is active and clears it while not.
+class InputApp : public Application {
+public:
+    std::function<void(int)> onUpdate;
+    int frames = 0;
+
+protected:
+    bool Update() override
+    {
+        onUpdate(++frames);
+        return true;
+    }
+};
+
+TEST(InputManager, TheFrameSamplesWhileActiveAndClearsWhileNot)
+{
+    ScriptedPlatform platform;
+    InputApp app;
+    std::vector<std::string> seen;  // per frame: A newly pressed, button down
+    app.onUpdate = [&](int frame) {
+        InputManager* input = InputManager::GetSingleton();
+        seen.push_back(std::to_string(input->IsKeyPressed(kKeyA)) + std::to_string(input->IsMouseDown()));
+        // The window goes inactive for frame 2 and comes back for frame 3,
+        // with A and the button held all along.
+        if (frame == 1)
+            platform.window.Push(MessageType::Activate, 0);
+        if (frame == 2)
+            platform.window.Push(MessageType::Activate, 1);
+        if (frame == 4)
+            app.DestroyWindow();
+    };
+    platform.window.Push(MessageType::KeyDown, kKeyA);
+    platform.window.Push(MessageType::ButtonDown, platform::kVkLButton);
+    EXPECT_EQ(app.Run("Orvanthe", 800, 600, true, 0), 0);
+    // A held through the reactivation counts as newly pressed again.
+    EXPECT_EQ(seen, (std::vector<std::string>{"11", "00", "11", "01"}));
+}
+
+} // namespace
