@@ -21,3 +21,14 @@ endfunction()
 orv_art(loading OUTPUTS loading_bk.jpg)
 # The mouse pointer.
 orv_art(cursor OUTPUTS cursor.png cursor.lua)
+# The board's figures, bonus forms, items, chains and ice (80 frames).
+orv_art(figures OUTPUTS figures.png figures.lua)
+# The wall blocks in five looks, and the list of looks.
+orv_art(walls OUTPUTS walls01.png walls02.png walls03.png walls04.png walls05.png walls.lua walls_list.lua)
+# The board's background, its gilded rim and the tiles of cells to clear.
+orv_art(field OUTPUTS field01.jpg field_border.png field_tiles.png field.lua)
+# The pictures of the particle effects and the colour bomb's beam.
+orv_art(particles OUTPUTS particle_dot.png particle_glow.png particle_spark.png particle_star4.png
+        particle_star8.png particle_ring.png particle_flare.png particle_ray.png particle_puff.png
+        particle_shard.png particle_flake.png particle_arrow.png particle_chain.png particle_stone.png
+        particle_swirl.png line01.png)

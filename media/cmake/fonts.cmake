@@ -13,7 +13,7 @@ function(orv_font name face size)
 endfunction()
 
 # Titles and the main menu's corner text ("Title.fnt").
-orv_font(title DejaVuSerif-Bold.ttf 40 outline=2 shadow=2,3 shadow-alpha=0.6)
+orv_font(title DejaVuSerif-Bold.ttf 40 outline=2 shadow=1,3 shadow-alpha=0.6)
 # The rising score texts over the board ("+30", "COMBO x3", "SUPER").
 orv_font(font10 DejaVuSans-Bold.ttf 20 outline=2 shadow=1,2 shadow-alpha=0.5)
 # GUI text: hints, statistics, dialog texts, lists and edits.

@@ -29,6 +29,10 @@ TEST(ArtReproducible, RecipesRedrawTheSameFiles) {
     } cases[] = {
         {"art_cursor", {"cursor.png", "cursor.lua"}},
         {"art_loading", {"loading_bk.jpg"}},
+        {"art_figures", {"figures.png", "figures.lua"}},
+        {"art_walls", {"walls01.png", "walls05.png", "walls.lua", "walls_list.lua"}},
+        {"art_field", {"field01.jpg", "field_border.png", "field_tiles.png", "field.lua"}},
+        {"art_particles", {"particle_swirl.png", "particle_puff.png", "line01.png"}},
     };
     for (const Case& c : cases) {
         std::string folder = std::string("again_") + c.recipe;

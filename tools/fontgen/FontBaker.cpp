@@ -57,17 +57,32 @@ BakedFont BakeFont(const FontStyle& style) {
     int ascent = static_cast<int>(std::ceil(extents.ascent));
     int descent = static_cast<int>(std::ceil(extents.descent));
     int pad = static_cast<int>(std::ceil(style.outline));
-    int shadowRight = static_cast<int>(std::ceil(std::max(0.0, style.shadowX)));
     int shadowDown = static_cast<int>(std::ceil(std::max(0.0, style.shadowY)));
 
     BakedFont font;
     font.lineHeight = ascent + descent + 2 * pad + shadowDown;
 
+    // A glyph's cell is its advance, widened only where the outline would
+    // reach past the glyph's own side bearings, so outlined text keeps the
+    // face's spacing. A soft shadow may be cut at the cell's right edge.
     std::vector<Cell> cells;
+    std::vector<int> penX;
     for (int code = style.firstCode; code <= style.lastCode; ++code) {
         std::string text(1, static_cast<char>(code));
-        int advance = static_cast<int>(std::lround(face.Advance(pcr, style.size, text)));
-        cells.push_back({code, advance + 2 * pad + shadowRight + style.spacing, font.lineHeight});
+        cairo_save(pcr);
+        face.Use(pcr, style.size);
+        cairo_text_extents_t ink;
+        cairo_text_extents(pcr, text.c_str(), &ink);
+        cairo_restore(pcr);
+        int advance = static_cast<int>(std::lround(ink.x_advance));
+        int left = 0, right = 0;
+        if (ink.width > 0) {
+            left = std::max(0, static_cast<int>(std::ceil(style.outline - ink.x_bearing)));
+            double rightBearing = ink.x_advance - (ink.x_bearing + ink.width);
+            right = std::max(0, static_cast<int>(std::ceil(style.outline - rightBearing)));
+        }
+        penX.push_back(left);
+        cells.push_back({code, advance + left + right + style.spacing, font.lineHeight});
     }
     cells.push_back({-1, 2, font.lineHeight});
     int width = 0;
@@ -87,11 +102,11 @@ BakedFont BakeFont(const FontStyle& style) {
             font.cursor[3] = c.y + c.h;
         } else {
             std::string text(1, static_cast<char>(c.code));
-            double penX = pad, baseline = pad + ascent;
+            double pen = penX[c.code - style.firstCode], baseline = pad + ascent;
             if (style.shadowX != 0 || style.shadowY != 0) {
                 Image shadow(c.w, c.h);
                 cairo_t* scr = shadow.Cr();
-                face.TextPath(scr, style.size, text, penX + style.shadowX, baseline + style.shadowY);
+                face.TextPath(scr, style.size, text, pen + style.shadowX, baseline + style.shadowY);
                 cairo_set_source_rgb(scr, 0, 0, 0);
                 cairo_set_line_width(scr, 2 * style.outline + 1);
                 cairo_set_line_join(scr, CAIRO_LINE_JOIN_ROUND);
@@ -100,7 +115,7 @@ BakedFont BakeFont(const FontStyle& style) {
                 Blur(shadow, 1.0);
                 Paste(glyph, shadow, 0, 0, style.shadowAlpha);
             }
-            face.TextPath(cr, style.size, text, penX, baseline);
+            face.TextPath(cr, style.size, text, pen, baseline);
             if (style.outline > 0) {
                 cairo_set_source_rgba(cr, 0, 0, 0, style.outlineAlpha);
                 cairo_set_line_width(cr, 2 * style.outline);

@@ -35,23 +35,59 @@ void Check(bool ok, const std::string& what) {
 
 }  // namespace
 
-void WritePng(const Image& image, const std::string& path) {
-    File file = Open(path, "wb");
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    Check(png != nullptr, "png_create_write_struct failed");
-    png_infop info = png_create_info_struct(png);
-    std::vector<unsigned char> rows(size_t(image.Width()) * image.Height() * 4);
+namespace {
+
+// Straight RGBA bytes of the picture. Fully transparent pixels take the mean
+// colour of their visible neighbours (two rings out), so that a filtered,
+// scaled or tinted draw never blends a dark fringe into the edges.
+std::vector<unsigned char> StraightRgba(const Image& image) {
+    int w = image.Width(), h = image.Height();
+    std::vector<unsigned char> rgba(size_t(w) * h * 4);
+    auto byte = [](double v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
     image.BeginPixels();
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x) {
+    std::vector<char> known(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
             Rgba c = image.Peek(x, y);
-            unsigned char* out = &rows[(size_t(y) * image.Width() + x) * 4];
-            auto byte = [](double v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+            unsigned char* out = &rgba[(size_t(y) * w + x) * 4];
             out[0] = byte(c.r);
             out[1] = byte(c.g);
             out[2] = byte(c.b);
             out[3] = byte(c.a);
+            known[size_t(y) * w + x] = out[3] > 0;
         }
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<char> next = known;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (known[size_t(y) * w + x]) continue;
+                int sum[3] = {0, 0, 0}, count = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[size_t(ny) * w + nx]) continue;
+                        const unsigned char* n = &rgba[(size_t(ny) * w + nx) * 4];
+                        for (int c = 0; c < 3; ++c) sum[c] += n[c];
+                        ++count;
+                    }
+                if (count == 0) continue;
+                unsigned char* out = &rgba[(size_t(y) * w + x) * 4];
+                for (int c = 0; c < 3; ++c) out[c] = static_cast<unsigned char>((sum[c] + count / 2) / count);
+                next[size_t(y) * w + x] = 1;
+            }
+        known.swap(next);
+    }
+    return rgba;
+}
+
+}  // namespace
+
+void WritePng(const Image& image, const std::string& path) {
+    std::vector<unsigned char> rows = StraightRgba(image);
+    File file = Open(path, "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    Check(png != nullptr, "png_create_write_struct failed");
+    png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         throw std::runtime_error("cannot write " + path);
@@ -138,20 +174,14 @@ std::string AlphaPictureName(const std::string& jpegPath) {
 }
 
 void WriteJpegWithAlpha(const Image& image, const std::string& path, int quality) {
-    std::vector<unsigned char> rgb(size_t(image.Width()) * image.Height() * 3);
-    std::vector<unsigned char> alpha(size_t(image.Width()) * image.Height());
-    image.BeginPixels();
     // Straight colours: the engine puts the alpha back from the second picture.
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x) {
-            Rgba c = image.Peek(x, y);
-            size_t i = size_t(y) * image.Width() + x;
-            auto byte = [](double v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-            rgb[i * 3] = byte(c.r);
-            rgb[i * 3 + 1] = byte(c.g);
-            rgb[i * 3 + 2] = byte(c.b);
-            alpha[i] = byte(c.a);
-        }
+    std::vector<unsigned char> rgba = StraightRgba(image);
+    size_t count = size_t(image.Width()) * image.Height();
+    std::vector<unsigned char> rgb(count * 3), alpha(count);
+    for (size_t i = 0; i < count; ++i) {
+        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = rgba[i * 4 + c];
+        alpha[i] = rgba[i * 4 + 3];
+    }
     WriteJpegSamples(path, image.Width(), image.Height(), 3, rgb, quality);
     WriteJpegSamples(AlphaPictureName(path), image.Width(), image.Height(), 1, alpha, quality);
 }
