@@ -54,15 +54,9 @@ int main(int argc, char** argv) {
         Image strip(kCell * kFrames, kCell);
         for (int f = 0; f < kFrames; ++f) Paste(strip, Frame(f), f * kCell, 0);
         WritePng(strip, folder + "cursor.png");
-        SpriteScript cursor;
-        cursor.name = "cursor";
-        cursor.image = "cursor.png";
-        cursor.hasAnimation = true;
+        SpriteScript cursor = GridSprite("cursor", "cursor.png", kFrames, 1, kFrames);
         cursor.loop = true;
         cursor.speed = 8;
-        cursor.framesCols = kFrames;
-        cursor.framesRows = 1;
-        cursor.numFrames = kFrames;
         WriteTextFile(folder + "cursor.lua",
                       GeneratedHeader("media/art/cursor.cpp") +
                           "-- The mouse pointer; its hot spot is the top-left corner of a frame.\n" + ToLua(cursor));

@@ -513,13 +513,7 @@ int main(int argc, char** argv) {
         for (int layer = 0; layer < 3; ++layer) Place(sheet, Ice(layer), 77 + layer);
         WritePng(sheet, folder + "figures.png");
 
-        SpriteScript script;
-        script.name = "figures";
-        script.image = "figures.png";
-        script.hasAnimation = true;
-        script.framesCols = kCols;
-        script.framesRows = kRows;
-        script.numFrames = kFrames;
+        SpriteScript script = GridSprite("figures", "figures.png", kCols, kRows, kFrames);
         WriteTextFile(folder + "figures.lua",
                       GeneratedHeader("media/art/figures.cpp") +
                           "-- 80 frames of 36 x 36: 0..5 the figures, 6..11 highlighted; 12s..12s+11 the same\n"

@@ -262,13 +262,7 @@ int main(int argc, char** argv) {
             WritePng(sheet, folder + m.file);
             list += std::string("  \"") + m.file + "\",\n";
         }
-        SpriteScript walls;
-        walls.name = "walls";
-        walls.image = kMaterials[0].file;
-        walls.hasAnimation = true;
-        walls.framesCols = kCols;
-        walls.framesRows = kRows;
-        walls.numFrames = kFrames;
+        SpriteScript walls = GridSprite("walls", kMaterials[0].file, kCols, kRows, kFrames);
         WriteTextFile(folder + "walls.lua", GeneratedHeader("media/art/walls.cpp") +
                                                 "-- 50 frames of 36 x 36; frame k is wall type 41 + k.\n" + ToLua(walls));
         WriteTextFile(folder + "walls_list.lua",

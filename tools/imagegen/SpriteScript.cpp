@@ -22,6 +22,17 @@ std::string GeneratedHeader(const std::string& recipe) {
     return "-- Written by the build from " + recipe + "; edit the recipe, not this file.\n";
 }
 
+SpriteScript GridSprite(const std::string& name, const std::string& image, int cols, int rows, int frames) {
+    SpriteScript s;
+    s.name = name;
+    s.image = image;
+    s.hasAnimation = true;
+    s.framesCols = cols;
+    s.framesRows = rows;
+    s.numFrames = frames;
+    return s;
+}
+
 std::string ToLua(const SpriteScript& s) {
     std::string out = s.name + " = {\n";
     out += "  Image = \"" + s.image + "\",\n";

@@ -23,6 +23,9 @@ struct SpriteScript {
     std::vector<FrameRect> framesList;
 };
 
+// An animated sprite whose frames are a grid of cols × rows cells over the picture.
+SpriteScript GridSprite(const std::string& name, const std::string& image, int cols, int rows, int frames);
+
 std::string ToLua(const SpriteScript& sprite);
 // A header comment naming the recipe that wrote the file.
 std::string GeneratedHeader(const std::string& recipe);
