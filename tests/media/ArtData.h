@@ -21,14 +21,16 @@ struct Rect {
 };
 
 // A Lua state with one data file run in it; Error() is empty when it ran.
+// A name is looked up in build/media; a path with a '/' is taken as it is.
 class Script {
 public:
     explicit Script(const std::string& name) : mState(luaL_newstate()) {
+        std::string path = name.find('/') == std::string::npos ? MediaPath(name) : name;
         for (lua_CFunction open : {luaopen_base, luaopen_math, luaopen_string, luaopen_table}) {
             lua_pushcfunction(mState, open);
             lua_call(mState, 0, 0);
         }
-        if (luaL_loadfile(mState, MediaPath(name).c_str()) != 0 || lua_pcall(mState, 0, 0, 0) != 0) {
+        if (luaL_loadfile(mState, path.c_str()) != 0 || lua_pcall(mState, 0, 0, 0) != 0) {
             mError = lua_tostring(mState, -1) ? lua_tostring(mState, -1) : "error";
             lua_settop(mState, 0);
         }
