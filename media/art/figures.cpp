@@ -231,12 +231,7 @@ Image ColourBomb(const Figure& f, const std::vector<Figure>& all) {
         cairo_set_source_rgb(cr, c.r, c.g, c.b);
         cairo_fill(cr);
     }
-    cairo_save(cr);
-    cairo_translate(cr, kC, kC);
-    cairo_scale(cr, 0.42, 0.42);
-    cairo_translate(cr, -kC, -kC);
     Image core(kCell, kCell);
-    cairo_restore(cr);
     cairo_t* ccr = core.Cr();
     cairo_translate(ccr, kC, kC);
     cairo_scale(ccr, 0.45, 0.45);
