@@ -1,0 +1,3 @@
+-- A combo of removals, step 3 of 8: chimes that climb higher with every step.
+local combo = use "combo"
+return combo.step(3)
