@@ -1,13 +1,2 @@
 -- A crystal door stirs: a softer, lower crystal chord.
-local fx = use "fx"
-local b = buffer(0, 2)
-local notes = {"F#5", "A5", "C#6", "F#6"}
-local step = 1 == 3 and -0.09 or 0.09
-for i, n in ipairs(notes) do
-  local at = step > 0 and (i - 1) * step or (#notes - i) * -step
-  b:bell{t = at, f = note(n), decay = 2.2, amp = 0.2, pan = (i - 2.5) * 0.35,
-         partials = {{1, 1, 1}, {2.0, 0.3, 0.7}, {3.01, 0.2, 0.5}, {4.2, 0.12, 0.35}, {5.4, 0.06, 0.25}}}
-end
-fx.glow(b, 0, 1.8, note(notes[1]) / 2, 0.2)
-fx.sparkle(b, 0.2, 1.2, 10, 3000, 9000, 0.04, 0.9)
-return fx.finish(b, 0.75, 0.85)
+return (use "crystal").chord({"F#5", "A5", "C#6", "F#6"})

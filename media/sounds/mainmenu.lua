@@ -9,11 +9,7 @@ local prog = {0, 4, 5, 3, 0, 4, 3, 3, 5, 2, 3, 0, 1, 4, 3, 4}
 local pad = buffer(0, 2)
 local harp = buffer(0, 2)
 local bass = buffer(0, 2)
-local prev
-for bar, d in ipairs(prog) do
-  local t0 = (bar - 1) * 4
-  local v = m.voicing(root - 12, scale, d, 55, 72, prev, 3)
-  prev = v
+m.bars(prog, root - 12, scale, 55, 72, 3, function(t0, d, v)
   for i, n in ipairs(v) do m.softpad(pad, song.at(t0), n, song.at(3.9), 0.2, (i - 2) * 0.4) end
   -- harp: up and down the chord in eighths
   local arp = {v[1], v[2], v[3], v[1] + 12, v[2] + 12, v[3], v[2], v[1] + 12}
@@ -23,7 +19,7 @@ for bar, d in ipairs(prog) do
   local r = m.deg(root - 24, scale, d)
   m.bass(bass, song.at(t0), r, song.at(2.8), 0.5)
   m.bass(bass, song.at(t0 + 3), m.deg(root - 24, scale, d + 4), song.at(0.9), 0.35)
-end
+end)
 pad:lowpass(1600)
 pad:chorus(m.loop_rate(song, 0.25), 5, 0.5)
 bass:lowpass(600)

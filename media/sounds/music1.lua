@@ -7,26 +7,18 @@ local root, scale = 62, m.scales.major  -- D
 local prog = {0, 5, 3, 4, 0, 2, 3, 4, 5, 3, 0, 4, 3, 4, 2, 0}
 
 local keys = buffer(0, 2)
-local prev
-for bar, d in ipairs(prog) do
-  local v = m.voicing(root, scale, d, 57, 76, prev, 4)
-  prev = v
-  local t0 = (bar - 1) * 4
+local bass = buffer(0, 2)
+m.bars(prog, root, scale, 57, 76, 4, function(t0, d, v)
   -- chord on 1, soft re-strike on the "and" of 2
   for i, n in ipairs(v) do
     m.epiano(keys, song.at(t0 + (i - 1) * 0.03), n, song.at(2.3), 0.16, (i - 2.5) * 0.25)
     m.epiano(keys, song.at(t0 + 2.5), n, song.at(1.4), 0.09, (i - 2.5) * 0.25)
   end
-end
-
-local bass = buffer(0, 2)
-for bar, d in ipairs(prog) do
-  local t0 = (bar - 1) * 4
   local r = m.deg(root - 24, scale, d)
   m.bass(bass, song.at(t0), r, song.at(1.5), 0.5)
   m.bass(bass, song.at(t0 + 2), r, song.at(1.0), 0.4)
   m.bass(bass, song.at(t0 + 3), m.deg(root - 24, scale, d + 4), song.at(0.8), 0.35)
-end
+end)
 bass:lowpass(700)
 
 local lead = buffer(0, 2)

@@ -9,11 +9,7 @@ local prog = {0, 3, 0, 6, 0, 3, 2, 6, 3, 4, 0, 3, 2, 6, 3, 0}
 local plucks = buffer(0, 2)
 local pad = buffer(0, 2)
 local bass = buffer(0, 2)
-local prev
-for bar, d in ipairs(prog) do
-  local t0 = (bar - 1) * 4
-  local v = m.voicing(root - 12, scale, d, 55, 74, prev, 3)
-  prev = v
+m.bars(prog, root - 12, scale, 55, 74, 3, function(t0, d, v)
   for i, n in ipairs(v) do m.pad(pad, song.at(t0), n, song.at(3.95), 0.12, (i - 2) * 0.5) end
   local pattern = {1, 2, 3, 2, 1, 3, 2, 3}
   for e, k in ipairs(pattern) do
@@ -25,7 +21,7 @@ for bar, d in ipairs(prog) do
   m.bass(bass, song.at(t0), r, song.at(1.8), 0.5)
   m.bass(bass, song.at(t0 + 2), r, song.at(0.9), 0.35)
   m.bass(bass, song.at(t0 + 3), m.deg(root - 24, scale, d + 2), song.at(0.9), 0.35)
-end
+end)
 pad:lowpass(1300)
 pad:chorus(m.loop_rate(song, 0.2), 5, 0.5)
 bass:lowpass(600)

@@ -8,11 +8,7 @@ local prog = {0, 1, 2, 0, 5, 1, 4, 0, 5, 2, 1, 4, 0, 1, 5, 4}
 
 local keys = buffer(0, 2)
 local bass = buffer(0, 2)
-local prev
-for bar, d in ipairs(prog) do
-  local t0 = (bar - 1) * 4
-  local v = m.voicing(root, scale, d, 60, 79, prev, 3)
-  prev = v
+m.bars(prog, root, scale, 60, 79, 3, function(t0, d, v)
   local pattern = {{0, 1}, {1, 2}, {1.5, 3}, {2.5, 2}, {3, 1}, {3.5, 3}}
   for _, p in ipairs(pattern) do
     m.marimba(keys, song.at(t0 + p[1]), v[p[2]], song.at(0.5), (p[1] == 0) and 0.32 or 0.22, (p[2] - 2) * 0.35)
@@ -20,7 +16,7 @@ for bar, d in ipairs(prog) do
   local r = m.deg(root - 24, scale, d)
   local walk = {r, m.deg(root - 24, scale, d + 2), m.deg(root - 24, scale, d + 4), m.deg(root - 24, scale, d + 2)}
   for i, n in ipairs(walk) do m.bass(bass, song.at(t0 + i - 1), n, song.at(0.85), (i == 1) and 0.5 or 0.38) end
-end
+end)
 bass:lowpass(650)
 
 local lead = buffer(0, 2)

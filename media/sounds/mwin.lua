@@ -9,18 +9,14 @@ local prog = {0, 3, 5, 4, 0, 2, 3, 4, 5, 3, 4, 0}
 local pad = buffer(0, 2)
 local harp = buffer(0, 2)
 local bass = buffer(0, 2)
-local prev
-for bar, d in ipairs(prog) do
-  local t0 = (bar - 1) * 4
-  local v = m.voicing(root - 12, scale, d, 51, 72, prev, 4)
-  prev = v
+m.bars(prog, root - 12, scale, 51, 72, 4, function(t0, d, v)
   for i, n in ipairs(v) do m.pad(pad, song.at(t0), n, song.at(3.95), 0.1, (i - 2.5) * 0.4) end
   for e = 0, 7 do
     local n = v[(e % 4) + 1] + ((e >= 4) and 12 or 0)
     m.harp(harp, song.at(t0 + e * 0.5), n, song.at(0.5), 0.22, (e - 3.5) * 0.15)
   end
   m.bass(bass, song.at(t0), m.deg(root - 24, scale, d), song.at(3.8), 0.5)
-end
+end)
 pad:lowpass(1800)
 pad:chorus(m.loop_rate(song, 0.2), 6, 0.5)
 bass:lowpass(500)

@@ -9,19 +9,15 @@ local prog = {0, 5, 3, 4, 0, 5, 3, 4, 3, 4, 0, 5, 0, 5, 3, 4}
 local bass = buffer(0, 2)
 local osti = buffer(0, 2)
 local pad = buffer(0, 2)
-local prev
-for bar, d in ipairs(prog) do
-  local t0 = (bar - 1) * 4
+m.bars(prog, root, scale, 62, 79, 3, function(t0, d, v)
   local r = m.deg(root - 24, scale, d)
   for e = 0, 7 do m.pulsebass(bass, song.at(t0 + e * 0.5), r + ((e % 4 == 3) and 12 or 0), song.at(0.4), 0.3) end
-  local v = m.voicing(root, scale, d, 62, 79, prev, 3)
-  prev = v
   local pattern = {1, 3, 2, 3, 1, 3, 2, 3}
   for e, k in ipairs(pattern) do
     m.pluck(osti, song.at(t0 + (e - 1) * 0.5), v[k] + 12, song.at(0.3), 0.25, (e % 2 == 0) and 0.4 or -0.4)
   end
   for i, n in ipairs(v) do m.pad(pad, song.at(t0), n - 12, song.at(3.9), 0.1, (i - 2) * 0.5) end
-end
+end)
 bass:lowpass(900, 1.2)
 pad:lowpass(1400)
 

@@ -175,6 +175,15 @@ double ToFrequency(lua_State* L, int idx)
     return 0.0;
 }
 
+// A frequency given as a number or a note name.
+double FrequencyField(lua_State* L, int t, double def)
+{
+    lua_getfield(L, t, "f");
+    double f = lua_isnil(L, -1) ? def : ToFrequency(L, -1);
+    lua_pop(L, 1);
+    return f;
+}
+
 // A number, a note name, or breakpoints {{t, v}, ...}.
 Curve CurveField(lua_State* L, int t, const char* key, double def, bool geometric)
 {
@@ -217,9 +226,7 @@ Curve FreqFields(lua_State* L, int t, double dur)
     bool table = lua_istable(L, -1);
     lua_pop(L, 1);
     if (table) return CurveField(L, t, "f", 440.0, true);
-    lua_getfield(L, t, "f");
-    double f = lua_isnil(L, -1) ? 440.0 : ToFrequency(L, -1);
-    lua_pop(L, 1);
+    double f = FrequencyField(L, t, 440.0);
     if (!HasField(L, t, "f1")) return Curve(f);
     lua_getfield(L, t, "f1");
     double f1 = ToFrequency(L, -1);
@@ -298,9 +305,7 @@ int BufBell(lua_State* L)
     Buffer& b = CheckBuffer(L, 1);
     CheckTable(L, 2);
     BellParams p;
-    lua_getfield(L, 2, "f");
-    p.freq = lua_isnil(L, -1) ? 880.0 : ToFrequency(L, -1);
-    lua_pop(L, 1);
+    p.freq = FrequencyField(L, 2, 880.0);
     p.decay = NumField(L, 2, "decay", 1.5);
     p.attack = NumField(L, 2, "attack", 0.002);
     lua_getfield(L, 2, "partials");
@@ -331,9 +336,7 @@ int BufPluck(lua_State* L)
     Buffer& b = CheckBuffer(L, 1);
     CheckTable(L, 2);
     PluckParams p;
-    lua_getfield(L, 2, "f");
-    p.freq = lua_isnil(L, -1) ? 220.0 : ToFrequency(L, -1);
-    lua_pop(L, 1);
+    p.freq = FrequencyField(L, 2, 220.0);
     p.dur = NumField(L, 2, "dur", 1.0);
     p.decay = NumField(L, 2, "decay", 1.5);
     p.bright = NumField(L, 2, "bright", 0.7);

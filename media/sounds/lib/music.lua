@@ -60,6 +60,17 @@ function M.voicing(root, scale, d, lo, hi, prev, size)
   return best
 end
 
+-- Walks a progression bar by bar, voicing each chord smoothly after the
+-- last: fn(first beat of the bar, chord degree, voicing, bar number).
+function M.bars(prog, root, scale, lo, hi, size, fn)
+  local prev
+  for bar, d in ipairs(prog) do
+    local v = M.voicing(root, scale, d, lo, hi, prev, size)
+    prev = v
+    fn((bar - 1) * 4, d, v, bar)
+  end
+end
+
 -- ---- the band --------------------------------------------------------------
 -- Each instrument: fn(buffer, time in seconds, midi, duration in seconds, amp, pan)
 
