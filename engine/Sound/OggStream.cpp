@@ -1,0 +1,143 @@
+#include "engine/Sound/OggStream.h"
+
+#include "engine/File/FileSysManager.h"
+#include "engine/Log/LogManager.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+size_t OggMemRead(void* destination, size_t itemSize, size_t itemCount, void* source)
+{
+    auto* memory = static_cast<OggMemSource*>(source);
+    if (!destination || !memory || itemSize == 0)
+        return 0;
+    size_t remaining = memory->size - memory->position;
+    size_t items = remaining / itemSize < itemCount ? remaining / itemSize : itemCount;
+    std::memcpy(destination, memory->data + memory->position, items * itemSize);
+    memory->position += items * itemSize;
+    return items;
+}
+
+int OggMemSeek(void* source, ogg_int64_t offset, int origin)
+{
+    auto* memory = static_cast<OggMemSource*>(source);
+    if (!memory)
+        return -1;
+    ogg_int64_t base;
+    switch (origin) {
+    case SEEK_SET: base = 0; break;
+    case SEEK_CUR: base = static_cast<ogg_int64_t>(memory->position); break;
+    case SEEK_END: base = static_cast<ogg_int64_t>(memory->size); break;
+    default: return -1;
+    }
+    ogg_int64_t target;
+    if (__builtin_add_overflow(base, offset, &target) || target < 0 ||
+        target > static_cast<ogg_int64_t>(memory->size))
+        return -1;
+    memory->position = static_cast<size_t>(target);
+    return 0;
+}
+
+int OggMemClose(void* source)
+{
+    // The bytes belong to the stream's FileData.
+    return source ? 0 : -1;
+}
+
+long OggMemTell(void* source)
+{
+    auto* memory = static_cast<OggMemSource*>(source);
+    return memory ? static_cast<long>(memory->position) : -1;
+}
+
+OggStream::~OggStream() { Close(); }
+
+bool OggStream::Open(const std::string& name)
+{
+    Close();
+    FileSysManager* files = FileSysManager::GetSingleton();
+    if (!files || !files->FindFileData(name, mFile)) {
+        LogManager::Print("File not load: %s", name.c_str());
+        return false;
+    }
+    mSource.data = reinterpret_cast<const uint8_t*>(mFile.GetData());
+    mSource.size = mFile.GetSize();
+    mSource.position = 0;
+
+    const ov_callbacks callbacks = {&OggMemRead, &OggMemSeek, &OggMemClose, &OggMemTell};
+    if (ov_open_callbacks(&mSource, &mVorbis, nullptr, 0, callbacks) < 0) {
+        // The library has cleared its state already.
+        return false;
+    }
+    mOpen = true;
+
+    const vorbis_info* info = ov_info(&mVorbis, -1);
+    ogg_int64_t samples = ov_pcm_total(&mVorbis, -1);
+    int channels = info ? info->channels : 0;
+    // A damaged file can claim any length; one that does not fit the byte
+    // count would make a buffer of the wrong size.
+    if (channels <= 0 || channels > 255 || samples < 0 || samples > INT_MAX / (channels * 2)) {
+        Close();
+        return false;
+    }
+    mFormat.formatTag = platform::kFormatPcm;
+    mFormat.channels = static_cast<uint16_t>(channels);
+    mFormat.samplesPerSec = static_cast<uint32_t>(info->rate);
+    mFormat.avgBytesPerSec = static_cast<uint16_t>(channels * 2) * static_cast<uint32_t>(info->rate);
+    mFormat.blockAlign = static_cast<uint16_t>(channels * 2);
+    mFormat.bitsPerSample = 16;
+    mFormat.extraSize = 0;
+    mTotalBytes = static_cast<int>(samples) * mFormat.blockAlign;
+    mReadBytes = 0;
+    return true;
+}
+
+int OggStream::Decode(char* destination, int count)
+{
+    if (!mOpen)
+        return 0;
+    int delivered = 0;
+    while (delivered < count && mReadBytes < mTotalBytes) {
+        int section = 0;
+        long got = ov_read(&mVorbis, destination + delivered, count - delivered, 0, 2, 1, &section);
+        if (got <= 0)
+            break; // the end, or damage: as if the data had ended
+        delivered += static_cast<int>(got);
+        mReadBytes += static_cast<int>(got);
+    }
+    return delivered;
+}
+
+int OggStream::Read(void* destination, int count, bool loop)
+{
+    if (!destination || count <= 0)
+        return 0;
+    char* out = static_cast<char*>(destination);
+    int delivered = Decode(out, count);
+    while (loop && delivered < count) {
+        Rewind();
+        int got = Decode(out + delivered, count - delivered);
+        if (got == 0)
+            break; // nothing to repeat
+        delivered += got;
+    }
+    if (delivered < count)
+        std::memset(out + delivered, 0, static_cast<size_t>(count - delivered));
+    return delivered;
+}
+
+void OggStream::Rewind()
+{
+    mReadBytes = 0;
+    if (mOpen)
+        ov_pcm_seek(&mVorbis, 0);
+}
+
+void OggStream::Close()
+{
+    if (mOpen) {
+        ov_clear(&mVorbis);
+        mOpen = false;
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/File/FileData.h"
+#include "engine/Sound/SoundStream.h"
+#include "platform/AudioTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+// The library's own file callbacks are not used.
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+// The memory that the decoder reads the file from.
+struct OggMemSource {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t position = 0;
+};
+
+// The decoder's read, seek, close and tell, over an OggMemSource, with the
+// C library's stream semantics.
+size_t OggMemRead(void* destination, size_t itemSize, size_t itemCount, void* source);
+int OggMemSeek(void* source, ogg_int64_t offset, int origin);
+int OggMemClose(void* source);
+long OggMemTell(void* source);
+
+// An Ogg Vorbis file, read whole through the file system and decoded from
+// memory into 16-bit PCM.
+class OggStream : public SoundStream {
+public:
+    OggStream() = default;
+    ~OggStream() override;
+    OggStream(const OggStream&) = delete;
+    OggStream& operator=(const OggStream&) = delete;
+
+    // False when the file is missing (logged "File not load: %s"), is not
+    // Ogg Vorbis, or tells a length that cannot be right; the format stays
+    // untouched then.
+    bool Open(const std::string& name) override;
+    void Rewind() override;
+    int Read(void* destination, int count, bool loop) override;
+    void Close() override;
+
+    // The PCM layout the decoder delivers, and its length in bytes.
+    const platform::AudioFormat& GetFormat() const { return mFormat; }
+    int GetTotalBytes() const { return mTotalBytes; }
+
+private:
+    // Decodes into destination until `count` bytes or the end of the data;
+    // the bytes decoded.
+    int Decode(char* destination, int count);
+
+    platform::AudioFormat mFormat;
+    int mTotalBytes = 0;
+    int mReadBytes = 0;
+    OggVorbis_File mVorbis{};
+    bool mOpen = false;
+    OggMemSource mSource;
+    FileData mFile;
+};

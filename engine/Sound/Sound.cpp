@@ -1,0 +1,377 @@
+#include "engine/Sound/Sound.h"
+
+#include "engine/App/TimerManager.h"
+#include "engine/Log/LogManager.h"
+#include "engine/Sound/OggStream.h"
+#include "engine/Sound/SoundManager.h"
+#include "platform/AudioDevice.h"
+#include "platform/Clock.h"
+
+#include <cmath>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+// Clamps to 0..1; NaN counts as 0.
+float Clamp01(float value)
+{
+    if (!(value > 0.0f))
+        return 0.0f;
+    return value < 1.0f ? value : 1.0f;
+}
+
+// The frame timer's last delta: the main thread writes it once per frame.
+float FrameTime()
+{
+    TimerManager* timer = TimerManager::GetSingletonPtr();
+    return timer ? timer->GetDelta() : 0.0f;
+}
+
+} // namespace
+
+int32_t LinearToAttenuation(float volume)
+{
+    // Both products in single precision; halves round to the even neighbour.
+    float steps = std::nearbyint(255.0f * volume);
+    float level = 10000.0f * std::log10(1.0f + 1.125f * std::log2(1.0f + steps));
+    return static_cast<int32_t>(std::nearbyint(level)) - 10000;
+}
+
+Sound::Sound(platform::AudioDevice* device, const std::string& file, int type, uint16_t cache) : mDevice(device)
+{
+    if (!mDevice)
+        return;
+    mCount = cache ? cache : 1;
+    mBuffers = std::make_unique<Buffer[]>(mCount);
+    mFile = file;
+    mType = type;
+    Load();
+    mMasterVolume = 1.0f;
+    mFade = 1.0f;
+    mFadeSpeed = kNoFade;
+}
+
+Sound::~Sound() = default;
+
+void Sound::Load()
+{
+    mStream = SoundStream::Create(mFile);
+    const auto* decoder = dynamic_cast<const OggStream*>(mStream.get());
+    if (!decoder || !mStream->Open(mFile)) {
+        LogManager::Print("sound file is bad: %s", mFile.c_str());
+        mStream.reset();
+        mDevice = nullptr;
+        return;
+    }
+    mWritten = 0;
+    // The description keeps a copy of the format: the decoder of a sound
+    // decoded whole goes away after the first fill.
+    mFormat = decoder->GetFormat();
+    mDesc.format = &mFormat;
+    if (mType == kTypeMusic) {
+        mDesc.bytes = kRingBytes;
+        mDesc.flags = platform::kBufferCtrlVolume | platform::kBufferCtrlPan | platform::kBufferCtrlFrequency |
+                      platform::kBufferGetCurrentPosition2;
+    } else {
+        mDesc.bytes = static_cast<uint32_t>(decoder->GetTotalBytes());
+        mDesc.flags = platform::kBufferStatic | platform::kBufferCtrlFrequency | platform::kBufferCtrlPan |
+                      platform::kBufferCtrlVolume;
+    }
+    mBuffers[0].buffer = mDevice->CreateSoundBuffer(mDesc);
+    if (!mBuffers[0].buffer) {
+        mStream.reset();
+        mDevice = nullptr;
+        return;
+    }
+    FillBuffer(*mBuffers[0].buffer, 0, mDesc.bytes);
+    mStreaming = mType == kTypeMusic;
+    if (!mStreaming)
+        mStream.reset();
+
+    for (uint16_t i = 1; i < mCount; ++i) {
+        mBuffers[i].buffer = mDevice->DuplicateSoundBuffer(*mBuffers[0].buffer);
+        if (!mBuffers[i].buffer) {
+            mCount = i;
+            break;
+        }
+    }
+}
+
+void Sound::FillBuffer(platform::AudioBuffer& buffer, uint32_t offset, uint32_t count)
+{
+    void* first = nullptr;
+    void* second = nullptr;
+    uint32_t firstBytes = 0;
+    uint32_t secondBytes = 0;
+    if (buffer.Lock(offset, count, &first, &firstBytes, &second, &secondBytes)) {
+        // Short data comes back looped or padded with silence already.
+        if (mStream) {
+            mStream->Read(first, static_cast<int>(firstBytes), mLoop);
+            if (second)
+                mStream->Read(second, static_cast<int>(secondBytes), mLoop);
+        } else {
+            std::memset(first, 0, firstBytes);
+            if (second)
+                std::memset(second, 0, secondBytes);
+        }
+        buffer.Unlock(first, firstBytes, second, secondBytes);
+    }
+    mWritten += count;
+}
+
+int Sound::FindFreeBuffer()
+{
+    if (!mDevice)
+        return -1;
+    for (uint16_t i = 0; i < mCount; ++i) {
+        platform::AudioBuffer& buffer = *mBuffers[i].buffer;
+        uint32_t status = buffer.GetStatus();
+        if (status & platform::kStatusBufferLost) {
+            LogManager::Print("Restore Sound buf01");
+            buffer.Restore();
+            platform::GetClock().Sleep(10);
+            LogManager::Print("Restore Sound buf02");
+            RestoreBuffer(buffer);
+            LogManager::Print("Restore Sound buf03");
+        }
+        if (!(status & platform::kStatusPlaying))
+            return i;
+    }
+    return -1;
+}
+
+void Sound::RestoreBuffer(platform::AudioBuffer& buffer)
+{
+    if (mStreaming) {
+        // The ring goes on from where the decoder stands.
+        FillBuffer(buffer, 0, kRingBytes);
+        return;
+    }
+    mStream = SoundStream::Create(mFile);
+    if (mStream->Open(mFile))
+        FillBuffer(buffer, 0, buffer.GetBytes());
+    mStream.reset();
+}
+
+int Sound::Play(bool loop) { return StartPlay(loop, 1.0f, kNoFade); }
+
+int Sound::PlayFadeIn(bool loop) { return StartPlay(loop, 0.0f, kFadeIn); }
+
+int Sound::StartPlay(bool loop, float fade, float fadeSpeed)
+{
+    Lock lock(SoundManager::GetLock());
+    mFadeSpeed = fadeSpeed;
+    mFade = fade;
+    ApplyVolumes();
+    mLoop = loop;
+    int index = FindFreeBuffer();
+    if (index < 0)
+        return -1;
+    // The position is where the last play left it: 0 after an end or a stop.
+    mBuffers[index].buffer->Play(mLoop || mStreaming ? platform::kPlayLooping : 0);
+    mPlaying = true;
+    if (mStreaming)
+        mStreamPlaying = true;
+    return index;
+}
+
+void Sound::Stop(uint16_t index)
+{
+    Lock lock(SoundManager::GetLock());
+    if (!mDevice || index >= mCount)
+        return;
+    mStreamPlaying = false;
+    mPlaying = false;
+    platform::AudioBuffer& buffer = *mBuffers[index].buffer;
+    buffer.Stop();
+    buffer.SetCurrentPosition(0);
+    if (mStreaming) {
+        // The next play starts at the beginning of the file.
+        mStream->Rewind();
+        mWritten = 0;
+        FillBuffer(*mBuffers[0].buffer, 0, kRingBytes);
+    }
+}
+
+void Sound::StopAll()
+{
+    Lock lock(SoundManager::GetLock());
+    mFade = 0.0f;
+    mFadeSpeed = kNoFade;
+    if (!mDevice)
+        return;
+    for (uint16_t i = 0; i < mCount; ++i)
+        Stop(i);
+}
+
+void Sound::FadeOut()
+{
+    Lock lock(SoundManager::GetLock());
+    mFade = 1.0f;
+    mFadeSpeed = kFadeOut;
+}
+
+void Sound::SetVolume(uint16_t index, float volume, float master, float fade)
+{
+    Lock lock(SoundManager::GetLock());
+    if (!mDevice || index >= mCount)
+        return;
+    volume = Clamp01(volume);
+    mBuffers[index].volume = volume;
+    mBuffers[index].buffer->SetVolume(LinearToAttenuation(volume * Clamp01(master) * Clamp01(fade)));
+}
+
+void Sound::SetVolumeAll(float volume, float master, float fade)
+{
+    Lock lock(SoundManager::GetLock());
+    if (!mDevice)
+        return;
+    for (uint16_t i = 0; i < mCount; ++i)
+        SetVolume(i, volume, master, fade);
+}
+
+float Sound::GetVolume(uint16_t index)
+{
+    Lock lock(SoundManager::GetLock());
+    if (!mDevice || index >= mCount)
+        return -1.0f;
+    return mBuffers[index].volume;
+}
+
+void Sound::SetMasterVolume(float volume)
+{
+    Lock lock(SoundManager::GetLock());
+    mMasterVolume = volume;
+    ApplyVolumes();
+}
+
+void Sound::ApplyVolumes()
+{
+    if (!mDevice)
+        return;
+    for (uint16_t i = 0; i < mCount; ++i)
+        SetVolume(i, mBuffers[i].volume, mMasterVolume, mFade);
+}
+
+void Sound::SetFrequency(float factor)
+{
+    Lock lock(SoundManager::GetLock());
+    if (!mDevice)
+        return;
+    // Clamped as a float first: a factor from data may be anything.
+    float hertz = 44100.0f * factor;
+    if (!(hertz >= 100.0f))
+        hertz = 100.0f;
+    if (hertz > 100000.0f)
+        hertz = 100000.0f;
+    auto frequency = static_cast<uint32_t>(std::nearbyint(hertz));
+    for (uint16_t i = 0; i < mCount; ++i)
+        mBuffers[i].buffer->SetFrequency(frequency);
+}
+
+void Sound::SetPan(uint16_t index, float pan)
+{
+    Lock lock(SoundManager::GetLock());
+    if (!mDevice || index >= mCount)
+        return;
+    // Out of -1..1 the attenuation would take the logarithm of a negative number.
+    if (!(pan >= -1.0f))
+        pan = pan > 1.0f ? 1.0f : (pan < -1.0f ? -1.0f : 0.0f);
+    else if (pan > 1.0f)
+        pan = 1.0f;
+    int32_t side = LinearToAttenuation(1.0f - std::fabs(pan));
+    mBuffers[index].buffer->SetPan(pan > 0.0f ? -side : (pan < 0.0f ? side : 0));
+}
+
+void Sound::SetPanAll(float pan)
+{
+    Lock lock(SoundManager::GetLock());
+    if (!mDevice)
+        return;
+    for (uint16_t i = 0; i < mCount; ++i)
+        SetPan(i, pan);
+}
+
+bool Sound::IsPlaying(uint16_t index)
+{
+    Lock lock(SoundManager::GetLock());
+    if (!mDevice || index >= mCount)
+        return false;
+    return (mBuffers[index].buffer->GetStatus() & platform::kStatusPlaying) != 0;
+}
+
+int Sound::TotalBytes() const
+{
+    const auto* decoder = dynamic_cast<const OggStream*>(mStream.get());
+    return decoder ? decoder->GetTotalBytes() : 0;
+}
+
+void Sound::Update()
+{
+    Lock lock(SoundManager::GetLock());
+    // A muted stream is neither faded, nor refilled, nor ended.
+    if (!mDevice || !mStreamPlaying || !mPlaying || mMasterVolume == 0.0f)
+        return;
+
+    if (mFadeSpeed != kNoFade) {
+        // The main thread's frame time, not this thread's period.
+        mFade += FrameTime() * mFadeSpeed * 5.0f;
+        if (mFade < 0.0f) {
+            mFade = 0.0f;
+            mFadeSpeed = kNoFade;
+            StopAll();
+            return;
+        }
+        if (mFade > 1.0f) {
+            mFade = 1.0f;
+            mFadeSpeed = kNoFade;
+        }
+        ApplyVolumes();
+    }
+
+    // Everything from the write offset up to the play cursor was played:
+    // decode new data into it, so the ring stays full ahead of the cursor.
+    platform::AudioBuffer& ring = *mBuffers[0].buffer;
+    uint32_t play = 0;
+    ring.GetCurrentPosition(&play, nullptr);
+    auto written = static_cast<uint32_t>(mWritten % kRingBytes);
+    uint32_t consumed = play - written + (written > play ? kRingBytes : 0);
+    if (consumed == 0)
+        return;
+    FillBuffer(ring, written, consumed);
+
+    // The play cursor stands at mWritten - kRingBytes in the stream; stop on
+    // the last pass before it would reach the end.
+    if (!mLoop && mWritten + consumed >= kRingBytes + static_cast<uint64_t>(TotalBytes()))
+        StopAll();
+}
+
+int32_t Sound::GetBufferVolume(uint16_t index) const
+{
+    Lock lock(SoundManager::GetLock());
+    int32_t volume = platform::kVolumeMin;
+    if (mDevice && index < mCount)
+        mBuffers[index].buffer->GetVolume(&volume);
+    return volume;
+}
+
+int32_t Sound::GetBufferPan(uint16_t index) const
+{
+    Lock lock(SoundManager::GetLock());
+    int32_t pan = 0;
+    if (mDevice && index < mCount)
+        mBuffers[index].buffer->GetPan(&pan);
+    return pan;
+}
+
+uint32_t Sound::GetBufferFrequency(uint16_t index) const
+{
+    Lock lock(SoundManager::GetLock());
+    uint32_t frequency = 0;
+    if (mDevice && index < mCount)
+        mBuffers[index].buffer->GetFrequency(&frequency);
+    return frequency;
+}

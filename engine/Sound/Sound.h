@@ -1,0 +1,108 @@
+#pragma once
+#include "platform/AudioTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+class AudioBuffer;
+class AudioDevice;
+} // namespace platform
+class SoundStream;
+
+// A linear volume 0..1 in hundredths of a decibel: 0 gives -10000 (silence),
+// 1 gives 0, 0.5 gives -512. Callers clamp.
+int32_t LinearToAttenuation(float volume);
+
+// One named sound of a sound list: buffers filled from its decoder, each with
+// its own volume, under a master volume (the game's volume of the sound's
+// type) and a fade. A sound decoded whole keeps one static buffer and plays
+// several times at once through duplicates; a streamed sound (music,
+// ambience) plays from a ring that the streaming thread refills. A sound
+// whose file or first buffer failed is silent: every operation does nothing
+// and reports -1, false or -1.0. Every public operation holds the sound lock.
+class Sound {
+public:
+    static constexpr int kTypeSound = 0;
+    static constexpr int kTypeMusic = 1;
+    static constexpr uint32_t kRingBytes = 131072;
+    // Fade speeds: none, fading in, fading out.
+    static constexpr float kNoFade = 200.0f;
+    static constexpr float kFadeIn = 5.0f;
+    static constexpr float kFadeOut = -5.0f;
+
+    // Loads the file at once; a null device leaves the sound silent.
+    Sound(platform::AudioDevice* device, const std::string& file, int type, uint16_t cache);
+    ~Sound();
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+
+    // Plays on the first free buffer at full fade; the buffer's index, or -1.
+    int Play(bool loop);
+    // The same from fade 0, faded in by the streaming thread.
+    int PlayFadeIn(bool loop);
+    void Stop(uint16_t index);
+    void StopAll();
+    // Faded out by the streaming thread, which then stops the sound.
+    void FadeOut();
+
+    void SetVolume(uint16_t index, float volume, float master, float fade);
+    void SetVolumeAll(float volume, float master, float fade);
+    float GetVolume(uint16_t index);
+    void SetMasterVolume(float volume);
+    // Playback rate as a factor of 44100 Hz, whatever the file's own rate.
+    void SetFrequency(float factor);
+    // -1 left only, 0 centre, 1 right only.
+    void SetPan(uint16_t index, float pan);
+    void SetPanAll(float pan);
+    bool IsPlaying(uint16_t index);
+    int GetType() const { return mType; }
+
+    // The streaming thread's pass over a streamed sound: fade, refill up to
+    // the play cursor, and the end of a stream that does not loop.
+    void Update();
+
+    // For tests and the manager.
+    uint16_t GetBufferCount() const { return mDevice ? mCount : 0; }
+    bool IsSilent() const { return mDevice == nullptr; }
+    float GetFade() const { return mFade; }
+    float GetFadeSpeed() const { return mFadeSpeed; }
+    float GetMasterVolume() const { return mMasterVolume; }
+    int32_t GetBufferVolume(uint16_t index) const;
+    int32_t GetBufferPan(uint16_t index) const;
+    uint32_t GetBufferFrequency(uint16_t index) const;
+
+private:
+    struct Buffer {
+        std::unique_ptr<platform::AudioBuffer> buffer;
+        float volume = 1.0f;
+    };
+
+    void Load();
+    void FillBuffer(platform::AudioBuffer& buffer, uint32_t offset, uint32_t count);
+    int FindFreeBuffer();
+    void RestoreBuffer(platform::AudioBuffer& buffer);
+    int StartPlay(bool loop, float fade, float fadeSpeed);
+    void ApplyVolumes();
+    // The decoder's length in bytes (streamed sounds).
+    int TotalBytes() const;
+
+    std::unique_ptr<Buffer[]> mBuffers;
+    platform::AudioBufferDesc mDesc;
+    platform::AudioDevice* mDevice = nullptr;
+    std::unique_ptr<SoundStream> mStream;
+    std::string mFile;
+    uint64_t mWritten = 0;
+    uint16_t mCount = 0;
+    int mType = kTypeSound;
+    bool mLoop = false;
+    bool mPlaying = false;
+    bool mStreamPlaying = false;
+    bool mStreaming = false;
+    float mMasterVolume = 1.0f;
+    float mFade = 1.0f;
+    float mFadeSpeed = kNoFade;
+    // The decoder's format, which the buffer description points to.
+    platform::AudioFormat mFormat;
+};

@@ -1,0 +1,220 @@
+#include "engine/Sound/SoundManager.h"
+
+#include "engine/Log/LogManager.h"
+#include "engine/Script/LuaLoops.h"
+#include "engine/Script/LuaObject.h"
+#include "engine/Script/LuaScript.h"
+#include "engine/Sound/Sound.h"
+#include "engine/Util/Assert.h"
+#include "engine/Util/MathUtil.h"
+#include "platform/AudioDevice.h"
+#include "platform/ThreadPriority.h"
+
+#include <chrono>
+#include <system_error>
+
+namespace {
+
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+// The text of a string field; empty when it is missing or not a string.
+std::string StringField(const LuaObject& entry, const char* key)
+{
+    LuaObject value = entry.GetField(key);
+    return value.IsString() ? std::string(value.ToString()) : std::string();
+}
+
+// The number of a field, or its default when it is missing or not a number.
+double NumberField(const LuaObject& entry, const char* key, double fallback)
+{
+    LuaObject value = entry.GetField(key);
+    return value.IsNumber() ? value.ToNumber() : fallback;
+}
+
+} // namespace
+
+SoundManager* SoundManager::GetSingleton() { return GetChecked("SoundManager", __FILE__, __LINE__); }
+
+SoundManager::SoundManager(platform::WindowSystem* window)
+{
+    mDevice = platform::GetAudioSystem().CreateDevice();
+    if (!mDevice) {
+        LogManager::Print("Error DirectSoundCreate8");
+        return;
+    }
+    if (!mDevice->SetCooperativeLevel(window, platform::kCooperativePriority)) {
+        LogManager::Print("Error SetCooperativeLevel");
+        return;
+    }
+    platform::AudioBufferDesc primaryDesc;
+    primaryDesc.flags = platform::kBufferPrimary;
+    std::unique_ptr<platform::AudioBuffer> primary = mDevice->CreateSoundBuffer(primaryDesc);
+    if (!primary) {
+        LogManager::Print("Error CreateSoundBuffer");
+        return;
+    }
+    platform::AudioFormat format;
+    format.formatTag = platform::kFormatPcm;
+    format.channels = 2;
+    format.samplesPerSec = 44100;
+    format.avgBytesPerSec = 176400;
+    format.blockAlign = 4;
+    format.bitsPerSample = 16;
+    if (!primary->SetFormat(format)) {
+        LogManager::Print("Error SetFormat");
+        return;
+    }
+    primary.reset(); // the output keeps the format
+    mSoundVolume = 0.0f;
+    mMusicVolume = 0.0f;
+
+    LoadAudioList("audiolist.audio", "audiolist");
+
+    try {
+        mThread = std::thread(&SoundManager::StreamThread, this);
+    } catch (const std::system_error&) {
+        LogManager::Print("Error CreateThread");
+    }
+}
+
+SoundManager::~SoundManager()
+{
+    Shutdown();
+    mDevice.reset();
+}
+
+void SoundManager::Shutdown()
+{
+    if (mThread.joinable()) {
+        {
+            std::lock_guard<std::mutex> wake(mWakeMutex);
+            mStopThread = true;
+        }
+        mWake.notify_all();
+        // Without the sound lock: the thread may need it to end its pass.
+        mThread.join();
+    }
+    Lock lock(mLock);
+    for (auto& entry : mSounds)
+        delete entry.second;
+    mSounds.clear();
+    mStreams.clear();
+}
+
+void SoundManager::StreamThread()
+{
+    // A failure leaves the normal priority: the ring holds far more than a period.
+    platform::RaiseThreadPriority();
+    while (!mStopThread) {
+        {
+            Lock lock(mLock);
+            for (Sound* sound : mStreams)
+                sound->Update();
+        }
+        std::unique_lock<std::mutex> wake(mWakeMutex);
+        mWake.wait_for(wake, std::chrono::milliseconds(kStreamPeriodMs), [this] { return mStopThread.load(); });
+    }
+}
+
+void SoundManager::LoadAudioList(const std::string& file, const std::string& table)
+{
+    if (!mDevice)
+        return;
+    LuaScript script;
+    script.DoFile(file, false);
+    LuaObject list = script.GetGlobal(table);
+    LogManager::Print("%s,%s", file.c_str(), table.c_str());
+    if (list.IsTable())
+        ReadScript(list);
+}
+
+void SoundManager::ReadScript(const LuaObject& table)
+{
+    ForEachValue(table, [this](const LuaObject& entry) {
+        if (!entry.IsTable())
+            return;
+        std::string name = StringField(entry, "Name");
+        if (name.empty())
+            ReportAssert(kEngineModule, "Name='' (SoundManager::ReadScript)", __FILE__, __LINE__);
+        std::string file = StringField(entry, "File");
+        if (file.empty())
+            ReportAssert(kEngineModule, "file='' (SoundManager::ReadScript)", __FILE__, __LINE__);
+
+        // A count outside 0..65535 is taken as the nearest one it can hold.
+        int cache = ClampToInt(NumberField(entry, "Cache", 1.0));
+        cache = cache < 0 ? 0 : (cache > 65535 ? 65535 : cache);
+        int type = ClampToInt(NumberField(entry, "Type", 0.0)) == kTypeMusic ? kTypeMusic : kTypeSound;
+
+        auto* sound = new Sound(mDevice.get(), file, type, static_cast<uint16_t>(cache));
+
+        auto volume = static_cast<float>(NumberField(entry, "Volume", 1.0));
+        sound->SetVolumeAll(volume, 1.0f, 1.0f);
+        sound->SetMasterVolume(volume);
+        LuaObject frequency = entry.GetField("Frequency");
+        if (frequency.IsNumber())
+            sound->SetFrequency(static_cast<float>(frequency.ToNumber()));
+        sound->SetPanAll(static_cast<float>(NumberField(entry, "Pan", 0.0)));
+
+        Add(name, sound);
+    });
+}
+
+void SoundManager::Add(const std::string& name, Sound* sound)
+{
+    if (!mDevice) {
+        delete sound; // owned from the call on
+        return;
+    }
+    if (!sound) {
+        ReportAssert(kEngineModule, "sound==NULL (SoundManager::Add)", __FILE__, __LINE__);
+        return;
+    }
+    LogManager::Print("Load Sound: %s", name.c_str());
+    if (!mSounds.emplace(name, sound).second) {
+        ReportAssert(kEngineModule, "File with the name " + name + " already exists." + " (SoundManager::Add)",
+                     __FILE__, __LINE__);
+        delete sound;
+        return;
+    }
+    if (sound->GetType() == kTypeMusic) {
+        Lock lock(mLock);
+        mStreams.push_back(sound);
+    }
+}
+
+Sound* SoundManager::GetByName(const std::string& name, bool reportIfMissing)
+{
+    if (!mDevice)
+        return nullptr;
+    auto found = mSounds.find(name);
+    if (found != mSounds.end())
+        return found->second;
+    if (reportIfMissing)
+        ReportAssert(kEngineModule, "File not found " + name + " (SoundManager::GetByName)", __FILE__, __LINE__);
+    else
+        LogManager::Print("File not found: %s", name.c_str());
+    return nullptr;
+}
+
+float SoundManager::GetVolume(int type) const { return type == kTypeMusic ? mMusicVolume : mSoundVolume; }
+
+void SoundManager::SetVolume(float volume, int type)
+{
+    Lock lock(mLock);
+    if (type == kTypeMusic) {
+        mMusicVolume = volume;
+        for (Sound* sound : mStreams)
+            sound->SetMasterVolume(volume);
+        return;
+    }
+    mSoundVolume = volume;
+    for (auto& entry : mSounds)
+        if (entry.second->GetType() == type)
+            entry.second->SetMasterVolume(volume);
+}
+
+size_t SoundManager::GetStreamCount() const
+{
+    Lock lock(mLock);
+    return mStreams.size();
+}

@@ -1,0 +1,210 @@
+#include "engine/Sound/OggStream.h"
+#include "engine/Sound/SoundStream.h"
+#include "support/Reports.h"
+#include "support/SoundTestBed.h"
+#include "support/TestFiles.h"
+
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class OggStreamTest : public testing::Test {
+protected:
+    SoundTestBed bed;
+};
+
+bool SameFormat(const platform::AudioFormat& a, const platform::AudioFormat& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+platform::AudioFormat Format(uint16_t channels, uint32_t rate, uint32_t bytesPerSec, uint16_t align)
+{
+    platform::AudioFormat format;
+    format.formatTag = 1;
+    format.channels = channels;
+    format.samplesPerSec = rate;
+    format.avgBytesPerSec = bytesPerSec;
+    format.blockAlign = align;
+    format.bitsPerSample = 16;
+    format.extraSize = 0;
+    return format;
+}
+
+} // namespace
+
+TEST_F(OggStreamTest, TheFormatAndLengthAreTheFilesOwn)
+{
+    struct Case {
+        int channels, rate;
+        platform::AudioFormat expected;
+    };
+    const Case cases[] = {
+        {1, 22050, Format(1, 22050, 44100, 2)},
+        {2, 44100, Format(2, 44100, 176400, 4)},
+    };
+    for (const Case& c : cases) {
+        WriteSoundFile("tone.ogg", MakeTone(0.5, c.channels, c.rate, 440, 8000), c.channels, c.rate);
+        OggStream stream;
+        ASSERT_TRUE(stream.Open("tone.ogg"));
+        EXPECT_TRUE(SameFormat(stream.GetFormat(), c.expected)) << c.channels;
+        // Vorbis keeps the exact sample count.
+        EXPECT_EQ(stream.GetTotalBytes(), c.rate / 2 * c.channels * 2) << c.channels;
+    }
+}
+
+TEST_F(OggStreamTest, ReadingPastTheEndPadsWithSilenceOrLoopsToTheStart)
+{
+    WriteSoundFile("tone.ogg", MakeTone(0.1, 2, 44100, 440, 8000), 2, 44100);
+    std::vector<int16_t> whole = DecodeSoundFile("tone.ogg");
+    ASSERT_EQ(whole.size(), 4410u * 2);
+    const int totalBytes = int(whole.size() * 2);
+
+    // 60 bytes remain; a read of 100 gets them and 40 bytes of silence.
+    OggStream stream;
+    ASSERT_TRUE(stream.Open("tone.ogg"));
+    std::vector<int16_t> skip(size_t(totalBytes - 60) / 2);
+    ASSERT_EQ(stream.Read(skip.data(), totalBytes - 60, false), totalBytes - 60);
+    std::vector<int16_t> tail(50, 7);
+    EXPECT_EQ(stream.Read(tail.data(), 100, false), 60);
+    EXPECT_EQ(std::vector<int16_t>(whole.end() - 30, whole.end()), std::vector<int16_t>(tail.begin(), tail.begin() + 30));
+    EXPECT_EQ(std::vector<int16_t>(20, 0), std::vector<int16_t>(tail.begin() + 30, tail.end()));
+
+    // Looping: the same read goes on with the first samples.
+    stream.Rewind();
+    stream.Read(skip.data(), totalBytes - 60, false);
+    EXPECT_EQ(stream.Read(tail.data(), 100, true), 100);
+    EXPECT_EQ(std::vector<int16_t>(whole.end() - 30, whole.end()), std::vector<int16_t>(tail.begin(), tail.begin() + 30));
+    EXPECT_EQ(std::vector<int16_t>(whole.begin(), whole.begin() + 20), std::vector<int16_t>(tail.begin() + 30, tail.end()));
+}
+
+TEST_F(OggStreamTest, ALoopingReadLongerThanTheFileRepeatsIt)
+{
+    WriteSoundFile("short.ogg", MakeTone(0.01, 1, 44100, 440, 8000), 1, 44100);
+    std::vector<int16_t> whole = DecodeSoundFile("short.ogg");
+    ASSERT_EQ(whole.size(), 441u);
+    OggStream stream;
+    ASSERT_TRUE(stream.Open("short.ogg"));
+    std::vector<int16_t> out(441 * 3 + 5);
+    EXPECT_EQ(stream.Read(out.data(), int(out.size() * 2), true), int(out.size() * 2));
+    for (size_t i = 0; i < out.size(); ++i)
+        ASSERT_EQ(out[i], whole[i % whole.size()]) << i;
+}
+
+TEST_F(OggStreamTest, RewindStartsTheSameDataAgain)
+{
+    WriteSoundFile("tone.ogg", MakeTone(0.2, 2, 44100, 300, 9000), 2, 44100);
+    OggStream stream;
+    ASSERT_TRUE(stream.Open("tone.ogg"));
+    std::vector<int16_t> first(2000), again(2000);
+    stream.Read(first.data(), 4000, false);
+    stream.Read(again.data(), 4000, false);
+    EXPECT_NE(first, again);
+    stream.Rewind();
+    stream.Read(again.data(), 4000, false);
+    EXPECT_EQ(first, again);
+}
+
+TEST_F(OggStreamTest, AStreamWithoutSamplesIsSilenceEvenWhenLooping)
+{
+    WriteSoundFile("empty.ogg", {}, 2, 44100);
+    OggStream stream;
+    ASSERT_TRUE(stream.Open("empty.ogg"));
+    EXPECT_EQ(stream.GetTotalBytes(), 0);
+    std::vector<int16_t> out(64, 5);
+    EXPECT_EQ(stream.Read(out.data(), 128, true), 0);
+    EXPECT_EQ(std::vector<int16_t>(64, 0), out);
+}
+
+TEST_F(OggStreamTest, AMissingFileIsLogged)
+{
+    OggStream stream;
+    EXPECT_FALSE(stream.Open("Music/Missing.ogg"));
+    EXPECT_NE(bed.Log().find("File not load: Music/Missing.ogg"), std::string::npos);
+}
+
+TEST_F(OggStreamTest, DataThatIsNotVorbisFailsAndLeavesTheFormat)
+{
+    std::string vorbis = EncodeOggVorbis(MakeTone(0.2, 2, 44100, 440, 8000), 2, 44100);
+    const std::string cases[] = {
+        "RIFF....WAVEfmt this is not an ogg file at all",
+        vorbis.substr(0, 40),                     // cut inside the first page
+        std::string(vorbis.size(), '\xff'),       // noise
+    };
+    for (const std::string& bytes : cases) {
+        WriteTestFile("bad.ogg", bytes);
+        OggStream stream;
+        EXPECT_FALSE(stream.Open("bad.ogg"));
+        EXPECT_TRUE(SameFormat(stream.GetFormat(), platform::AudioFormat()));
+        std::vector<int16_t> out(8, 3);
+        EXPECT_EQ(stream.Read(out.data(), 16, true), 0); // closed: silence
+        EXPECT_EQ(std::vector<int16_t>(8, 0), out);
+    }
+}
+
+TEST_F(OggStreamTest, DamageInsideTheDataEndsTheReadEarlyWithoutHarm)
+{
+    std::string vorbis = EncodeOggVorbis(MakeTone(1.0, 2, 44100, 440, 8000), 2, 44100);
+    // Overwrite a stretch of audio pages in the middle.
+    for (size_t i = vorbis.size() / 2; i < vorbis.size() / 2 + 400; ++i)
+        vorbis[i] = char(i * 37);
+    WriteTestFile("damaged.ogg", vorbis);
+    OggStream stream;
+    ASSERT_TRUE(stream.Open("damaged.ogg"));
+    std::vector<int16_t> out(size_t(stream.GetTotalBytes()) / 2 + 1000);
+    int got = stream.Read(out.data(), int(out.size() * 2), false);
+    EXPECT_GE(got, 0);
+    EXPECT_LE(got, stream.GetTotalBytes());
+    EXPECT_EQ(stream.Read(out.data(), int(out.size() * 2), true), int(out.size() * 2));
+}
+
+TEST(OggMemoryCallbacks, BehaveLikeTheCLibraryStreams)
+{
+    const uint8_t data[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    OggMemSource source{data, sizeof data, 0};
+    uint8_t out[16] = {};
+
+    EXPECT_EQ(OggMemSeek(&source, 0, SEEK_END), 0);
+    EXPECT_EQ(OggMemTell(&source), 10);
+    EXPECT_EQ(OggMemSeek(&source, 11, SEEK_SET), -1);
+    EXPECT_EQ(OggMemTell(&source), 10);
+    EXPECT_EQ(OggMemSeek(&source, -11, SEEK_CUR), -1);
+    EXPECT_EQ(OggMemSeek(&source, -10, SEEK_CUR), 0);
+    EXPECT_EQ(OggMemTell(&source), 0);
+    EXPECT_EQ(OggMemSeek(&source, 1, 7), -1);
+    EXPECT_EQ(OggMemSeek(&source, INT64_MAX, SEEK_END), -1);
+    EXPECT_EQ(OggMemSeek(&source, -3, SEEK_END), 0);
+    EXPECT_EQ(OggMemTell(&source), 7);
+
+    // Three-byte items with three bytes left: one item, then none.
+    EXPECT_EQ(OggMemRead(out, 3, 4, &source), 1u);
+    EXPECT_EQ(out[0], 7);
+    EXPECT_EQ(out[2], 9);
+    EXPECT_EQ(OggMemRead(out, 3, 4, &source), 0u);
+    OggMemSeek(&source, 3, SEEK_SET);
+    EXPECT_EQ(OggMemRead(out, 3, 5, &source), 2u); // 7 bytes left: two whole items
+    EXPECT_EQ(OggMemTell(&source), 9);
+    EXPECT_EQ(OggMemRead(out, 0, 5, &source), 0u); // no item size: nothing, no division
+    EXPECT_EQ(OggMemTell(&source), 9);
+
+    EXPECT_EQ(OggMemRead(nullptr, 1, 1, &source), 0u);
+    EXPECT_EQ(OggMemRead(out, 1, 1, nullptr), 0u);
+    EXPECT_EQ(OggMemSeek(nullptr, 0, SEEK_SET), -1);
+    EXPECT_EQ(OggMemTell(nullptr), -1);
+    EXPECT_EQ(OggMemClose(nullptr), -1);
+    EXPECT_EQ(OggMemClose(&source), 0);
+}
+
+TEST(SoundStreamTest, TheNullStreamDeliversNothingAndCreateGivesAnOggDecoder)
+{
+    SoundStream null;
+    EXPECT_TRUE(null.Open("anything"));
+    char out[4] = {1, 2, 3, 4};
+    EXPECT_EQ(null.Read(out, 4, true), 0);
+    EXPECT_EQ(out[0], 1);
+    EXPECT_NE(dynamic_cast<OggStream*>(SoundStream::Create("x.wav").get()), nullptr);
+}
