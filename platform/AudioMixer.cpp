@@ -51,7 +51,10 @@ void AudioMixer::Register(AudioBuffer* buffer)
 void AudioMixer::Unregister(AudioBuffer* buffer)
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    mBuffers.erase(std::remove(mBuffers.begin(), mBuffers.end(), buffer), mBuffers.end());
+    // Owners release their newest buffers first: search from the back.
+    auto found = std::find(mBuffers.rbegin(), mBuffers.rend(), buffer);
+    if (found != mBuffers.rend())
+        mBuffers.erase(std::next(found).base());
 }
 
 } // namespace platform

@@ -349,6 +349,24 @@ void Sound::Update()
         StopAll();
 }
 
+float Sound::GetFade() const
+{
+    Lock lock(SoundManager::GetLock());
+    return mFade;
+}
+
+float Sound::GetFadeSpeed() const
+{
+    Lock lock(SoundManager::GetLock());
+    return mFadeSpeed;
+}
+
+float Sound::GetMasterVolume() const
+{
+    Lock lock(SoundManager::GetLock());
+    return mMasterVolume;
+}
+
 int32_t Sound::GetBufferVolume(uint16_t index) const
 {
     Lock lock(SoundManager::GetLock());

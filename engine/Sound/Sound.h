@@ -66,9 +66,9 @@ public:
     // For tests and the manager.
     uint16_t GetBufferCount() const { return mDevice ? mCount : 0; }
     bool IsSilent() const { return mDevice == nullptr; }
-    float GetFade() const { return mFade; }
-    float GetFadeSpeed() const { return mFadeSpeed; }
-    float GetMasterVolume() const { return mMasterVolume; }
+    float GetFade() const;
+    float GetFadeSpeed() const;
+    float GetMasterVolume() const;
     int32_t GetBufferVolume(uint16_t index) const;
     int32_t GetBufferPan(uint16_t index) const;
     uint32_t GetBufferFrequency(uint16_t index) const;

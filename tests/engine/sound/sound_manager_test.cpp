@@ -1,0 +1,227 @@
+#include "engine/Sound/Sound.h"
+#include "engine/Sound/SoundManager.h"
+#include "support/Reports.h"
+#include "support/SoundTestBed.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class SoundManagerTest : public testing::Test {
+protected:
+    SoundTestBed bed;
+
+    SoundManagerTest()
+    {
+        WriteSoundFile("pop.ogg", MakeTone(0.05, 1, 44100, 500, 3000), 1, 44100);
+        WriteSoundFile("music.ogg", MakeTone(1.0, 2, 44100, 431, 10000), 2, 44100);
+    }
+
+    bool Logged(const std::string& text) const { return bed.Log().find(text) != std::string::npos; }
+};
+
+} // namespace
+
+TEST_F(SoundManagerTest, WithoutADeviceTheManagerDoesNothing)
+{
+    WriteTestFile("audiolist.audio", R"(audiolist = { {Name="click", File="pop.ogg"} })");
+    bed.audio.mFailCreate = true;
+    SoundManager manager(nullptr);
+    EXPECT_TRUE(Logged("Error DirectSoundCreate8"));
+    EXPECT_FALSE(manager.IsStreaming());
+    manager.LoadAudioList("audiolist.audio", "audiolist");
+    EXPECT_EQ(manager.GetSoundCount(), 0u);
+    EXPECT_EQ(manager.GetByName("click", false), nullptr);
+    EXPECT_EQ(manager.GetByName("click", true), nullptr); // no report either
+    EXPECT_FALSE(Logged("File not found"));
+    EXPECT_FALSE(Logged("audiolist.audio,audiolist"));
+    manager.SetVolume(0.5f, 1);
+    EXPECT_EQ(manager.GetVolume(1), 0.5f);
+}
+
+TEST_F(SoundManagerTest, ALaterSetUpFailureKeepsTheDeviceForLaterLists)
+{
+    WriteTestFile("audiolist.audio", R"(audiolist = { {Name="click", File="pop.ogg"} })");
+    WriteTestFile("audiolist1.audio", R"(audiolist1 = { {Name="music1", File="music.ogg", Type=1} })");
+    struct Case {
+        bool platform::AudioFaults::*fault;
+        const char* line;
+    };
+    const Case cases[] = {
+        {&platform::AudioFaults::cooperativeLevel, "Error SetCooperativeLevel"},
+        {&platform::AudioFaults::primaryBuffer, "Error CreateSoundBuffer"},
+        {&platform::AudioFaults::setFormat, "Error SetFormat"},
+    };
+    for (const Case& c : cases) {
+        bed.audio.mFaults = platform::AudioFaults();
+        bed.audio.mFaults.*c.fault = true;
+        SoundManager manager(nullptr);
+        EXPECT_TRUE(Logged(c.line)) << c.line;
+        EXPECT_FALSE(manager.IsStreaming()) << c.line;
+        EXPECT_EQ(manager.GetSoundCount(), 0u) << c.line;
+        EXPECT_EQ(manager.GetVolume(0), 1.0f);
+        EXPECT_EQ(manager.GetVolume(1), 1.0f);
+
+        manager.LoadAudioList("audiolist1.audio", "audiolist1");
+        Sound* music = manager.GetByName("music1", false);
+        ASSERT_NE(music, nullptr) << c.line;
+        EXPECT_EQ(music->Play(true), 0);
+    }
+}
+
+TEST_F(SoundManagerTest, TheEngineListLoadsAndTheThreadRuns)
+{
+    WriteTestFile("audiolist.audio", R"(audiolist = { {Name="click", File="pop.ogg"} })");
+    SoundManager manager(nullptr);
+    EXPECT_TRUE(manager.IsStreaming());
+    EXPECT_TRUE(Logged("audiolist.audio,audiolist"));
+    EXPECT_TRUE(Logged("Load Sound: click"));
+    ASSERT_NE(manager.GetByName("click", false), nullptr);
+    EXPECT_EQ(manager.GetVolume(0), 0.0f);
+    EXPECT_EQ(manager.GetVolume(1), 0.0f);
+    EXPECT_EQ(SoundManager::GetSingleton(), &manager);
+    manager.Shutdown();
+    EXPECT_FALSE(manager.IsStreaming());
+    EXPECT_EQ(manager.GetSoundCount(), 0u);
+}
+
+TEST_F(SoundManagerTest, EntriesGiveSoundsWithTheirSettings)
+{
+    WriteTestFile("audiolist1.audio", R"(
+audiolist1 = {
+  {Name="plain", File="pop.ogg"},
+  {Name="none", File="pop.ogg", Cache=0},
+  {Name="three", File="pop.ogg", Cache=3.9},
+  {Name="negative", File="pop.ogg", Cache=-2},
+  {Name="huge", File="pop.ogg", Cache=70000},
+  {Name="other", File="pop.ogg", Type=2},
+  {Name="music", File="music.ogg", Type=1, Volume=0.5},
+  {Name="half", File="pop.ogg", Volume=0.5},
+  {Name="slow", File="pop.ogg", Frequency=0.5},
+  {Name="right", File="pop.ogg", Pan=1.5},
+  {Name=7, File="pop.ogg"},
+  {Name="Plain", File="pop.ogg"},
+  "not a sound",
+  42,
+})");
+    SoundManager manager(nullptr);
+    manager.LoadAudioList("audiolist1.audio", "audiolist1");
+    EXPECT_TRUE(Logged("audiolist1.audio,audiolist1"));
+    EXPECT_EQ(manager.GetSoundCount(), 12u);
+    EXPECT_EQ(manager.GetStreamCount(), 1u);
+
+    struct Case {
+        const char* name;
+        int buffers;
+        int type;
+    };
+    const Case cases[] = {{"plain", 1, 0}, {"none", 1, 0},  {"three", 3, 0},  {"negative", 1, 0},
+                          {"huge", 65535, 0}, {"other", 1, 0}, {"music", 1, 1}, {"7", 1, 0}};
+    for (const Case& c : cases) {
+        Sound* sound = manager.GetByName(c.name, false);
+        ASSERT_NE(sound, nullptr) << c.name;
+        EXPECT_EQ(sound->GetBufferCount(), c.buffers) << c.name;
+        EXPECT_EQ(sound->GetType(), c.type) << c.name;
+    }
+    // Names are compared exactly.
+    EXPECT_NE(manager.GetByName("Plain", false), manager.GetByName("plain", false));
+
+    Sound* half = manager.GetByName("half", false);
+    Sound* music = manager.GetByName("music", false);
+    EXPECT_EQ(half->GetBufferVolume(0), -1093); // 0.5 × 0.5 until the game sets its volumes
+    EXPECT_EQ(music->GetBufferVolume(0), -1093);
+    EXPECT_EQ(manager.GetByName("slow", false)->GetBufferFrequency(0), 22050u);
+    EXPECT_EQ(manager.GetByName("plain", false)->GetBufferFrequency(0), 44100u);
+    EXPECT_EQ(manager.GetByName("right", false)->GetBufferPan(0), 10000);
+
+    // Each type's volume reaches only its own sounds.
+    manager.SetVolume(0.6f, 0);
+    EXPECT_EQ(half->GetBufferVolume(0), LinearToAttenuation(0.3f));
+    EXPECT_EQ(music->GetBufferVolume(0), -1093);
+    manager.SetVolume(0.6f, 1);
+    EXPECT_EQ(music->GetBufferVolume(0), LinearToAttenuation(0.3f));
+    EXPECT_EQ(manager.GetVolume(0), 0.6f);
+    EXPECT_EQ(manager.GetVolume(1), 0.6f);
+}
+
+TEST_F(SoundManagerTest, TheFirstOfTwoEqualNamesStays)
+{
+    WriteTestFile("audiolist1.audio", R"(
+audiolist1 = {
+  {Name="twice", File="pop.ogg"},
+  {Name="twice", File="music.ogg", Type=1},
+})");
+    SoundManager manager(nullptr);
+    ReportCatcher reports;
+    manager.LoadAudioList("audiolist1.audio", "audiolist1");
+    ASSERT_EQ(reports.Count(), 1u);
+    EXPECT_EQ(reports.Descriptions()[0], "File with the name twice already exists. (SoundManager::Add)");
+    EXPECT_EQ(manager.GetByName("twice", false)->GetType(), 0);
+    EXPECT_EQ(manager.GetStreamCount(), 0u);
+}
+
+TEST_F(SoundManagerTest, EntriesWithoutNameOrFileAreReportedAndStillMade)
+{
+    WriteTestFile("audiolist1.audio", R"(
+audiolist1 = {
+  {File="pop.ogg"},
+  {Name="nofile"},
+  {Name="blank", File=""},
+})");
+    SoundManager manager(nullptr);
+    ReportCatcher reports;
+    manager.LoadAudioList("audiolist1.audio", "audiolist1");
+    EXPECT_EQ(reports.Count(), 3u);
+    EXPECT_TRUE(reports.Saw("Name='' (SoundManager::ReadScript)"));
+    EXPECT_TRUE(reports.Saw("file='' (SoundManager::ReadScript)"));
+    ASSERT_NE(manager.GetByName("", false), nullptr);
+    EXPECT_FALSE(manager.GetByName("", false)->IsSilent());
+    ASSERT_NE(manager.GetByName("nofile", false), nullptr);
+    EXPECT_TRUE(manager.GetByName("nofile", false)->IsSilent());
+    EXPECT_TRUE(manager.GetByName("blank", false)->IsSilent());
+}
+
+TEST_F(SoundManagerTest, MissingListsAndTablesLoadNothing)
+{
+    WriteTestFile("notable.audio", "notable = 5\nother = { {Name=\"x\", File=\"pop.ogg\"} }");
+    WriteTestFile("broken.audio", "broken = { {Name=\"early\", File=\"pop.ogg\"} }\nthis is not lua");
+    SoundManager manager(nullptr);
+    EXPECT_TRUE(Logged("File not load: audiolist.audio"));
+    manager.LoadAudioList("Missing.audio", "missing");
+    EXPECT_TRUE(Logged("File not load: missing.audio"));
+    manager.LoadAudioList("notable.audio", "notable");
+    EXPECT_EQ(manager.GetSoundCount(), 0u);
+    // A script that fails to parse defines nothing.
+    manager.LoadAudioList("broken.audio", "broken");
+    EXPECT_EQ(manager.GetSoundCount(), 0u);
+}
+
+TEST_F(SoundManagerTest, LookupsOfUnknownNamesAreLoggedOrReported)
+{
+    SoundManager manager(nullptr);
+    EXPECT_EQ(manager.GetByName("nope", false), nullptr);
+    EXPECT_TRUE(Logged("File not found: nope"));
+    ReportCatcher reports;
+    EXPECT_EQ(manager.GetByName("nope", true), nullptr);
+    EXPECT_TRUE(reports.Saw("File not found nope (SoundManager::GetByName)"));
+    manager.Add("null", nullptr);
+    EXPECT_TRUE(reports.Saw("sound==NULL (SoundManager::Add)"));
+    EXPECT_EQ(manager.GetSoundCount(), 0u);
+}
+
+TEST_F(SoundManagerTest, ShutDownWhileMusicStreamsEndsTheThreadFirst)
+{
+    WriteTestFile("audiolist.audio", R"(audiolist = { {Name="music1", File="music.ogg", Type=1} })");
+    SoundManager manager(nullptr);
+    manager.SetVolume(1.0f, 1);
+    Sound* music = manager.GetByName("music1", false);
+    ASSERT_EQ(music->PlayFadeIn(true), 0);
+    bed.audio.Render(44100);
+    manager.Shutdown();
+    EXPECT_FALSE(manager.IsStreaming());
+    EXPECT_EQ(manager.GetSoundCount(), 0u);
+    EXPECT_EQ(manager.GetStreamCount(), 0u);
+    EXPECT_EQ(bed.audio.Render(4), std::vector<int16_t>(8, 0));
+}
