@@ -1,6 +1,7 @@
 #include "game/GameApplication.h"
 
 #include "engine/Gui/CursorManager.h"
+#include "engine/Sound/SoundManager.h"
 #include "engine/Util/Assert.h"
 #include "game/DataDirectories.h"
 #include "game/GameGlobals.h"
@@ -50,10 +51,18 @@ bool GameApplication::Init()
     CursorManager::GetSingleton()->LoadCursorSprite(1, "cursor.lua", "cursor");
     ProgressStep(0.1f);
 
+    SoundManager* sound = SoundManager::GetSingleton();
+    sound->LoadAudioList("audiolist1.audio", "audiolist1");
+    // Silent until the settings give the volumes.
+    sound->SetVolume(0.0f, SoundManager::kTypeMusic);
+    sound->SetVolume(0.0f, SoundManager::kTypeSound);
     ProgressStep(0.5f);
 
-    GameSettings settings;
-    if (LoadSettings(settings)) {
+    GameSettings settings; // without a file: both volumes 0.7
+    bool loaded = LoadSettings(settings);
+    sound->SetVolume(settings.mMusicVolume, SoundManager::kTypeMusic);
+    sound->SetVolume(settings.mSoundVolume, SoundManager::kTypeSound);
+    if (loaded) {
         CursorManager::GetSingleton()->SetUseSystemCursor(settings.mSystemCursor != 0);
         gTipsEnabled = settings.mTips;
     } else {

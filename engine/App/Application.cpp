@@ -6,6 +6,7 @@
 #include "engine/Gui/CursorManager.h"
 #include "engine/Gui/GuiManager.h"
 #include "engine/Log/LogManager.h"
+#include "engine/Sound/SoundManager.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/StringUtil.h"
 #include "platform/Clock.h"
@@ -37,6 +38,8 @@ Application::~Application()
         mWindow->ReleaseMainWindow();
         mWindow = nullptr;
     }
+    // Ends the streaming thread, which reads the timer, before the timer goes.
+    DeleteManager(mSoundManager);
     DeleteManager(mTimerManager);
     DeleteManager(mLogManager);
     if (mInstance == this)
@@ -66,6 +69,7 @@ int Application::Run(const std::string& title, int width, int height, bool windo
     OnCreate();
 
     mInputManager = new InputManager(*mWindow, mWidth, mHeight);
+    mSoundManager = new SoundManager(mWindow);
     mGuiManager = new GuiManager();
     mCursorManager = new CursorManager();
 

@@ -1,6 +1,7 @@
 #include "engine/App/Application.h"
 #include "engine/App/TimerManager.h"
 #include "engine/Gui/CursorManager.h"
+#include "engine/Sound/SoundManager.h"
 #include "support/Reports.h"
 #include "support/ScriptedPlatform.h"
 
@@ -274,3 +275,26 @@ TEST(Timer, DeltaFromTheFirstReadingAndTotalFromTheSecond)
 }
 
 } // namespace
+
+// The sound manager exists from before Init to the destructor, with the
+// engine's list optional: a missing "audiolist.audio" is only logged.
+TEST(ApplicationSound, TheSoundManagerRunsFromInitToTheEnd)
+{
+    for (bool device : {true, false}) {
+        ScriptedPlatform platform;
+        platform.audio.mFailCreate = !device;
+        {
+            RecordingApp app;
+            bool seen = false;
+            app.onInit = [&] {
+                SoundManager* sound = SoundManager::GetSingletonPtr();
+                seen = sound != nullptr && (sound->GetDevice() != nullptr) == device &&
+                       sound->IsStreaming() == device;
+            };
+            app.onUpdate = [&](int) { return app.DestroyWindow(), true; };
+            EXPECT_EQ(app.Run("Orvanthe", 800, 600, true, 0), 0);
+            EXPECT_TRUE(seen) << device;
+        }
+        EXPECT_EQ(SoundManager::GetSingletonPtr(), nullptr);
+    }
+}

@@ -90,7 +90,9 @@ audiolist = {
         manager.SetVolume(frame % 2 ? 1.0f : 0.9f, 0);
         std::this_thread::sleep_for(16ms);
     }
-    // The fade-out of "rain" ended on the streaming thread.
+    // The fade-out of "rain" ends on the streaming thread (a few passes).
+    for (int i = 0; i < 1000 && rain->IsPlaying(0); ++i)
+        std::this_thread::sleep_for(10ms);
     EXPECT_FALSE(rain->IsPlaying(0));
     EXPECT_TRUE(music->IsPlaying(0));
 
@@ -111,11 +113,14 @@ TEST(SoundThreadTest, AStreamRefilledByTheThreadPlaysWithoutAGap)
     Sound* music = manager.GetByName("music1", false);
     ASSERT_EQ(music->Play(true), 0);
     {
+        // More than three laps of the ring, however slowly the machine runs.
+        const size_t wanted = 3 * Sound::kRingBytes / 2 + 44100;
         OutputThread output(bed.audio);
-        std::this_thread::sleep_for(2500ms); // more than three laps of the ring
+        for (int i = 0; i < 2000 && output.Output().size() < wanted; ++i)
+            std::this_thread::sleep_for(10ms);
         output.Stop();
         std::vector<int16_t> out = output.Output();
-        ASSERT_GT(out.size(), 3 * Sound::kRingBytes / 2);
+        ASSERT_GE(out.size(), wanted);
         int mismatches = 0;
         for (size_t i = 0; i < out.size(); ++i)
             mismatches += out[i] != whole[i % whole.size()];

@@ -148,17 +148,17 @@ TEST_F(OggStreamTest, DataThatIsNotVorbisFailsAndLeavesTheFormat)
 
 TEST_F(OggStreamTest, DamageInsideTheDataEndsTheReadEarlyWithoutHarm)
 {
-    std::string vorbis = EncodeOggVorbis(MakeTone(1.0, 2, 44100, 440, 8000), 2, 44100);
-    // Overwrite a stretch of audio pages in the middle.
-    for (size_t i = vorbis.size() / 2; i < vorbis.size() / 2 + 400; ++i)
+    std::string vorbis = EncodeOggVorbis(MakeTone(4.0, 2, 44100, 440, 8000), 2, 44100);
+    // Overwrite a stretch of audio pages behind the headers.
+    for (size_t i = vorbis.size() * 3 / 4; i < vorbis.size() * 3 / 4 + 400; ++i)
         vorbis[i] = char(i * 37);
     WriteTestFile("damaged.ogg", vorbis);
     OggStream stream;
     ASSERT_TRUE(stream.Open("damaged.ogg"));
     std::vector<int16_t> out(size_t(stream.GetTotalBytes()) / 2 + 1000);
     int got = stream.Read(out.data(), int(out.size() * 2), false);
-    EXPECT_GE(got, 0);
-    EXPECT_LE(got, stream.GetTotalBytes());
+    EXPECT_GT(got, 0);
+    EXPECT_LT(got, stream.GetTotalBytes());
     EXPECT_EQ(stream.Read(out.data(), int(out.size() * 2), true), int(out.size() * 2));
 }
 

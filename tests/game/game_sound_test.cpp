@@ -1,0 +1,76 @@
+#include "engine/Sound/Sound.h"
+#include "engine/Sound/SoundManager.h"
+#include "game/GameApplication.h"
+#include "game/GameGlobals.h"
+#include "game/SaveFiles.h"
+#include "support/ScriptedPlatform.h"
+#include "support/SoundTestBed.h"
+#include "support/TestFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The game until its first frame after loading, with what the sound manager
+// held then.
+class SoundCheckGame : public GameApplication {
+public:
+    SoundCheckGame() { WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg")); }
+
+    float musicVolume = -1.0f;
+    float soundVolume = -1.0f;
+    float musicMaster = -1.0f;
+    float clickMaster = -1.0f;
+
+protected:
+    bool Update() override
+    {
+        if (gScreenMode != kModeLoading) {
+            SoundManager* sound = SoundManager::GetSingleton();
+            musicVolume = sound->GetVolume(SoundManager::kTypeMusic);
+            soundVolume = sound->GetVolume(SoundManager::kTypeSound);
+            if (Sound* music = sound->GetByName("music1", false))
+                musicMaster = music->GetMasterVolume();
+            if (Sound* click = sound->GetByName("click", false))
+                clickMaster = click->GetMasterVolume();
+            DestroyWindow();
+        }
+        return GameApplication::Update();
+    }
+};
+
+} // namespace
+
+TEST(GameSound, StartUpLoadsTheGameListAndTheSettingsVolumes)
+{
+    struct Case {
+        bool settingsFile;
+        float music, sound;
+    };
+    const Case cases[] = {{false, 0.7f, 0.7f}, {true, 0.25f, 0.9f}};
+    for (const Case& c : cases) {
+        ScriptedPlatform platform;
+        WriteSoundFile("media/music.ogg", MakeTone(0.5, 2, 44100, 431, 8000), 2, 44100);
+        WriteSoundFile("media/pop.ogg", MakeTone(0.05, 1, 44100, 500, 3000), 1, 44100);
+        WriteTestFile("media/audiolist1.audio", R"(
+audiolist1 = { {Name="music1", File="music.ogg", Type=1}, {Name="click", File="pop.ogg"} })");
+        if (c.settingsFile) {
+            std::filesystem::create_directories(SaveFolderPath());
+            GameSettings settings;
+            settings.mMusicVolume = c.music;
+            settings.mSoundVolume = c.sound;
+            ASSERT_TRUE(SaveSettings(settings));
+        }
+        {
+            SoundCheckGame game;
+            EXPECT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
+            EXPECT_FLOAT_EQ(game.musicVolume, c.music);
+            EXPECT_FLOAT_EQ(game.soundVolume, c.sound);
+            EXPECT_FLOAT_EQ(game.musicMaster, c.music);
+            EXPECT_FLOAT_EQ(game.clickMaster, c.sound);
+        }
+        // The manager went with the game.
+        EXPECT_EQ(SoundManager::GetSingletonPtr(), nullptr);
+    }
+}
