@@ -367,29 +367,24 @@ float Sound::GetMasterVolume() const
     return mMasterVolume;
 }
 
-int32_t Sound::GetBufferVolume(uint16_t index) const
+template <typename T>
+T Sound::ReadBuffer(uint16_t index, T fallback, bool (platform::AudioBuffer::*get)(T*) const) const
 {
     Lock lock(SoundManager::GetLock());
-    int32_t volume = platform::kVolumeMin;
+    T value = fallback;
     if (mDevice && index < mCount)
-        mBuffers[index].buffer->GetVolume(&volume);
-    return volume;
+        (mBuffers[index].buffer.get()->*get)(&value);
+    return value;
 }
 
-int32_t Sound::GetBufferPan(uint16_t index) const
+int32_t Sound::GetBufferVolume(uint16_t index) const
 {
-    Lock lock(SoundManager::GetLock());
-    int32_t pan = 0;
-    if (mDevice && index < mCount)
-        mBuffers[index].buffer->GetPan(&pan);
-    return pan;
+    return ReadBuffer(index, platform::kVolumeMin, &platform::AudioBuffer::GetVolume);
 }
+
+int32_t Sound::GetBufferPan(uint16_t index) const { return ReadBuffer(index, 0, &platform::AudioBuffer::GetPan); }
 
 uint32_t Sound::GetBufferFrequency(uint16_t index) const
 {
-    Lock lock(SoundManager::GetLock());
-    uint32_t frequency = 0;
-    if (mDevice && index < mCount)
-        mBuffers[index].buffer->GetFrequency(&frequency);
-    return frequency;
+    return ReadBuffer(index, 0u, &platform::AudioBuffer::GetFrequency);
 }

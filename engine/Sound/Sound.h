@@ -87,6 +87,10 @@ private:
     void ApplyVolumes();
     // The decoder's length in bytes (streamed sounds).
     int TotalBytes() const;
+    // A control's value of one buffer; the fallback for a silent sound or a
+    // buffer that does not exist.
+    template <typename T>
+    T ReadBuffer(uint16_t index, T fallback, bool (platform::AudioBuffer::*get)(T*) const) const;
 
     std::unique_ptr<Buffer[]> mBuffers;
     platform::AudioBufferDesc mDesc;
