@@ -1,6 +1,7 @@
 #include "game/GameApplication.h"
 
 #include "engine/Gui/CursorManager.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Sound/SoundManager.h"
 #include "engine/Util/Assert.h"
 #include "game/DataDirectories.h"
@@ -127,8 +128,17 @@ void GameApplication::DrawLoadingScreen() {}
 
 void GameApplication::Render()
 {
+    RenderSystem* render = RenderSystem::GetSingleton();
+    // The scene pass, zoomed as the screen likes.
+    render->BeginScene(true, nullptr);
     DrawScreen();
+    render->EndScene();
+
+    // The overlay pass is never zoomed.
+    render->SetViewInset(0);
+    render->BeginScene(false, nullptr);
     if (gScreenMode == kModeMap)
         mMapScreen.DrawSkipButton();
     CursorManager::GetSingleton()->Render();
+    render->EndScene();
 }

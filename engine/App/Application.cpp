@@ -6,6 +6,7 @@
 #include "engine/Gui/CursorManager.h"
 #include "engine/Gui/GuiManager.h"
 #include "engine/Log/LogManager.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Sound/SoundManager.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/StringUtil.h"
@@ -33,6 +34,7 @@ Application::~Application()
     DeleteManager(mFileSysManager);
     DeleteManager(mGuiManager);
     DeleteManager(mCursorManager);
+    DeleteManager(mRenderSystem);
     // The window and its drawing context outlive the render system.
     if (mWindow) {
         mWindow->ReleaseMainWindow();
@@ -102,6 +104,7 @@ bool Application::InitWindow()
     if (mHIcon)
         window.SetIcon(mHIcon->pixels, mHIcon->width, mHIcon->height);
 
+    mRenderSystem = new RenderSystem(mWindow, static_cast<unsigned>(mWidth), static_cast<unsigned>(mHeight), mWindowed);
     ApplyWindowStyle();
     window.ShowMainWindow();
     return true;
@@ -122,6 +125,7 @@ void Application::ResetDevice(bool windowed)
         return;
     }
     mWindowed = windowed;
+    mRenderSystem->Reset(windowed);
     ApplyWindowStyle();
     platform::GetClock().Sleep(100);
 }
@@ -163,7 +167,11 @@ bool Application::Frame()
     // Each GUI event is seen by exactly one Update hook call.
     mGuiManager->PopEvent();
 
+    if (mRenderSystem)
+        mRenderSystem->BeginFrame();
     Render();
+    if (mRenderSystem)
+        mRenderSystem->Present();
 
     mRendered = true;
     return true;

@@ -1,0 +1,78 @@
+// Frames per second of the engine's batch drawing N sprite quads per frame
+// into an 800 x 600 window (run under xvfb-run for software GL). Compare
+// with gl_reference_bench, which draws the same quads straight through GL.
+#include "QuadScene.h"
+
+#include "engine/File/FileSysManager.h"
+#include "engine/Log/LogManager.h"
+#include "engine/Render/RenderData.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/Render/TextureManager.h"
+#include "platform/WindowSystem.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+RenderSystem* gRender = nullptr;
+Texture* gTextures[4] = {};
+
+void BM_Batch(benchmark::State& state)
+{
+    const auto quads = static_cast<unsigned>(state.range(0));
+    QuadScene scene(quads, state.range(1) != 0);
+    // Sprites own their quads; the frame only rewrites positions.
+    std::vector<RenderData> data(quads);
+    for (unsigned i = 0; i < quads; ++i) {
+        data[i].Init(RenderData::kQuads, 0, 1, 2);
+        data[i].mTexture = gTextures[scene.TextureOf(i)];
+    }
+    for (auto _ : state) {
+        gRender->BeginFrame();
+        gRender->BeginScene(true, nullptr);
+        for (unsigned i = 0; i < quads; ++i) {
+            scene.Step(i, data[i].mVertexData);
+            gRender->DrawRenderData(&data[i]);
+        }
+        gRender->EndScene();
+        gRender->Present();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    RegisterCases("BM_Batch", BM_Batch);
+    benchmark::Initialize(&argc, argv);
+    const std::string folder = std::filesystem::temp_directory_path() / "orvanthe-render-bench";
+    std::filesystem::create_directories(folder);
+    LogManager log(0);
+    FileSysManager files;
+    files.AddDirectory(folder);
+    for (unsigned t = 0; t < 4; ++t)
+        WritePicturePng(folder + "/picture" + std::to_string(t) + ".png", MakePicture(t));
+
+    platform::WindowSystem& window = platform::GetWindowSystem();
+    if (!window.CreateMainWindow("Orvanthe benchmark", 800, 600, nullptr) || !window.HasGLContext()) {
+        std::fprintf(stderr, "render_bench needs a display with OpenGL (try xvfb-run)\n");
+        return 1;
+    }
+    window.ShowMainWindow();
+    {
+        RenderSystem render(&window, 800, 600, true);
+        window.SetSwapInterval(0); // measure drawing, not the display's rate
+        gRender = &render;
+        for (unsigned t = 0; t < 4; ++t)
+            gTextures[t] = render.GetTextureManager()->LoadTexture("picture" + std::to_string(t) + ".png");
+        benchmark::RunSpecifiedBenchmarks();
+        gRender = nullptr;
+    }
+    window.ReleaseMainWindow();
+    std::filesystem::remove_all(folder);
+    return 0;
+}

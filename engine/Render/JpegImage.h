@@ -1,0 +1,25 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// A decoded JPEG picture: width x height values R | G << 8 | B << 16, row
+// after row from the top; a grey picture stores its level v as v * 0x010101.
+struct JpegImage {
+    struct Free {
+        void operator()(uint32_t* block) const;
+    };
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<uint32_t[], Free> pixels;
+};
+
+// Decodes a JPEG file held in memory. Null when the data is not a JPEG
+// picture, is corrupt or ends early, has a colour space other than grey or
+// one convertible to RGB, or has a side of 0 or above maxSide.
+std::unique_ptr<JpegImage> DecodeJpeg(const void* data, size_t size, unsigned maxSide);
+
+// Reads the file through the file system (the name as given) and decodes
+// it; null when it is missing or cannot be decoded.
+std::unique_ptr<JpegImage> LoadJpeg(const std::string& name, unsigned maxSide);

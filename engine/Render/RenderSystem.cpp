@@ -1,0 +1,384 @@
+#include "engine/Render/RenderSystem.h"
+
+#include "engine/Log/LogManager.h"
+#include "engine/Render/SystemReport.h"
+#include "engine/Render/Texture.h"
+#include "engine/Render/TextureManager.h"
+#include "engine/Util/Assert.h"
+#include "platform/Clock.h"
+
+#include <cstring>
+
+using platform::BlendFactor;
+using platform::DeviceResult;
+
+namespace {
+
+// The reserved keys every quad of the program carries.
+constexpr int kKey1 = 1;
+constexpr int kKey2 = 2;
+
+// The zoom's side factor (a decimal, not 4/3).
+constexpr float kInsetSide = 1.333f;
+
+} // namespace
+
+RenderSystem* RenderSystem::GetSingleton() { return GetChecked("RenderSystem", __FILE__, __LINE__); }
+
+RenderSystem::RenderSystem(platform::WindowSystem* window, unsigned width, unsigned height, bool windowed)
+    : mWindow(window), mWindowed(windowed), mWidth(width), mHeight(height)
+{
+    mBatch.Init(RenderData::kQuads, 0, 0, 0);
+    WriteSystemReport();
+
+    mDriver = &platform::GetRenderDriver();
+    LogManager::GetSingleton()->Log("Creating Direct3D");
+    mReady = true;
+    UpdateAspect();
+    mReady = false;
+
+    platform::Size mode;
+    if (!mDriver->GetDisplayMode(mode)) {
+        LogManager::GetSingleton()->Log("Error GetAdapterDisplayMode");
+        return;
+    }
+    mParameters = MakePresentParameters();
+    if (mWindow) {
+        for (auto processing : {platform::VertexProcessing::Hardware, platform::VertexProcessing::Mixed,
+                                platform::VertexProcessing::Software}) {
+            mDevice = mDriver->CreateDevice(*mWindow, mParameters, processing);
+            if (mDevice)
+                break;
+        }
+    }
+    if (!mDevice) {
+        LogManager::GetSingleton()->Log("Error CreateDevice");
+        return;
+    }
+    Reset(mWindowed);
+    mReady = true;
+    WriteAdapterReport(*mDriver, *mDevice);
+    mTextureManager = new TextureManager(mDevice.get());
+    mDeviceLost = false;
+    mClearColour = Colour(0.0f, 0.3f, 0.6f, 0.0f);
+}
+
+RenderSystem::~RenderSystem()
+{
+    ReleaseBuffers();
+    delete mTextureManager;
+    mTextureManager = nullptr;
+    mDevice.reset();
+}
+
+platform::PresentParameters RenderSystem::MakePresentParameters() const
+{
+    platform::PresentParameters parameters;
+    parameters.backBufferWidth = mWidth;
+    parameters.backBufferHeight = mHeight;
+    parameters.windowed = mWindowed;
+    parameters.swapEffect = mWindowed ? platform::SwapEffect::Discard : platform::SwapEffect::Flip;
+    parameters.interval = mWindowed ? platform::PresentInterval::Default : platform::PresentInterval::Immediate;
+    return parameters;
+}
+
+void RenderSystem::UpdateAspect()
+{
+    if (!mReady)
+        return;
+    if (mWindowed) {
+        mAspect = BaseAspect();
+    } else {
+        platform::Size mode;
+        if (!mDriver->GetDisplayMode(mode) || mode.height <= 0) {
+            LogManager::GetSingleton()->Log("Error GetAdapterDisplayMode");
+            return;
+        }
+        float display = static_cast<float>(mode.width) / static_cast<float>(mode.height);
+        // Only ever pillar-boxed: a narrower display stretches the 4:3 picture.
+        mAspect = display > BaseAspect() ? display : BaseAspect();
+    }
+    mSideOffset = 0.0f;
+    mVirtualWidth = 0.0f;
+}
+
+void RenderSystem::ReleaseBuffers()
+{
+    if (mDevice) {
+        mDevice->SetStreamSource(nullptr);
+        mDevice->SetIndices(nullptr);
+    }
+    mLocked = nullptr;
+    mVertexCount = 0;
+    mQuadCount = 0;
+    mVertexBuffer.reset();
+    mIndexBuffer.reset();
+}
+
+void RenderSystem::Reset(bool windowed)
+{
+    if (!mDevice)
+        return;
+    if (mTextureManager)
+        mTextureManager->ReleaseRenderTextures();
+    ReleaseBuffers();
+    // The device forgets its bindings in a reset.
+    mBatchTextureBound = false;
+
+    mWindowed = windowed;
+    UpdateAspect();
+    mParameters = MakePresentParameters();
+    if (!mDevice->Reset(mParameters))
+        return;
+
+    platform::GetClock().Sleep(100);
+    if (mTextureManager)
+        mTextureManager->RestoreAllTextures();
+
+    if (!CreateBuffers())
+        return;
+
+    // The batch starts from the device's reset state.
+    mBatch.mTexture = nullptr;
+    mBatch.mBlendMode = 0;
+    mBatch.mKey1 = kKey1;
+    mBatch.mKey2 = kKey2;
+    mDevice->SetTexture(0, nullptr);
+    mBatchTextureBound = true;
+    mDevice->SetSrcBlend(BlendFactor::SrcAlpha);
+    mDevice->SetDestBlend(BlendFactor::InvSrcAlpha);
+}
+
+bool RenderSystem::CreateBuffers()
+{
+    mVertexBuffer = mDevice->CreateVertexBuffer(kMaxVertices * sizeof(platform::Vertex));
+    if (!mVertexBuffer) {
+        LogManager::GetSingleton()->Log("Can't create vertex buffer");
+        return false;
+    }
+    mDevice->SetStreamSource(mVertexBuffer.get());
+
+    mIndexBuffer = mDevice->CreateIndexBuffer(kMaxQuads * 6 * sizeof(uint16_t));
+    if (!mIndexBuffer) {
+        LogManager::GetSingleton()->Log("Can't create index buffer");
+        return false;
+    }
+    auto* indices = static_cast<uint16_t*>(mIndexBuffer->Lock(false));
+    if (!indices) {
+        LogManager::GetSingleton()->Log("Can't lock index buffer");
+        mIndexBuffer.reset();
+        return false;
+    }
+    for (unsigned k = 0; k < kMaxQuads; ++k) {
+        uint16_t base = static_cast<uint16_t>(4 * k);
+        uint16_t* quad = indices + 6 * k;
+        quad[0] = base;
+        quad[1] = base + 1;
+        quad[2] = base + 2;
+        quad[3] = base + 2;
+        quad[4] = base + 3;
+        quad[5] = base;
+    }
+    mIndexBuffer->Unlock();
+    mDevice->SetIndices(mIndexBuffer.get());
+    return true;
+}
+
+void RenderSystem::BeginFrame()
+{
+    if (!mDevice)
+        return;
+    if (mDeviceLost) {
+        switch (mDevice->TestCooperativeLevel()) {
+        case DeviceResult::Ok: mDeviceLost = false; break;
+        case DeviceResult::NotReset: Reset(mWindowed); return;
+        default: return; // still lost: try again next frame
+        }
+    }
+    using namespace platform;
+    mDevice->SetCullMode(CullMode::None);
+    mDevice->SetLighting(false);
+    mDevice->SetAlphaBlendEnable(true);
+    mDevice->SetAlphaTestEnable(true);
+    // Pixels with alpha 0 are not drawn.
+    mDevice->SetAlphaRef(1);
+    mDevice->SetAlphaFunc(CompareFunc::GreaterEqual);
+    const TextureCombine modulate{TextureOp::Modulate, TextureArg::Texture, TextureArg::Diffuse};
+    mDevice->SetTextureCombine(0, modulate, modulate);
+    mDevice->SetTextureFilter(0, TextureFilter::Linear, TextureFilter::Linear, TextureFilter::Linear);
+    mDevice->SetZWriteEnable(true);
+}
+
+void RenderSystem::Lock(bool discard)
+{
+    mLocked = mVertexBuffer ? static_cast<platform::Vertex*>(mVertexBuffer->Lock(discard)) : nullptr;
+}
+
+void RenderSystem::BeginScene(bool clear, Texture* renderTarget)
+{
+    if (!mDevice || mDeviceLost)
+        return;
+    if (renderTarget)
+        ReportAssert(kEngineModule, "Error: Could not set render target.", __FILE__, __LINE__);
+    SetProjection(mWidth, mHeight);
+    if (clear)
+        mDevice->Clear(mClearColour.GetARGB());
+    mDevice->BeginScene();
+    mInScene = true;
+    Lock(false);
+}
+
+void RenderSystem::EndScene()
+{
+    if (!mInScene)
+        return;
+    if (mLocked) {
+        Flush();
+        mVertexBuffer->Unlock();
+        mLocked = nullptr;
+    }
+    mDevice->EndScene();
+    mInScene = false;
+}
+
+platform::DeviceResult RenderSystem::Present()
+{
+    if (!mDevice)
+        return DeviceResult::Failed;
+    DeviceResult result = mDevice->Present();
+    if (result == DeviceResult::Lost)
+        mDeviceLost = true;
+    return result;
+}
+
+void RenderSystem::DrawRenderData(RenderData* data)
+{
+    if (!data || !mDevice)
+        return;
+    const unsigned count = data->mVertexCount;
+    // More than the buffer holds could never be drawn; without vertices
+    // there is nothing to draw.
+    if (count > kMaxVertices || (count > 0 && !data->mVertexData))
+        return;
+    // A picture that failed to load shows nothing (not a white quad).
+    if (data->mTexture && !data->mTexture->GetDeviceTexture())
+        return;
+
+    const bool textureChanged = !mBatchTextureBound || data->mTexture != mBatch.mTexture;
+    const bool blendChanged = data->mBlendMode != mBatch.mBlendMode;
+    if (textureChanged || blendChanged || mVertexCount >= kMaxVertices - count || data->mType != mBatch.mType ||
+        data->mKey1 != mBatch.mKey1 || data->mKey2 != mBatch.mKey2) {
+        Flush();
+        if (textureChanged) {
+            mDevice->SetTexture(0, data->mTexture ? data->mTexture->GetDeviceTexture() : nullptr);
+            mBatch.mTexture = data->mTexture;
+            mBatchTextureBound = true;
+        }
+        if (blendChanged) {
+            SetBlendMode(data->mBlendMode);
+            mBatch.mBlendMode = data->mBlendMode;
+        }
+        mBatch.mType = data->mType;
+        mBatch.mKey1 = data->mKey1;
+        mBatch.mKey2 = data->mKey2;
+    }
+
+    if (!mLocked || count == 0)
+        return;
+    std::memcpy(mLocked + mVertexCount, data->mVertexData, count * sizeof(platform::Vertex));
+    mVertexCount += count;
+    ++mQuadCount;
+}
+
+void RenderSystem::Flush()
+{
+    if (mVertexCount == 0 || !mLocked)
+        return;
+    mVertexBuffer->Unlock();
+    if (mBatch.mType == RenderData::kQuads) {
+        // Without the index buffer (its creation failed) quads are dropped.
+        unsigned quads = mIndexBuffer ? mVertexCount / 4 : 0;
+        if (quads > 0)
+            mDevice->DrawIndexedPrimitive(platform::PrimitiveType::TriangleList, 0, quads * 4, 0, quads * 2);
+    } else {
+        mDevice->DrawPrimitive(platform::PrimitiveType::LineList, 0, mVertexCount / 2);
+    }
+    mVertexCount = 0;
+    mQuadCount = 0;
+    Lock(true);
+}
+
+void RenderSystem::SetBlendMode(int mode)
+{
+    if (!mDevice)
+        return;
+    switch (mode) {
+    case 0: mDevice->SetDestBlend(BlendFactor::InvSrcAlpha); break;
+    case 1: mDevice->SetDestBlend(BlendFactor::InvSrcColour); break;
+    case 2: mDevice->SetDestBlend(BlendFactor::One); break;
+    default: break;
+    }
+}
+
+void RenderSystem::ForgetTexture(const Texture* texture)
+{
+    if (!texture || mBatch.mTexture != texture)
+        return;
+    Flush();
+    mBatchTextureBound = false;
+}
+
+void RenderSystem::SetProjection(unsigned width, unsigned height)
+{
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    mVirtualWidth = h * mAspect;
+    mSideOffset = (mVirtualWidth - w) / 2.0f;
+    const float left = kInsetSide * mViewInset - mSideOffset;
+    const float right = mVirtualWidth - mSideOffset - kInsetSide * mViewInset;
+    const float top = mViewInset;           // virtual y of the screen's top edge
+    const float bottom = h - mViewInset;    // and of its bottom edge
+
+    // Virtual units (y down) to clip space, for row vectors. Pixel centres
+    // fall on texel centres without any half-unit shift.
+    platform::Matrix4 projection;
+    float* m = projection.m;
+    m[0] = 2.0f / (right - left);
+    m[12] = -(left + right) / (right - left);
+    m[5] = -2.0f / (bottom - top);
+    m[13] = (bottom + top) / (bottom - top);
+    m[10] = 1.0f;
+    m[15] = 1.0f;
+    mProjection = projection;
+
+    if (mDevice) {
+        mDevice->SetTransform(platform::TransformType::Projection, mProjection);
+        mDevice->SetTransform(platform::TransformType::View, platform::Matrix4::Identity());
+    }
+}
+
+const Vector2& RenderSystem::ScreenToVirtual(const Vector2& point)
+{
+    mMousePoint = point;
+    const float m00 = mProjection.m[0];
+    if (m00 != 0.0f)
+        mMousePoint.x = (1.0f / m00) / ((mVirtualWidth - 2.0f * mSideOffset) * 0.5f) * point.x - mSideOffset;
+    return mMousePoint;
+}
+
+bool RenderSystem::GetSideBars(Rect& left, Rect& right) const
+{
+    if (!(mAspect > BaseAspect()))
+        return false;
+    const float w = static_cast<float>(mWidth);
+    const float h = static_cast<float>(mHeight);
+    // The outer edges reach one unit past the screen's edge, so the outermost
+    // pixel columns are covered whatever the rounding; the left bar's inner
+    // edge reaches one unit into the picture.
+    const int leftX = static_cast<int>(-mSideOffset) - 1;
+    const int leftWidth = static_cast<int>(mSideOffset + 1.0f) + 1;
+    const int rightWidth = static_cast<int>(mSideOffset) + 1;
+    left.Set(static_cast<float>(leftX), 0.0f, static_cast<float>(leftX + leftWidth), h);
+    right.Set(w, 0.0f, w + static_cast<float>(rightWidth), h);
+    return true;
+}

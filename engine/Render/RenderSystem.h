@@ -1,0 +1,104 @@
+#pragma once
+#include "engine/Render/RenderData.h"
+#include "engine/Util/Colour.h"
+#include "engine/Util/Rect.h"
+#include "engine/Util/Singleton.h"
+#include "engine/Util/Vector2.h"
+#include "platform/RenderDevice.h"
+
+#include <memory>
+
+class Texture;
+class TextureManager;
+
+// Puts every picture on the screen: batches the sprites' quads into one
+// vertex buffer and draws each run of quads that share a texture and blend
+// mode with one indexed draw. Maps the 800 x 600 virtual screen onto the
+// window with a 4:3 projection (side bars on wider displays), converts mouse
+// points back, and handles device loss and the switch of window mode.
+class RenderSystem : public Singleton<RenderSystem> {
+public:
+    static constexpr unsigned kMaxVertices = 4000;
+    static constexpr unsigned kMaxQuads = 1000;
+
+    RenderSystem(platform::WindowSystem* window, unsigned width, unsigned height, bool windowed);
+    ~RenderSystem();
+
+    static RenderSystem* GetSingleton();
+
+    // Once per frame before the Render hook: loss handling, fixed states.
+    void BeginFrame();
+    // Sets the projection, clears when asked, opens the scene. The render
+    // target must be null (drawing into textures is not supported).
+    void BeginScene(bool clear, Texture* renderTarget);
+    void EndScene();
+    platform::DeviceResult Present();
+
+    // Adds one quad (or run of vertices) to the batch; null is ignored.
+    void DrawRenderData(RenderData* data);
+    void Flush();
+    // 0 alpha blending, 1 inverse source colour, 2 additive; others change nothing.
+    void SetBlendMode(int mode);
+
+    void SetViewInset(float inset) { mViewInset = inset; }
+    float GetViewInset() const { return mViewInset; }
+    void SetProjection(unsigned width, unsigned height);
+    // A point in back-buffer pixels (800 x 600, whatever the window's size)
+    // to virtual units, as the last projection maps them.
+    const Vector2& ScreenToVirtual(const Vector2& point);
+    // The two bars beside the 4:3 picture; false when there are none.
+    bool GetSideBars(Rect& left, Rect& right) const;
+    void SetClearColour(const Colour& colour) { mClearColour = colour; }
+
+    void Reset(bool windowed);
+    void UpdateAspect();
+
+    // Drawing may still use the texture: the batch is drawn now and the
+    // texture is bound again next time, even at the same address.
+    void ForgetTexture(const Texture* texture);
+
+    platform::RenderDevice* GetDevice() const { return mDevice.get(); }
+    TextureManager* GetTextureManager() const { return mTextureManager; }
+    bool IsWindowed() const { return mWindowed; }
+    bool IsDeviceLost() const { return mDeviceLost; }
+    float GetAspect() const { return mAspect; }
+    float GetSideOffset() const { return mSideOffset; }
+    float GetVirtualWidth() const { return mVirtualWidth; }
+    const platform::Matrix4& GetProjection() const { return mProjection; }
+    const Colour& GetClearColour() const { return mClearColour; }
+
+private:
+    float BaseAspect() const { return static_cast<float>(mWidth) / static_cast<float>(mHeight); }
+    platform::PresentParameters MakePresentParameters() const;
+    void ReleaseBuffers();
+    bool CreateBuffers();
+    void Lock(bool discard);
+
+    platform::RenderDriver* mDriver = nullptr;
+    platform::PresentParameters mParameters;
+    std::unique_ptr<platform::RenderDevice> mDevice;
+    std::unique_ptr<platform::DeviceBuffer> mVertexBuffer;
+    std::unique_ptr<platform::DeviceBuffer> mIndexBuffer;
+    TextureManager* mTextureManager = nullptr;
+    platform::WindowSystem* mWindow = nullptr;
+    bool mWindowed = true;
+    unsigned mWidth = 0;
+    unsigned mHeight = 0;
+    bool mDeviceLost = false;
+    bool mInScene = false;
+    platform::Vertex* mLocked = nullptr;
+    unsigned mVertexCount = 0;
+    unsigned mQuadCount = 0;
+    // What the quads in the batch share; the texture counts only while
+    // mBatchTextureBound says the device really has it.
+    RenderData mBatch;
+    bool mBatchTextureBound = false;
+    float mViewInset = 0.0f;
+    Colour mClearColour{0.0f, 0.3f, 0.6f, 0.0f};
+    float mAspect = 0.0f;
+    float mSideOffset = 0.0f;
+    Vector2 mMousePoint;
+    platform::Matrix4 mProjection;
+    float mVirtualWidth = 0.0f;
+    bool mReady = false;
+};

@@ -1,0 +1,101 @@
+#include "engine/Render/Texture.h"
+
+#include "engine/File/FileSysManager.h"
+#include "engine/Log/LogManager.h"
+#include "engine/Render/ImageFile.h"
+#include "engine/Render/JpegImage.h"
+#include "engine/Util/Assert.h"
+
+#include <cstring>
+
+unsigned Texture::MaxSide() const
+{
+    if (!mDevice)
+        return 0;
+    platform::DeviceCaps caps = mDevice->GetCaps();
+    return caps.maxTextureWidth < caps.maxTextureHeight ? caps.maxTextureWidth : caps.maxTextureHeight;
+}
+
+bool Texture::Load(const std::string& name)
+{
+    if (!mDevice)
+        return false;
+    if (name.find(".jpg") != std::string::npos) {
+        switch (LoadWithAlpha(name)) {
+        case Merge::Done: return true;
+        case Merge::Failed: return false;
+        case Merge::NotPossible: break; // the picture alone, opaque
+        }
+    }
+    return LoadImage(name);
+}
+
+// NotPossible when the alpha picture is missing, either picture does not
+// decode, or their sizes differ.
+Texture::Merge Texture::LoadWithAlpha(const std::string& name)
+{
+    const std::string alphaName = name.substr(0, name.rfind('.')) + "_a.jpg";
+    std::unique_ptr<JpegImage> alpha = LoadJpeg(alphaName, MaxSide());
+    if (!alpha)
+        return Merge::NotPossible;
+    std::unique_ptr<JpegImage> colour = LoadJpeg(name, MaxSide());
+    if (!colour || colour->width != alpha->width || colour->height != alpha->height)
+        return Merge::NotPossible;
+
+    const unsigned width = static_cast<unsigned>(colour->width);
+    const unsigned height = static_cast<unsigned>(colour->height);
+    std::unique_ptr<platform::DeviceTexture> texture = mDevice->CreateTexture(width, height);
+    if (!texture) {
+        ReportAssert(kEngineModule, "Create Texture *.jpg  Failed", __FILE__, __LINE__);
+        return Merge::Failed;
+    }
+    unsigned pitch = 0;
+    uint32_t* texels = texture->LockRect(pitch);
+    if (!texels) {
+        ReportAssert(kEngineModule, "LockRect *.jpg  Failed", __FILE__, __LINE__);
+        return Merge::Failed;
+    }
+    for (unsigned j = 0; j < height; ++j) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(texels) + size_t(j) * pitch);
+        const uint32_t* a = alpha->pixels.get() + size_t(j) * width;
+        const uint32_t* c = colour->pixels.get() + size_t(j) * width;
+        for (unsigned i = 0; i < width; ++i) {
+            const uint32_t p = c[i];
+            row[i] = ((a[i] & 0xFF) << 24) | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+        }
+    }
+    texture->UnlockRect();
+    mTexture = std::move(texture);
+    mSize = Vector2(static_cast<float>(width), static_cast<float>(height));
+    LogManager::GetSingleton()->Log("_Create Texture: %s", name.c_str());
+    return Merge::Done;
+}
+
+bool Texture::LoadImage(const std::string& name)
+{
+    FileData file;
+    if (!FileSysManager::GetSingleton()->FindFileData(name, file)) {
+        LogManager::GetSingleton()->Log("File not load: %s", name.c_str());
+        return false;
+    }
+    Image image;
+    std::unique_ptr<platform::DeviceTexture> texture;
+    uint32_t* texels = nullptr;
+    unsigned pitch = 0;
+    if (DecodeImage(file.GetData(), file.GetSize(), MaxSide(), image))
+        texture = mDevice->CreateTexture(image.width, image.height);
+    if (texture)
+        texels = texture->LockRect(pitch);
+    if (!texels) {
+        LogManager::GetSingleton()->Log("Create Texture Failed: %s", name.c_str());
+        return false;
+    }
+    for (unsigned j = 0; j < image.height; ++j)
+        std::memcpy(reinterpret_cast<uint8_t*>(texels) + size_t(j) * pitch, image.texels.data() + size_t(j) * image.width,
+                    size_t(image.width) * 4);
+    texture->UnlockRect();
+    mTexture = std::move(texture);
+    mSize = Vector2(static_cast<float>(image.width), static_cast<float>(image.height));
+    LogManager::GetSingleton()->Log("Create Texture: %s", name.c_str());
+    return true;
+}

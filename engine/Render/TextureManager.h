@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/Util/Singleton.h"
+#include "platform/RenderDevice.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class Texture;
+
+// Keeps one texture per lower-cased file name, shared by every sprite that
+// names it and counted, so each picture is read once and released when the
+// last holder lets it go. A picture that failed to load stays cached empty.
+class TextureManager : public Singleton<TextureManager> {
+public:
+    explicit TextureManager(platform::RenderDevice* device) : mDevice(device) {}
+    ~TextureManager();
+
+    static TextureManager* GetSingleton();
+
+    Texture* LoadTexture(const std::string& name);
+    // Null and textures the manager does not hold are ignored.
+    void UnloadTexture(Texture* texture);
+    void UnloadAll();
+    // Around a device reset; textures made for drawing into would be
+    // released and re-made here (the program makes none).
+    void ReleaseRenderTextures();
+    void RestoreAllTextures();
+
+    size_t GetCount() const { return mTextures.size(); }
+
+private:
+    // Deletes the texture once the render system no longer draws with it.
+    static void Delete(Texture* texture);
+
+    platform::RenderDevice* mDevice;
+    std::map<std::string, Texture*> mTextures;
+    std::vector<Texture*> mRenderTextures;
+};

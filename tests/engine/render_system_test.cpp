@@ -1,0 +1,545 @@
+#include "engine/Render/RenderSystem.h"
+#include "engine/Render/Texture.h"
+#include "engine/Render/TextureManager.h"
+#include "support/RenderHarness.h"
+#include "support/Reports.h"
+#include "support/TestFiles.h"
+#include "support/TestImages.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using platform::BlendFactor;
+using platform::DeviceResult;
+
+namespace {
+
+class RenderSystemTest : public testing::Test {
+protected:
+    RenderSystemTest() { WriteTestFile("a.png", EncodePng(2, 2, std::vector<uint32_t>(4, 0xFF00FF00))); }
+
+    RenderHarness h;
+    platform::RecordingRenderDevice& device = h.Device();
+
+    Texture* Load(const std::string& name)
+    {
+        if (name != "a.png")
+            WriteTestFile(name, EncodePng(2, 2, std::vector<uint32_t>(4, 0xFFFF0000)));
+        return h.render->GetTextureManager()->LoadTexture(name);
+    }
+
+    // BeginFrame and an open scene, with the recording cleared.
+    void Begin()
+    {
+        h.render->BeginFrame();
+        h.render->BeginScene(true, nullptr);
+        device.ClearRecord();
+    }
+};
+
+TEST_F(RenderSystemTest, AThousandQuadsOfOneTextureAreTwoDraws)
+{
+    Texture* a = Load("a.png");
+    RenderData quad;
+    MakeQuad(quad, a, 0);
+    Begin();
+    for (int i = 0; i < 1000; ++i)
+        h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+    ASSERT_EQ(device.mDraws.size(), 2u);
+    EXPECT_EQ(device.mDraws[0].primitiveCount, 999u * 2);
+    EXPECT_EQ(device.mDraws[0].vertices.size(), 999u * 4);
+    EXPECT_EQ(device.mDraws[1].primitiveCount, 2u);
+    EXPECT_EQ(device.Count("SetTexture"), 1);
+}
+
+TEST_F(RenderSystemTest, AlternatingTexturesDrawOneQuadEach)
+{
+    Texture* a = Load("a.png");
+    Texture* b = Load("b.png");
+    RenderData qa, qb;
+    MakeQuad(qa, a, 0);
+    MakeQuad(qb, b, 0);
+    Begin();
+    for (int i = 0; i < 500; ++i) {
+        h.render->DrawRenderData(&qa);
+        h.render->DrawRenderData(&qb);
+    }
+    h.render->EndScene();
+    EXPECT_EQ(device.mDraws.size(), 1000u);
+    EXPECT_EQ(device.Count("SetTexture"), 1000);
+    EXPECT_EQ(device.mDraws[0].texture, a->GetDeviceTexture());
+    EXPECT_EQ(device.mDraws[1].texture, b->GetDeviceTexture());
+}
+
+TEST_F(RenderSystemTest, StatesAreSentOnlyWhenTheyChange)
+{
+    Texture* a = Load("a.png");
+    RenderData alpha, add, empty;
+    MakeQuad(alpha, a, 0);
+    MakeQuad(add, a, 2);
+    MakeQuad(empty, nullptr, 2);
+    Begin();
+    // Blend 0 and no texture are the state after the reset: a is the change.
+    h.render->DrawRenderData(&alpha);
+    h.render->DrawRenderData(&alpha);
+    h.render->DrawRenderData(&add);   // blend splits the batch
+    h.render->DrawRenderData(&add);
+    h.render->DrawRenderData(&empty); // texture splits it, blend stays
+    h.render->EndScene();
+
+    ASSERT_EQ(device.mDraws.size(), 3u);
+    EXPECT_EQ(device.mDraws[0].primitiveCount, 4u);
+    EXPECT_EQ(device.mDraws[0].destBlend, BlendFactor::InvSrcAlpha);
+    EXPECT_EQ(device.mDraws[1].primitiveCount, 4u);
+    EXPECT_EQ(device.mDraws[1].destBlend, BlendFactor::One);
+    EXPECT_EQ(device.mDraws[2].texture, nullptr);
+    EXPECT_EQ(device.Count("SetTexture"), 2);
+    EXPECT_EQ(device.Count("SetDestBlend"), 1);
+    EXPECT_EQ(device.Count("SetSrcBlend"), 0);
+}
+
+TEST_F(RenderSystemTest, BlendModesSetTheDestinationFactorAndThreeKeepsThePrevious)
+{
+    RenderData quad;
+    MakeQuad(quad, nullptr, 1);
+    Begin();
+    h.render->DrawRenderData(&quad);
+    EXPECT_EQ(device.mDestBlend, BlendFactor::InvSrcColour);
+    MakeQuad(quad, nullptr, 3);
+    h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+    EXPECT_EQ(device.mDestBlend, BlendFactor::InvSrcColour);
+    ASSERT_EQ(device.mDraws.size(), 2u); // a different mode still splits
+    EXPECT_EQ(device.mDraws[1].destBlend, BlendFactor::InvSrcColour);
+    EXPECT_EQ(device.mSrcBlend, BlendFactor::SrcAlpha);
+}
+
+TEST_F(RenderSystemTest, VerticesKeepTheirFormatAndColourBytesAreRGBA)
+{
+    RenderData quad;
+    MakeQuad(quad, nullptr, 0, 10, 20, 30, 40, 0x80102030);
+    Begin();
+    h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+    ASSERT_EQ(device.mDraws.size(), 1u);
+    const auto& v = device.mDraws[0].vertices;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0].x, 10.0f);
+    EXPECT_EQ(v[0].y, 60.0f);
+    EXPECT_EQ(v[0].z, 0.5f);
+    EXPECT_EQ(v[2].x, 40.0f);
+    EXPECT_EQ(v[2].y, 20.0f);
+    EXPECT_EQ(v[1].u, 1.0f);
+    EXPECT_EQ(v[1].v, 1.0f);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&v[0].colour);
+    EXPECT_EQ(bytes[0], 0x10);
+    EXPECT_EQ(bytes[1], 0x20);
+    EXPECT_EQ(bytes[2], 0x30);
+    EXPECT_EQ(bytes[3], 0x80);
+    EXPECT_EQ(platform::ArgbFromVertexColour(v[0].colour), 0x80102030u);
+}
+
+TEST_F(RenderSystemTest, QuadsOutsideASceneAreDroppedAndTheNextFrameIsClean)
+{
+    RenderData first, stray;
+    MakeQuad(first, nullptr, 0, 1, 1);
+    MakeQuad(stray, nullptr, 2, 500, 500);
+    Begin();
+    h.render->DrawRenderData(&first);
+    h.render->EndScene();
+    h.render->DrawRenderData(&stray); // its blend change still reaches the device
+    EXPECT_EQ(device.mDestBlend, BlendFactor::One);
+    h.render->Present();
+    Begin();
+    h.render->DrawRenderData(&first);
+    h.render->EndScene();
+    ASSERT_EQ(device.mDraws.size(), 1u);
+    ASSERT_EQ(device.mDraws[0].vertices.size(), 4u);
+    EXPECT_EQ(device.mDraws[0].vertices[3].x, 1.0f);
+}
+
+TEST_F(RenderSystemTest, DataOfMoreVerticesThanTheBufferHoldsIsRefused)
+{
+    RenderData big;
+    big.mVertexData = new platform::Vertex[RenderSystem::kMaxVertices + 4]();
+    big.mVertexCount = RenderSystem::kMaxVertices + 4;
+    big.mKey1 = 1;
+    big.mKey2 = 2;
+    RenderData quad;
+    MakeQuad(quad, nullptr, 0);
+    Begin();
+    h.render->DrawRenderData(&quad);
+    h.render->DrawRenderData(&big);
+    h.render->EndScene();
+    ASSERT_EQ(device.mDraws.size(), 1u);
+    EXPECT_EQ(device.mDraws[0].primitiveCount, 2u);
+}
+
+TEST_F(RenderSystemTest, SetDataPastTheVerticesReportsAndWritesNothing)
+{
+    RenderData none;
+    RenderData quad;
+    quad.Init(RenderData::kQuads, 0, 1, 2);
+    quad.SetData(0, 1, 2, 0.5f, 0xFFFFFFFF, 0, 0);
+    ReportCatcher reports;
+    none.SetData(0, 1, 2, 3, 0, 0, 0);
+    quad.SetData(4, 9, 9, 9, 0, 9, 9);
+    ASSERT_EQ(reports.Count(), 2u);
+    EXPECT_EQ(reports.Descriptions()[0], "mVertexData==NULL (RenderData::SetData)");
+    EXPECT_EQ(reports.Descriptions()[1], "RenderData::SetData (index>=mVertexCount)");
+    EXPECT_EQ(quad.mVertexData[0].x, 1.0f);
+    EXPECT_EQ(quad.mVertexCount, 4u);
+}
+
+TEST_F(RenderSystemTest, ClearsWithThePackedDefaultColour)
+{
+    h.render->BeginFrame();
+    h.render->BeginScene(true, nullptr);
+    h.render->EndScene();
+    h.render->BeginScene(false, nullptr);
+    h.render->EndScene();
+    ASSERT_EQ(device.mClears.size(), 1u);
+    EXPECT_EQ(device.mClears[0], 0x00004D99u);
+}
+
+TEST_F(RenderSystemTest, BeginFrameSetsTheFixedStates)
+{
+    h.render->BeginFrame();
+    for (const char* call : {"SetCullMode None", "SetLighting false", "SetAlphaBlendEnable true",
+                             "SetAlphaTestEnable true", "SetAlphaRef 1", "SetAlphaFunc GreaterEqual",
+                             "SetTextureCombine 0 Modulate(Texture,Diffuse) Modulate(Texture,Diffuse)",
+                             "SetTextureFilter 0 Linear Linear Linear", "SetZWriteEnable true"})
+        EXPECT_EQ(device.Count(call), 1) << call;
+}
+
+TEST_F(RenderSystemTest, ResetFillsTheIndicesLogsAndStartsFromNoTextureAndAlphaBlending)
+{
+    Texture* a = Load("a.png");
+    RenderData quad;
+    MakeQuad(quad, a, 2);
+    Begin();
+    h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+
+    device.ClearRecord();
+    const int64_t slept = h.platform.clock.Slept();
+    h.render->Reset(true);
+    const std::vector<uint16_t> firstQuads = {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+    ASSERT_EQ(device.mIndexData.size(), 6000u);
+    EXPECT_EQ(std::vector<uint16_t>(device.mIndexData.begin(), device.mIndexData.begin() + 12), firstQuads);
+    EXPECT_EQ(device.mIndexData[5999], 3996);
+    EXPECT_EQ(h.CountLog("RestoreAllTextures - begin"), 1);
+    EXPECT_EQ(h.CountLog("RestoreAllTextures - end"), 1);
+    EXPECT_EQ(device.mTexture, nullptr);
+    EXPECT_EQ(device.mDestBlend, BlendFactor::InvSrcAlpha);
+    EXPECT_EQ(h.platform.clock.Slept() - slept, 100);
+
+    // The same texture and blend as before the reset are sent again.
+    Begin();
+    h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+    EXPECT_EQ(device.Count("SetTexture"), 1);
+    EXPECT_EQ(device.Count("SetDestBlend One"), 1);
+    ASSERT_EQ(device.mDraws.size(), 1u);
+    EXPECT_EQ(device.mDraws[0].texture, a->GetDeviceTexture());
+}
+
+TEST_F(RenderSystemTest, ResetSwitchesThePresentationBetweenModes)
+{
+    h.platform.window.SetDesktopSize(1920, 1080);
+    h.render->Reset(false);
+    EXPECT_FALSE(device.mParameters.windowed);
+    EXPECT_EQ(device.mParameters.swapEffect, platform::SwapEffect::Flip);
+    EXPECT_EQ(device.mParameters.interval, platform::PresentInterval::Immediate);
+    EXPECT_EQ(device.mParameters.backBufferWidth, 800u);
+    EXPECT_NEAR(h.render->GetAspect(), 16.0f / 9.0f, 1e-6);
+    h.render->Reset(true);
+    EXPECT_TRUE(device.mParameters.windowed);
+    EXPECT_EQ(device.mParameters.swapEffect, platform::SwapEffect::Discard);
+    EXPECT_EQ(device.mParameters.interval, platform::PresentInterval::Default);
+    EXPECT_EQ(h.render->GetAspect(), 800.0f / 600.0f);
+}
+
+TEST_F(RenderSystemTest, ALostDeviceWaitsThenResetsWhenItCan)
+{
+    device.mPresentResults = {DeviceResult::Lost};
+    EXPECT_EQ(h.render->Present(), DeviceResult::Lost);
+    EXPECT_TRUE(h.render->IsDeviceLost());
+
+    // Still lost: no states, no reset, and nothing is drawn.
+    device.mCooperativeResults = {DeviceResult::Lost, DeviceResult::NotReset, DeviceResult::Ok};
+    device.ClearRecord();
+    RenderData quad;
+    MakeQuad(quad, nullptr, 0);
+    h.render->BeginFrame();
+    h.render->BeginScene(true, nullptr);
+    h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+    EXPECT_EQ(device.Count("SetCullMode"), 0);
+    EXPECT_EQ(device.Count("Reset"), 0);
+    EXPECT_TRUE(device.mDraws.empty());
+    EXPECT_TRUE(device.mClears.empty());
+
+    // Ready for a reset: reset, but still no frame states.
+    h.render->BeginFrame();
+    EXPECT_EQ(device.Count("Reset windowed"), 1);
+    EXPECT_EQ(device.Count("SetCullMode"), 0);
+    EXPECT_TRUE(h.render->IsDeviceLost());
+
+    // Back: the states and drawing resume.
+    h.render->BeginFrame();
+    EXPECT_FALSE(h.render->IsDeviceLost());
+    EXPECT_EQ(device.Count("SetCullMode"), 1);
+    h.render->BeginScene(true, nullptr);
+    h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+    EXPECT_EQ(device.mDraws.size(), 1u);
+}
+
+TEST_F(RenderSystemTest, AFailedResetDrawsNothingUntilOneSucceeds)
+{
+    device.mFailReset = true;
+    h.render->Reset(true);
+    RenderData quad;
+    MakeQuad(quad, nullptr, 0);
+    Begin();
+    h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+    EXPECT_TRUE(device.mDraws.empty());
+    EXPECT_EQ(device.Count("EndScene"), 1);
+
+    device.mFailReset = false;
+    h.render->Reset(true);
+    Begin();
+    h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+    EXPECT_EQ(device.mDraws.size(), 1u);
+}
+
+struct BufferFailure {
+    bool vertex, index, indexLock;
+    const char* line;
+};
+
+TEST_F(RenderSystemTest, BufferFailuresAreLoggedAndNothingIsDrawn)
+{
+    for (const BufferFailure& f : {BufferFailure{true, false, false, "Can't create vertex buffer"},
+                                   BufferFailure{false, true, false, "Can't create index buffer"},
+                                   BufferFailure{false, false, true, "Can't lock index buffer"}}) {
+        device.mFailVertexBuffer = f.vertex;
+        device.mFailIndexBuffer = f.index;
+        device.mFailIndexLock = f.indexLock;
+        h.render->Reset(true);
+        EXPECT_EQ(h.CountLog(f.line), 1) << f.line;
+        RenderData quad;
+        MakeQuad(quad, nullptr, 0);
+        Begin();
+        h.render->DrawRenderData(&quad);
+        h.render->EndScene();
+        h.render->Present();
+        EXPECT_EQ(device.Count("DrawIndexedPrimitive"), 0) << f.line;
+    }
+}
+
+TEST_F(RenderSystemTest, AnUnloadedTextureIsDrawnFirstAndBoundAgainAfterwards)
+{
+    TextureManager& textures = *h.render->GetTextureManager();
+    Texture* a = Load("a.png");
+    RenderData quad;
+    MakeQuad(quad, a, 0);
+    Begin();
+    h.render->DrawRenderData(&quad);
+    textures.UnloadTexture(a);
+    // The batch that used it went out before it was deleted.
+    ASSERT_EQ(device.mDraws.size(), 1u);
+    EXPECT_NE(device.mDraws[0].texture, nullptr);
+
+    // A new texture, quite possibly at the old one's address, is bound.
+    Texture* b = Load("b.png");
+    MakeQuad(quad, b, 0);
+    h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+    ASSERT_EQ(device.mDraws.size(), 2u);
+    EXPECT_EQ(device.mDraws[1].texture, b->GetDeviceTexture());
+    EXPECT_EQ(device.Count("SetTexture"), 2);
+}
+
+TEST_F(RenderSystemTest, QuadsOfAMissingPictureAreDroppedAndUntexturedOnesDrawn)
+{
+    Texture* missing = h.render->GetTextureManager()->LoadTexture("missing.png");
+    ASSERT_EQ(missing->GetDeviceTexture(), nullptr);
+    RenderData lost, plain;
+    MakeQuad(lost, missing, 0);
+    MakeQuad(plain, nullptr, 0);
+    Begin();
+    h.render->DrawRenderData(&lost);
+    h.render->DrawRenderData(&plain);
+    h.render->EndScene();
+    ASSERT_EQ(device.mDraws.size(), 1u);
+    EXPECT_EQ(device.mDraws[0].primitiveCount, 2u);
+    EXPECT_EQ(device.mDraws[0].texture, nullptr);
+}
+
+TEST_F(RenderSystemTest, ARenderTargetIsReportedAndTheSceneDrawsToTheScreen)
+{
+    Texture* a = Load("a.png");
+    ReportCatcher reports;
+    h.render->BeginScene(false, a);
+    EXPECT_TRUE(reports.Saw("Error: Could not set render target."));
+    h.render->EndScene();
+    EXPECT_EQ(device.Count("EndScene"), 1);
+}
+
+TEST_F(RenderSystemTest, StartUpWritesTheSystemAndAdapterReports)
+{
+    std::vector<std::string> lines = h.LogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Engine Version 0.1");
+    for (const char* line : {"Global memory status...", "Detecting CPU...", "Operating System...", "  Type: Unknown",
+                             "Creating Direct3D", "Adapter...", "  Driver: recording",
+                             "  Description: Recording device", "     Product: 1", "     Build: 4",
+                             "     Vendor Id: 0", "Device Capabilities...", "  MaxTextureWidth: 4096",
+                             "  MaxTextureHeight: 4096", "  Mem: 0Mb"})
+        EXPECT_EQ(h.CountLog(line), 1) << line;
+}
+
+TEST(RenderSystemStart, DeviceCreationFallsBackThroughTheVertexProcessingKinds)
+{
+    ScriptedPlatform platform;
+    LogManager log(kLogFile);
+    platform.window.CreateMainWindow("Orvanthe", 800, 600, nullptr);
+    platform.render.mFailedAttempts = 2;
+    RenderSystem render(&platform.window, 800, 600, true);
+    using platform::VertexProcessing;
+    EXPECT_EQ(platform.render.mAttempts, (std::vector<VertexProcessing>{VertexProcessing::Hardware,
+                                                                         VertexProcessing::Mixed,
+                                                                         VertexProcessing::Software}));
+    EXPECT_NE(render.GetDevice(), nullptr);
+    EXPECT_NE(render.GetTextureManager(), nullptr);
+}
+
+TEST(RenderSystemStart, WithoutADeviceNothingIsDrawnAndNothingFails)
+{
+    for (bool noDisplayMode : {false, true}) {
+        ScriptedPlatform platform;
+        LogManager log(kLogFile);
+        platform.window.CreateMainWindow("Orvanthe", 800, 600, nullptr);
+        platform.render.mFailedAttempts = -1;
+        platform.render.mFailDisplayMode = noDisplayMode;
+        {
+            RenderSystem render(&platform.window, 800, 600, true);
+            EXPECT_EQ(render.GetDevice(), nullptr);
+            EXPECT_EQ(render.GetTextureManager(), nullptr);
+            RenderData quad;
+            MakeQuad(quad, nullptr, 0);
+            render.BeginFrame();
+            render.BeginScene(true, nullptr);
+            render.DrawRenderData(&quad);
+            render.Flush();
+            render.EndScene();
+            EXPECT_EQ(render.Present(), DeviceResult::Failed);
+            render.Reset(false);
+        }
+        EXPECT_EQ(CountLogLine(noDisplayMode ? "Error GetAdapterDisplayMode" : "Error CreateDevice"), 1);
+    }
+}
+
+// The projection on each kind of display: aspect, side offset, the mouse
+// at the window's edges, the side bars.
+struct AspectCase {
+    bool windowed;
+    int desktopWidth, desktopHeight;
+    float aspect, sideOffset;
+    float leftEdge, rightEdge; // virtual x of client pixel 0 and of the client width
+    bool bars;
+    Rect left, right;
+};
+
+class RenderAspectTest : public testing::TestWithParam<AspectCase> {};
+
+TEST_P(RenderAspectTest, ProjectionMouseAndBars)
+{
+    const AspectCase& c = GetParam();
+    RenderHarness h(c.windowed, c.desktopWidth, c.desktopHeight);
+    h.render->BeginFrame();
+    h.render->BeginScene(true, nullptr);
+    h.render->EndScene();
+    EXPECT_NEAR(h.render->GetAspect(), c.aspect, 1e-4);
+    EXPECT_NEAR(h.render->GetSideOffset(), c.sideOffset, 1e-2);
+    EXPECT_NEAR(h.render->GetVirtualWidth(), 800 + 2 * c.sideOffset, 2e-2);
+
+    // Back-buffer pixels: the window's edges are at 0 and 800.
+    Vector2 p = h.render->ScreenToVirtual(Vector2(0, 0));
+    EXPECT_NEAR(p.x, c.leftEdge, 1e-2);
+    EXPECT_EQ(p.y, 0.0f);
+    p = h.render->ScreenToVirtual(Vector2(800, 600));
+    EXPECT_NEAR(p.x, c.rightEdge, 1e-2);
+    EXPECT_EQ(p.y, 600.0f);
+
+    // The picture's corners land on the clip space's edges.
+    const float* m = h.render->GetProjection().m;
+    auto ndcX = [m](float x) { return x * m[0] + m[12]; };
+    auto ndcY = [m](float y) { return y * m[5] + m[13]; };
+    EXPECT_NEAR(ndcX(c.leftEdge), -1.0f, 1e-4);
+    EXPECT_NEAR(ndcX(c.rightEdge), 1.0f, 1e-4);
+    EXPECT_NEAR(ndcY(0.0f), 1.0f, 1e-6);
+    EXPECT_NEAR(ndcY(600.0f), -1.0f, 1e-6);
+
+    Rect left, right;
+    ASSERT_EQ(h.render->GetSideBars(left, right), c.bars);
+    if (c.bars) {
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(right, c.right);
+        // They cover everything beside the picture, and the left one reaches
+        // one unit into it.
+        EXPECT_LT(left.x1, c.leftEdge);
+        EXPECT_GT(right.x2, c.rightEdge);
+    }
+}
+
+void PrintTo(const AspectCase& c, std::ostream* out)
+{
+    *out << (c.windowed ? "windowed on " : "full screen on ") << c.desktopWidth << "x" << c.desktopHeight;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, RenderAspectTest,
+    testing::Values(
+        AspectCase{true, 1920, 1080, 4.0f / 3.0f, 0, 0, 800, false, {}, {}},
+        AspectCase{false, 1920, 1080, 16.0f / 9.0f, 133.333f, -133.333f, 933.333f, true, {-134, 0, 1, 600},
+                   {800, 0, 934, 600}},
+        AspectCase{false, 1366, 768, 1366.0f / 768.0f, 133.594f, -133.594f, 933.594f, true, {-134, 0, 1, 600},
+                   {800, 0, 934, 600}},
+        AspectCase{false, 1280, 1024, 4.0f / 3.0f, 0, 0, 800, false, {}, {}},
+        AspectCase{false, 2560, 1080, 2560.0f / 1080.0f, 311.111f, -311.111f, 1111.111f, true,
+                   {-312, 0, 1, 600}, {800, 0, 1112, 600}}));
+
+TEST(RenderProjection, BeforeAnyProjectionTheMouseIsNotConverted)
+{
+    RenderHarness h(false, 1920, 1080);
+    const Vector2& p = h.render->ScreenToVirtual(Vector2(-5, 700));
+    EXPECT_EQ(p.x, -5.0f);
+    EXPECT_EQ(p.y, 700.0f);
+}
+
+TEST(RenderProjection, AnInsetZoomsTowardsTheCentreAndTheMouseFollowsTheLastProjection)
+{
+    RenderHarness h;
+    h.render->SetViewInset(200);
+    h.render->BeginScene(false, nullptr);
+    h.render->EndScene();
+    const float* m = h.render->GetProjection().m;
+    EXPECT_NEAR(266.6f * m[0] + m[12], -1.0f, 1e-4);
+    EXPECT_NEAR(533.4f * m[0] + m[12], 1.0f, 1e-4);
+    EXPECT_NEAR(200.0f * m[5] + m[13], 1.0f, 1e-5);
+    EXPECT_NEAR(400.0f * m[5] + m[13], -1.0f, 1e-5);
+    EXPECT_NEAR(h.render->ScreenToVirtual(Vector2(800, 0)).x, 266.8f, 1e-3);
+
+    h.render->SetViewInset(0);
+    h.render->BeginScene(false, nullptr);
+    h.render->EndScene();
+    EXPECT_NEAR(h.render->ScreenToVirtual(Vector2(800, 0)).x, 800.0f, 1e-3);
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "engine/Render/ImageFile.h"
+#include "engine/Render/JpegImage.h"
+#include "engine/Render/Texture.h"
+#include "engine/Render/TextureManager.h"
+#include "support/RenderHarness.h"
+#include "support/Reports.h"
+#include "support/TestFiles.h"
+#include "support/TestImages.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Smooth pictures, so JPEG keeps them within a step or two.
+std::vector<uint32_t> Gradient(unsigned w, unsigned h)
+{
+    std::vector<uint32_t> rgb(size_t(w) * h);
+    for (unsigned y = 0; y < h; ++y)
+        for (unsigned x = 0; x < w; ++x)
+            rgb[size_t(y) * w + x] = ((x * 255 / (w - 1)) << 16) | ((y * 255 / (h - 1)) << 8) | 0x40;
+    return rgb;
+}
+
+std::vector<uint32_t> Grey(unsigned w, unsigned h)
+{
+    std::vector<uint32_t> grey(size_t(w) * h);
+    for (unsigned y = 0; y < h; ++y)
+        for (unsigned x = 0; x < w; ++x)
+            grey[size_t(y) * w + x] = (x + 2 * y) * 255 / (w - 1 + 2 * (h - 1));
+    return grey;
+}
+
+int Channel(uint32_t value, int shift) { return int((value >> shift) & 0xFF); }
+
+class TextureTest : public testing::Test {
+protected:
+    RenderHarness h;
+    TextureManager& textures = *h.render->GetTextureManager();
+
+    const platform::RecordingTexture& Texels(Texture* texture)
+    {
+        return *static_cast<const platform::RecordingTexture*>(texture->GetDeviceTexture());
+    }
+};
+
+TEST_F(TextureTest, NamesAreOneTextureWhateverTheirCaseAndAreCounted)
+{
+    WriteTestFile("tree.jpg", EncodeJpeg(8, 8, Gradient(8, 8)));
+    Texture* first = textures.LoadTexture("Tree.JPG");
+    Texture* second = textures.LoadTexture("tree.jpg");
+    ASSERT_EQ(first, second);
+    EXPECT_EQ(first->mRefCount, 1);
+    EXPECT_EQ(textures.GetCount(), 1u);
+
+    textures.UnloadTexture(first);
+    EXPECT_EQ(textures.GetCount(), 1u);
+    EXPECT_EQ(h.CountLog("Unload Texture: tree.jpg"), 0);
+    textures.UnloadTexture(first);
+    EXPECT_EQ(textures.GetCount(), 0u);
+    EXPECT_EQ(h.CountLog("Unload Texture: tree.jpg"), 1);
+}
+
+TEST_F(TextureTest, UnloadingWhatTheManagerDoesNotHoldDoesNothing)
+{
+    Texture stranger(&h.Device());
+    textures.UnloadTexture(&stranger);
+    textures.UnloadTexture(nullptr);
+    EXPECT_EQ(textures.GetCount(), 0u);
+}
+
+TEST_F(TextureTest, AJpegTakesItsAlphaFromTheRedOfItsAlphaPicture)
+{
+    const unsigned w = 256, hgt = 128;
+    std::vector<uint32_t> colour = Gradient(w, hgt);
+    std::vector<uint32_t> alpha(size_t(w) * hgt);
+    for (unsigned y = 0; y < hgt; ++y)
+        for (unsigned x = 0; x < w; ++x)
+            alpha[size_t(y) * w + x] = (y * 2) * 0x010101u; // a vertical ramp tells rows apart
+    WriteTestFile("logo.jpg", EncodeJpeg(w, hgt, colour));
+    WriteTestFile("logo_a.jpg", EncodeJpeg(w, hgt, alpha, true));
+
+    Texture* texture = textures.LoadTexture("logo.jpg");
+    ASSERT_NE(texture->GetDeviceTexture(), nullptr);
+    EXPECT_EQ(texture->GetSize(), Vector2(256, 128));
+    EXPECT_EQ(h.CountLog("_Create Texture: logo.jpg"), 1);
+    const auto& t = Texels(texture);
+    for (unsigned y = 0; y < hgt; y += 7) {
+        for (unsigned x = 0; x < w; x += 13) {
+            const uint32_t texel = t.Texel(x, y);
+            const uint32_t want = colour[size_t(y) * w + x];
+            ASSERT_NEAR(Channel(texel, 24), int(y * 2), 2) << x << "," << y;
+            // Colour goes through YCbCr and back: a step more than grey.
+            ASSERT_NEAR(Channel(texel, 16), Channel(want, 16), 3) << x << "," << y;
+            ASSERT_NEAR(Channel(texel, 8), Channel(want, 8), 3) << x << "," << y;
+            ASSERT_NEAR(Channel(texel, 0), Channel(want, 0), 3) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(TextureTest, AnAlphaPictureOfAnotherSizeLeavesThePictureOpaque)
+{
+    WriteTestFile("logo.jpg", EncodeJpeg(16, 8, Gradient(16, 8)));
+    WriteTestFile("logo_a.jpg", EncodeJpeg(8, 8, Grey(8, 8), true));
+    Texture* texture = textures.LoadTexture("logo.jpg");
+    ASSERT_NE(texture->GetDeviceTexture(), nullptr);
+    EXPECT_EQ(h.CountLog("Create Texture: logo.jpg"), 1);
+    EXPECT_EQ(h.CountLog("_Create Texture: logo.jpg"), 0);
+    EXPECT_EQ(Channel(Texels(texture).Texel(3, 3), 24), 255);
+}
+
+TEST_F(TextureTest, AMissingPictureIsLoggedOnceAndSharedEmpty)
+{
+    Texture* first = textures.LoadTexture("missing.png");
+    Texture* second = textures.LoadTexture("missing.png");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second->mRefCount, 1);
+    EXPECT_EQ(first->GetDeviceTexture(), nullptr);
+    EXPECT_EQ(first->GetSize(), Vector2(0, 0));
+    EXPECT_EQ(h.CountLog("File not load: missing.png"), 1);
+}
+
+TEST_F(TextureTest, AGreyJpegHasEqualChannels)
+{
+    WriteTestFile("grey.jpg", EncodeJpeg(8, 4, Grey(8, 4), true));
+    Texture* texture = textures.LoadTexture("grey.jpg");
+    ASSERT_NE(texture->GetDeviceTexture(), nullptr);
+    const uint32_t texel = Texels(texture).Texel(5, 2);
+    EXPECT_EQ(Channel(texel, 16), Channel(texel, 8));
+    EXPECT_EQ(Channel(texel, 8), Channel(texel, 0));
+    EXPECT_NEAR(Channel(texel, 0), int(Grey(8, 4)[2 * 8 + 5]), 2);
+}
+
+TEST_F(TextureTest, APngKeepsItsOwnSizeAndExactTexelsWithAlpha)
+{
+    std::vector<uint32_t> argb(15);
+    for (unsigned i = 0; i < 15; ++i)
+        argb[i] = (i * 17u << 24) | (i * 3u << 16) | ((0xFFu - i) << 8) | (i * 11u);
+    WriteTestFile("small.png", EncodePng(3, 5, argb));
+    Texture* texture = textures.LoadTexture("small.png");
+    ASSERT_NE(texture->GetDeviceTexture(), nullptr);
+    EXPECT_EQ(texture->GetSize(), Vector2(3, 5));
+    EXPECT_EQ(h.CountLog("Create Texture: small.png"), 1);
+    const auto& t = Texels(texture);
+    EXPECT_EQ(t.GetWidth(), 3u);
+    EXPECT_EQ(t.GetHeight(), 5u);
+    for (unsigned i = 0; i < 15; ++i)
+        EXPECT_EQ(t.Texel(i % 3, i / 3), argb[i]) << i;
+}
+
+// Broken files: each one is logged and cached empty, and nothing leaks.
+TEST_F(TextureTest, BrokenPicturesFailClearly)
+{
+    const std::string jpeg = EncodeJpeg(64, 32, Gradient(64, 32));
+    const std::string png = EncodePng(4, 4, std::vector<uint32_t>(16, 0x80FFFFFF));
+    std::string corrupt = jpeg;
+    for (size_t i = corrupt.size() / 3; i < corrupt.size() - 2; i += 5)
+        corrupt[i] = static_cast<char>(0xFF); // markers all through the data
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"truncated.jpg", jpeg.substr(0, jpeg.size() / 2)},
+        {"header.jpg", jpeg.substr(0, 20)},
+        {"corrupt.jpg", corrupt},
+        {"notapicture.jpg", "plain text, not a picture"},
+        {"empty.png", ""},
+        {"truncated.png", png.substr(0, png.size() - 20)},
+    };
+    for (const Case& c : cases) {
+        ReportCatcher reports; // an empty file is reported by the file system
+        WriteTestFile(c.name, c.bytes);
+        Texture* texture = textures.LoadTexture(c.name);
+        EXPECT_EQ(texture->GetDeviceTexture(), nullptr) << c.name;
+        EXPECT_EQ(h.CountLog(std::string("Create Texture Failed: ") + c.name), 1) << c.name;
+    }
+}
+
+TEST_F(TextureTest, ABrokenAlphaPictureLeavesThePictureOpaque)
+{
+    const std::string alpha = EncodeJpeg(16, 16, Grey(16, 16), true);
+    WriteTestFile("leaf.jpg", EncodeJpeg(16, 16, Gradient(16, 16)));
+    WriteTestFile("leaf_a.jpg", alpha.substr(0, alpha.size() - 40));
+    Texture* texture = textures.LoadTexture("leaf.jpg");
+    ASSERT_NE(texture->GetDeviceTexture(), nullptr);
+    EXPECT_EQ(h.CountLog("Create Texture: leaf.jpg"), 1);
+    EXPECT_EQ(Channel(Texels(texture).Texel(0, 0), 24), 255);
+}
+
+TEST_F(TextureTest, PicturesLargerThanTheDeviceTakesAreRefusedBeforeDecoding)
+{
+    h.Device().mMaxTextureSize = 16;
+    WriteTestFile("wide.png", EncodePng(17, 2, std::vector<uint32_t>(34, 0xFFFFFFFF)));
+    WriteTestFile("wide.jpg", EncodeJpeg(8, 17, Gradient(8, 17)));
+    EXPECT_EQ(textures.LoadTexture("wide.png")->GetDeviceTexture(), nullptr);
+    EXPECT_EQ(textures.LoadTexture("wide.jpg")->GetDeviceTexture(), nullptr);
+    EXPECT_EQ(h.CountLog("Create Texture Failed: wide.png"), 1);
+    EXPECT_EQ(h.CountLog("Create Texture Failed: wide.jpg"), 1);
+}
+
+TEST_F(TextureTest, MergeFailuresOfTheDeviceAreReportedAndLeaveTheTextureEmpty)
+{
+    WriteTestFile("a.jpg", EncodeJpeg(8, 8, Gradient(8, 8)));
+    WriteTestFile("a_a.jpg", EncodeJpeg(8, 8, Grey(8, 8), true));
+    WriteTestFile("b.jpg", EncodeJpeg(8, 8, Gradient(8, 8)));
+    WriteTestFile("b_a.jpg", EncodeJpeg(8, 8, Grey(8, 8), true));
+    ReportCatcher reports;
+    h.Device().mFailTextureCreate = true;
+    EXPECT_EQ(textures.LoadTexture("a.jpg")->GetDeviceTexture(), nullptr);
+    h.Device().mFailTextureCreate = false;
+    h.Device().mFailTextureLock = true;
+    Texture* b = textures.LoadTexture("b.jpg");
+    EXPECT_EQ(b->GetDeviceTexture(), nullptr);
+    EXPECT_EQ(b->GetSize(), Vector2(0, 0));
+    ASSERT_EQ(reports.Count(), 2u);
+    EXPECT_EQ(reports.Descriptions()[0], "Create Texture *.jpg  Failed");
+    EXPECT_EQ(reports.Descriptions()[1], "LockRect *.jpg  Failed");
+}
+
+TEST(JpegDecoding, EveryTruncationFailsWithoutReadingPastTheData)
+{
+    const std::string jpeg = EncodeJpeg(24, 16, Gradient(24, 16));
+    ASSERT_NE(DecodeJpeg(jpeg.data(), jpeg.size(), 4096), nullptr);
+    for (size_t size = 0; size < jpeg.size() - 2; size += 7) {
+        // A copy of exactly that size, so reading past it is caught.
+        std::unique_ptr<char[]> part(new char[size ? size : 1]);
+        std::copy(jpeg.begin(), jpeg.begin() + static_cast<long>(size), part.get());
+        EXPECT_EQ(DecodeJpeg(part.get(), size, 4096), nullptr) << size;
+    }
+}
+
+TEST(JpegDecoding, AHostileSizeIsRefusedBeforeAnythingIsAllocated)
+{
+    std::string jpeg = EncodeJpeg(8, 8, Gradient(8, 8));
+    // The frame header: FF C0, length, precision, height, width.
+    size_t sof = jpeg.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    jpeg[sof + 5] = jpeg[sof + 6] = jpeg[sof + 7] = jpeg[sof + 8] = static_cast<char>(0xFF);
+    EXPECT_EQ(DecodeJpeg(jpeg.data(), jpeg.size(), 16384), nullptr);
+    Image image;
+    EXPECT_FALSE(DecodeImage(jpeg.data(), jpeg.size(), 16384, image));
+}
+
+} // namespace

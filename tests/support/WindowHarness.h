@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/File/FileSysManager.h"
+#include "engine/Log/LogManager.h"
+#include "engine/Render/RenderSystem.h"
+#include "platform/WindowSystem.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// A real 800 x 600 window (SDL2, OpenGL) with a render system of its own,
+// for pixel tests on a virtual display. The window stays for the next test.
+// Frames are read back before they are shown.
+struct WindowHarness {
+    LogManager log{0};
+    FileSysManager files;
+    platform::WindowSystem& window = platform::GetWindowSystem();
+    std::unique_ptr<RenderSystem> render;
+
+    explicit WindowHarness(bool windowed);
+    ~WindowHarness();
+
+    // BeginFrame, a cleared scene with the draws, EndScene; not presented.
+    void Frame(const std::function<void()>& draw);
+    // The back buffer's pixel as 0xRRGGBB; 0xFF000000 when it cannot be read.
+    uint32_t Pixel(int x, int y);
+    // Switches the window mode as the application does, and waits until the
+    // window has its new size.
+    void SwitchMode(bool windowed);
+    // Takes the window's messages until the drawable has the size or a while
+    // has passed.
+    void WaitForSize(int width, int height);
+
+private:
+    // The window's style for the mode, once it has taken effect.
+    void ApplyMode(bool windowed);
+};
