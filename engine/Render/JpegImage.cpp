@@ -1,5 +1,6 @@
 #include "engine/Render/JpegImage.h"
 
+#include "engine/File/FileData.h"
 #include "engine/File/FileSysManager.h"
 
 #include <csetjmp>

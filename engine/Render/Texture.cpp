@@ -1,5 +1,6 @@
 #include "engine/Render/Texture.h"
 
+#include "engine/File/FileData.h"
 #include "engine/File/FileSysManager.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Render/ImageFile.h"

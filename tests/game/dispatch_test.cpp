@@ -1,3 +1,4 @@
+#include "engine/Render/RenderSystem.h"
 #include "game/GameApplication.h"
 #include "game/GameGlobals.h"
 #include "game/ScreenDispatch.h"
@@ -100,6 +101,28 @@ TEST(GameStartUp, TheScenesHaveOneOwnerAndLeaveWithTheGame)
     }
     // Leak checks in the sanitizer build catch a scene left behind.
     EXPECT_EQ(gScenes.mUsed, 0u);
+}
+
+TEST(GameRender, EveryFrameDrawsAClearedScenePassThenAnUnzoomedOverlayPass)
+{
+    ScriptedPlatform platform;
+    ObservedGame game;
+    game.Run("Orvanthe", 800, 600, true, 0);
+    platform::RecordingRenderDevice& device = *platform.render.mDevice;
+    const int frames = static_cast<int>(game.drawnModes.size());
+    ASSERT_GE(frames, 7);
+    EXPECT_EQ(device.Count("Present"), frames);
+    EXPECT_EQ(device.Count("Clear"), frames);
+    EXPECT_EQ(device.Count("BeginScene"), 2 * frames);
+    EXPECT_EQ(device.Count("EndScene"), 2 * frames);
+    // Within a frame: clear, scene, scene, present.
+    std::vector<std::string> order;
+    for (const std::string& call : device.mCalls)
+        if (call == "Clear" || call == "BeginScene" || call == "EndScene" || call == "Present")
+            order.push_back(call);
+    const std::vector<std::string> frame = {"Clear", "BeginScene", "EndScene", "BeginScene", "EndScene", "Present"};
+    EXPECT_EQ(std::vector<std::string>(order.end() - 6, order.end()), frame);
+    EXPECT_EQ(RenderSystem::GetSingleton()->GetViewInset(), 0.0f);
 }
 
 } // namespace
