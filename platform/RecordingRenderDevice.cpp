@@ -99,11 +99,7 @@ RecordingRenderDevice::~RecordingRenderDevice()
 DeviceResult RecordingRenderDevice::TestCooperativeLevel()
 {
     Record("TestCooperativeLevel");
-    if (mCooperativeResults.empty())
-        return DeviceResult::Ok;
-    DeviceResult result = mCooperativeResults.front();
-    mCooperativeResults.pop_front();
-    return result;
+    return TakeResult(mCooperativeResults);
 }
 
 bool RecordingRenderDevice::Reset(const PresentParameters& parameters)
@@ -123,11 +119,7 @@ bool RecordingRenderDevice::Reset(const PresentParameters& parameters)
 DeviceResult RecordingRenderDevice::Present()
 {
     Record("Present");
-    if (mPresentResults.empty())
-        return DeviceResult::Ok;
-    DeviceResult result = mPresentResults.front();
-    mPresentResults.pop_front();
-    return result;
+    return TakeResult(mPresentResults);
 }
 
 void RecordingRenderDevice::Clear(uint32_t argb)
@@ -227,41 +219,41 @@ void RecordingRenderDevice::SetIndices(DeviceBuffer* indices)
 }
 
 void RecordingRenderDevice::DrawIndexedPrimitive(PrimitiveType type, unsigned minIndex, unsigned vertexCount,
-                                                 unsigned startIndex, unsigned primitiveCount)
+                                                 unsigned, unsigned primitiveCount)
 {
     Record("DrawIndexedPrimitive " + std::to_string(primitiveCount));
-    RecordedDraw draw;
-    draw.type = type;
-    draw.primitiveCount = primitiveCount;
-    draw.texture = mTexture;
-    draw.srcBlend = mSrcBlend;
-    draw.destBlend = mDestBlend;
-    if (mCopyVertices && mVertices && mIndices &&
-        size_t(minIndex + vertexCount) * sizeof(Vertex) <= mVertices->GetSize()) {
-        const auto* data = static_cast<const RecordingBuffer*>(mVertices)->Data();
-        draw.vertices.resize(vertexCount);
-        std::memcpy(draw.vertices.data(), data + size_t(minIndex) * sizeof(Vertex), vertexCount * sizeof(Vertex));
-    }
-    (void)startIndex;
-    mDraws.push_back(std::move(draw));
+    RecordDraw(type, primitiveCount, minIndex, mIndices ? vertexCount : 0);
 }
 
 void RecordingRenderDevice::DrawPrimitive(PrimitiveType type, unsigned startVertex, unsigned primitiveCount)
 {
     Record("DrawPrimitive " + std::to_string(primitiveCount));
+    RecordDraw(type, primitiveCount, startVertex, primitiveCount * (type == PrimitiveType::TriangleList ? 3 : 2));
+}
+
+void RecordingRenderDevice::RecordDraw(PrimitiveType type, unsigned primitiveCount, unsigned first, unsigned count)
+{
     RecordedDraw draw;
     draw.type = type;
     draw.primitiveCount = primitiveCount;
     draw.texture = mTexture;
     draw.srcBlend = mSrcBlend;
     draw.destBlend = mDestBlend;
-    unsigned count = primitiveCount * (type == PrimitiveType::TriangleList ? 3 : 2);
-    if (mCopyVertices && mVertices && size_t(startVertex + count) * sizeof(Vertex) <= mVertices->GetSize()) {
+    if (mCopyVertices && mVertices && size_t(first + count) * sizeof(Vertex) <= mVertices->GetSize()) {
         const auto* data = static_cast<const RecordingBuffer*>(mVertices)->Data();
         draw.vertices.resize(count);
-        std::memcpy(draw.vertices.data(), data + size_t(startVertex) * sizeof(Vertex), count * sizeof(Vertex));
+        std::memcpy(draw.vertices.data(), data + size_t(first) * sizeof(Vertex), count * sizeof(Vertex));
     }
     mDraws.push_back(std::move(draw));
+}
+
+DeviceResult RecordingRenderDevice::TakeResult(std::deque<DeviceResult>& results)
+{
+    if (results.empty())
+        return DeviceResult::Ok;
+    DeviceResult result = results.front();
+    results.pop_front();
+    return result;
 }
 
 int RecordingRenderDevice::Count(const std::string& prefix) const

@@ -117,6 +117,9 @@ public:
 
 private:
     void Record(std::string call) { mCalls.push_back(std::move(call)); }
+    // Keeps the draw with count vertices from first on, and the states.
+    void RecordDraw(PrimitiveType type, unsigned primitiveCount, unsigned first, unsigned count);
+    static DeviceResult TakeResult(std::deque<DeviceResult>& results);
 
     RecordingRenderDriver* mDriver = nullptr;
 };

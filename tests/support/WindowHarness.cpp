@@ -38,6 +38,14 @@ void WindowHarness::Frame(const std::function<void()>& draw)
     render->EndScene();
 }
 
+void WindowHarness::Frame(std::initializer_list<RenderData*> quads)
+{
+    Frame([&] {
+        for (RenderData* quad : quads)
+            render->DrawRenderData(quad);
+    });
+}
+
 uint32_t WindowHarness::Pixel(int x, int y)
 {
     uint32_t argb = 0;

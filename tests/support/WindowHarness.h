@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 // A real 800 x 600 window (SDL2, OpenGL) with a render system of its own,
@@ -22,6 +23,8 @@ struct WindowHarness {
 
     // BeginFrame, a cleared scene with the draws, EndScene; not presented.
     void Frame(const std::function<void()>& draw);
+    // A frame of these quads, in order.
+    void Frame(std::initializer_list<RenderData*> quads);
     // The back buffer's pixel as 0xRRGGBB; 0xFF000000 when it cannot be read.
     uint32_t Pixel(int x, int y);
     // Switches the window mode as the application does, and waits until the

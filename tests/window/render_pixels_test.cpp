@@ -57,7 +57,7 @@ TEST_F(RenderPixels, AnOpaqueTextureAtOneToOneLandsOnExactPixels)
     Texture* texture = Picture("tiny.png", 3, 5, texels);
     RenderData quad;
     MakeQuad(quad, texture, 0, 100, 50, 3, 5);
-    w.Frame([&] { w.render->DrawRenderData(&quad); });
+    w.Frame({&quad});
     for (unsigned j = 0; j < 5; ++j)
         for (unsigned i = 0; i < 3; ++i)
             EXPECT_EQ(w.Pixel(100 + int(i), 50 + int(j)), texels[j * 3 + i] & 0xFFFFFF) << i << "," << j;
@@ -72,7 +72,7 @@ TEST_F(RenderPixels, TextureAlphaBlendsAndAlphaZeroIsNotDrawn)
     Texture* texture = Picture("halves.png", 2, 1, {0x00FFFFFF, 0x80FFFFFF});
     RenderData quad;
     MakeQuad(quad, texture, 0, 10, 10, 2, 1);
-    w.Frame([&] { w.render->DrawRenderData(&quad); });
+    w.Frame({&quad});
     EXPECT_EQ(w.Pixel(10, 10), kClear);
     // 128/255 of white over the clear colour.
     EXPECT_RGB_NEAR(w.Pixel(11, 10), 128, 77 + (255 - 77) * 128 / 255, 153 + (255 - 153) * 128 / 255, 1);
@@ -83,10 +83,7 @@ TEST_F(RenderPixels, BlendModesOneAndTwoGiveTheExpectedBytes)
     RenderData inverse, additive;
     MakeQuad(inverse, nullptr, 1, 10, 10, 4, 4, 0x80FF0000);
     MakeQuad(additive, nullptr, 2, 20, 10, 4, 4, 0x80FF0000);
-    w.Frame([&] {
-        w.render->DrawRenderData(&inverse);
-        w.render->DrawRenderData(&additive);
-    });
+    w.Frame({&inverse, &additive});
     EXPECT_RGB_NEAR(w.Pixel(11, 11), 128, 77, 153, 1);
     EXPECT_RGB_NEAR(w.Pixel(21, 11), 128, 77, 153, 1);
 }
@@ -96,10 +93,7 @@ TEST_F(RenderPixels, VertexAlphaOneStepPassesTheAlphaTestAndZeroDoesNot)
     RenderData faint, invisible;
     MakeQuad(faint, nullptr, 2, 10, 10, 4, 4, 0x01FFFFFF);
     MakeQuad(invisible, nullptr, 2, 20, 10, 4, 4, 0x00FFFFFF);
-    w.Frame([&] {
-        w.render->DrawRenderData(&faint);
-        w.render->DrawRenderData(&invisible);
-    });
+    w.Frame({&faint, &invisible});
     EXPECT_EQ(R(w.Pixel(11, 11)), 1);
     EXPECT_EQ(w.Pixel(21, 11), kClear);
 }
@@ -110,10 +104,7 @@ TEST_F(RenderPixels, VertexColourModulatesTheTextureInItsOwnByteOrder)
     RenderData red, tinted;
     MakeQuad(red, white, 0, 10, 10, 4, 4, 0xFFFF0000);
     MakeQuad(tinted, white, 0, 20, 10, 4, 4, 0xFF336699);
-    w.Frame([&] {
-        w.render->DrawRenderData(&red);
-        w.render->DrawRenderData(&tinted);
-    });
+    w.Frame({&red, &tinted});
     EXPECT_EQ(w.Pixel(11, 11), 0xFF0000u);
     EXPECT_EQ(w.Pixel(21, 11), 0x336699u);
 }
@@ -122,7 +113,7 @@ TEST_F(RenderPixels, AnUntexturedDimOverTheScreenDarkensIt)
 {
     RenderData dim;
     MakeQuad(dim, nullptr, 0, 0, 0, 800, 600, 0x66000000); // (0, 0, 0, 0.4)
-    w.Frame([&] { w.render->DrawRenderData(&dim); });
+    w.Frame({&dim});
     EXPECT_RGB_NEAR(w.Pixel(400, 300), 0, 77 * 6 / 10, 153 * 6 / 10, 1);
     EXPECT_RGB_NEAR(w.Pixel(0, 599), 0, 77 * 6 / 10, 153 * 6 / 10, 1);
 }
@@ -132,7 +123,7 @@ TEST_F(RenderPixels, AnInsetZoomsTheCentre)
     RenderData dot;
     MakeQuad(dot, nullptr, 0, 400, 300, 1, 1, 0xFFFFFFFF);
     w.render->SetViewInset(200);
-    w.Frame([&] { w.render->DrawRenderData(&dot); });
+    w.Frame({&dot});
     w.render->SetViewInset(0);
     // Three times enlarged: about 3 x 3 pixels from (400, 300) on.
     int covered = 0;
@@ -150,7 +141,7 @@ TEST_F(RenderPixels, FullScreenPillarBoxesWithBlackBarsAndKeepsTextures)
     Texture* tiny = Picture("tiny.png", 2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00});
     RenderData quad;
     MakeQuad(quad, tiny, 0, 100, 50, 2, 2);
-    w.Frame([&] { w.render->DrawRenderData(&quad); });
+    w.Frame({&quad});
     ASSERT_EQ(w.Pixel(101, 51), 0xFFFF00u);
 
     w.SwitchMode(false);
@@ -185,7 +176,7 @@ TEST_F(RenderPixels, FullScreenPillarBoxesWithBlackBarsAndKeepsTextures)
 
     // Back in the window, the texture from before the switches is intact.
     w.SwitchMode(true);
-    w.Frame([&] { w.render->DrawRenderData(&quad); });
+    w.Frame({&quad});
     EXPECT_EQ(w.Pixel(100, 50), 0xFF0000u);
     EXPECT_EQ(w.Pixel(101, 51), 0xFFFF00u);
     EXPECT_EQ(w.Pixel(102, 51), kClear);
