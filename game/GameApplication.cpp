@@ -2,6 +2,8 @@
 
 #include "engine/Gui/CursorManager.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Render/SpriteManager.h"
 #include "engine/Sound/SoundManager.h"
 #include "engine/Util/Assert.h"
 #include "game/DataDirectories.h"
@@ -46,8 +48,11 @@ void GameApplication::ProgressStep(float progress)
 
 bool GameApplication::Init()
 {
+    mEmptySprite = SpriteManager::GetSingleton()->CreateSprite("empty");
+    mEmptySprite->SetColourRGBA(0, 0, 0, 1);
     for (unsigned i = 0; i < kWorldCount; ++i)
         gScenes.Add(nullptr);
+    mLoadingSprite = SpriteManager::GetSingleton()->CreateSprite("loading_bk.jpg");
 
     CursorManager::GetSingleton()->LoadCursorSprite(1, "cursor.lua", "cursor");
     ProgressStep(0.1f);
@@ -124,7 +129,16 @@ void GameApplication::DrawScreen()
     }
 }
 
-void GameApplication::DrawLoadingScreen() {}
+void GameApplication::DrawLoadingScreen()
+{
+    if (!mLoadingSprite)
+        return;
+    // The screen picture, then the filled part of the bar, whose picture lies
+    // below the screen's in the same image.
+    mLoadingSprite->DrawSrcCoords(0, 0, 0, 0, 800, 600);
+    const int barEnd = static_cast<int>(mLoadProgress * 354.0f) + 224;
+    mLoadingSprite->DrawSrcCoords(224, 502, 224, 627, barEnd, 658);
+}
 
 void GameApplication::Render()
 {
@@ -139,6 +153,7 @@ void GameApplication::Render()
     render->BeginScene(false, nullptr);
     if (gScreenMode == kModeMap)
         mMapScreen.DrawSkipButton();
+    render->DrawSideBars(mEmptySprite);
     CursorManager::GetSingleton()->Render();
     render->EndScene();
 }

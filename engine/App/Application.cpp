@@ -7,6 +7,7 @@
 #include "engine/Gui/GuiManager.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/Render/SpriteManager.h"
 #include "engine/Sound/SoundManager.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/StringUtil.h"
@@ -33,6 +34,8 @@ Application::~Application()
     DeleteManager(mInputManager);
     DeleteManager(mFileSysManager);
     DeleteManager(mGuiManager);
+    // Sprites hand their textures back while the render system still exists.
+    DeleteManager(mSpriteManager);
     DeleteManager(mCursorManager);
     DeleteManager(mRenderSystem);
     // The window and its drawing context outlive the render system.
@@ -71,6 +74,7 @@ int Application::Run(const std::string& title, int width, int height, bool windo
     OnCreate();
 
     mInputManager = new InputManager(*mWindow, mWidth, mHeight);
+    mSpriteManager = new SpriteManager();
     mSoundManager = new SoundManager(mWindow);
     mGuiManager = new GuiManager();
     mCursorManager = new CursorManager();

@@ -12,7 +12,7 @@ void RenderData::Init(int type, int blendMode, int key1, int key2)
     mVertexData = nullptr;
     mVertexCount = 0;
     if (type == kQuads) {
-        mVertexData = new platform::Vertex[4];
+        mVertexData = new platform::Vertex[4](); // drawn transparent until set
         mVertexCount = 4;
     }
 }

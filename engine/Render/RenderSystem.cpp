@@ -1,10 +1,12 @@
 #include "engine/Render/RenderSystem.h"
 
 #include "engine/Log/LogManager.h"
+#include "engine/Render/Sprite.h"
 #include "engine/Render/SystemReport.h"
 #include "engine/Render/Texture.h"
 #include "engine/Render/TextureManager.h"
 #include "engine/Util/Assert.h"
+#include "engine/Util/MathUtil.h"
 #include "platform/Clock.h"
 
 #include <cstring>
@@ -381,4 +383,15 @@ bool RenderSystem::GetSideBars(Rect& left, Rect& right) const
     left.Set(static_cast<float>(leftX), 0.0f, static_cast<float>(leftX + leftWidth), h);
     right.Set(w, 0.0f, w + static_cast<float>(rightWidth), h);
     return true;
+}
+
+void RenderSystem::DrawSideBars(Sprite* sprite)
+{
+    Rect left, right;
+    if (!sprite || !GetSideBars(left, right))
+        return;
+    sprite->DrawScale(ClampToInt(left.x1), ClampToInt(left.y1), ClampToInt(left.x2 - left.x1),
+                      ClampToInt(left.y2 - left.y1));
+    sprite->DrawScale(ClampToInt(right.x1), ClampToInt(right.y1), ClampToInt(right.x2 - right.x1),
+                      ClampToInt(right.y2 - right.y1));
 }

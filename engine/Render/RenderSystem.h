@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class Sprite;
 class Texture;
 class TextureManager;
 
@@ -48,6 +49,8 @@ public:
     const Vector2& ScreenToVirtual(const Vector2& point);
     // The two bars beside the 4:3 picture; false when there are none.
     bool GetSideBars(Rect& left, Rect& right) const;
+    // Draws the side bars with the sprite (the game's "empty" one, black).
+    void DrawSideBars(Sprite* sprite);
     void SetClearColour(const Colour& colour) { mClearColour = colour; }
 
     void Reset(bool windowed);

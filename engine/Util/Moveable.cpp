@@ -2,6 +2,7 @@
 
 #include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaScript.h"
+#include "engine/Script/LuaTableFile.h"
 #include "engine/Util/Assert.h"
 
 Moveable& Moveable::operator=(const Moveable& other)
@@ -125,9 +126,5 @@ void Moveable::ReadScript(const LuaObject& table)
 
 void Moveable::Load(const std::string& file, const std::string& tableName)
 {
-    LuaScript script;
-    script.DoFile(file, true);
-    LuaObject table = script.GetGlobal(tableName);
-    if (table.IsTable())
-        ReadScript(table);
+    ReadTableFromFile(file, tableName, [this](const LuaObject& table) { ReadScript(table); });
 }

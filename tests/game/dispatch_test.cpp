@@ -10,6 +10,7 @@
 #include "support/Reports.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
+#include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -101,6 +102,31 @@ TEST(GameStartUp, TheScenesHaveOneOwnerAndLeaveWithTheGame)
     }
     // Leak checks in the sanitizer build catch a scene left behind.
     EXPECT_EQ(gScenes.mUsed, 0u);
+}
+
+TEST(GameRender, TheLoadingScreenShowsItsPictureAndTheBarAtTheProgress)
+{
+    ScriptedPlatform platform;
+    std::vector<uint32_t> picture(800 * 664, 0x203040);
+    WriteTestFile("media/loading_bk.jpg", EncodeJpeg(800, 664, picture));
+    ObservedGame game;
+    game.Run("Orvanthe", 800, 600, true, 0);
+    const auto& draws = platform.render.mDevice->mDraws;
+    ASSERT_GE(draws.size(), 6u);
+    // The second loading frame, at progress 0.5: the screen, then the bar.
+    const auto& v = draws[1].vertices;
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_EQ(v[3].x, 0.0f);
+    EXPECT_EQ(v[1].x, 800.0f);
+    EXPECT_EQ(v[1].y, 600.0f);
+    EXPECT_EQ(v[7].x, 224.0f); // the bar's top-left
+    EXPECT_EQ(v[7].y, 502.0f);
+    EXPECT_EQ(v[5].x, 401.0f); // 224 + 354 * 0.5, whole
+    EXPECT_EQ(v[5].y, 533.0f);
+    EXPECT_FLOAT_EQ(v[7].u, 224.0f / 800);
+    EXPECT_FLOAT_EQ(v[7].v, 627.0f / 664);
+    EXPECT_FLOAT_EQ(v[5].u, 401.0f / 800);
+    EXPECT_FLOAT_EQ(v[5].v, 658.0f / 664);
 }
 
 TEST(GameRender, EveryFrameDrawsAClearedScenePassThenAnUnzoomedOverlayPass)

@@ -1,0 +1,140 @@
+#include "engine/Render/BaseSprite.h"
+
+#include "engine/Render/Texture.h"
+#include "engine/Render/TextureCoord.h"
+#include "engine/Render/TextureManager.h"
+#include "engine/Script/LuaObject.h"
+#include "engine/Script/LuaScript.h"
+#include "engine/Util/MathUtil.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kKey1 = 1;
+constexpr int kKey2 = 2;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+} // namespace
+
+BaseSprite::BaseSprite() { mRenderData.Init(RenderData::kQuads, 0, kKey1, kKey2); }
+
+BaseSprite::~BaseSprite()
+{
+    // A sprite without a texture may outlive the render system.
+    if (mRenderData.mTexture)
+        TextureManager::GetSingleton()->UnloadTexture(mRenderData.mTexture);
+}
+
+void BaseSprite::SetImage(const std::string& name)
+{
+    TextureManager* textures = TextureManager::GetSingleton();
+    if (mRenderData.mTexture && textures)
+        textures->UnloadTexture(mRenderData.mTexture);
+    mRenderData.mTexture = nullptr;
+    mImageName = name;
+    if (!textures)
+        return;
+    Texture* texture = textures->LoadTexture(name);
+    mRenderData.mTexture = texture;
+    const Vector2& size = texture->GetSize();
+    mSrcRect.Set(0.0f, 0.0f, size.x, size.y);
+    mTextureWidth = static_cast<uint16_t>(static_cast<unsigned>(size.x));
+    mTextureHeight = static_cast<uint16_t>(static_cast<unsigned>(size.y));
+}
+
+void BaseSprite::InitVertices()
+{
+    const float w = static_cast<float>(ClampToInt(mSrcRect.x2));
+    const float h = static_cast<float>(ClampToInt(mSrcRect.y2));
+    mRenderData.SetData(0, 0.0f, 0.0f, 0.5f, kWhite, 0.0f, 1.0f);
+    mRenderData.SetData(1, w, 0.0f, 0.5f, kWhite, 1.0f, 1.0f);
+    mRenderData.SetData(2, w, h, 0.5f, kWhite, 1.0f, 0.0f);
+    mRenderData.SetData(3, 0.0f, h, 0.5f, kWhite, 0.0f, 0.0f);
+}
+
+void BaseSprite::SetSrcCoords(int x1, int y1, int x2, int y2)
+{
+    mSrcRect.Set(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
+    const float u1 = TextureCoord(mSrcRect.x1, mTextureWidth);
+    const float u2 = TextureCoord(mSrcRect.x2, mTextureWidth);
+    const float v1 = TextureCoord(mSrcRect.y1, mTextureHeight);
+    const float v2 = TextureCoord(mSrcRect.y2, mTextureHeight);
+    const float left = mMirrorH ? u2 : u1;
+    const float right = mMirrorH ? u1 : u2;
+    const float bottom = mMirrorV ? v1 : v2;
+    const float top = mMirrorV ? v2 : v1;
+    // Vertex order: bottom-left, bottom-right, top-right, top-left.
+    const float us[4] = {left, right, right, left};
+    const float vs[4] = {bottom, bottom, top, top};
+    for (unsigned i = 0; i < 4; ++i) {
+        Vertices()[i].u = us[i];
+        Vertices()[i].v = vs[i];
+    }
+}
+
+void BaseSprite::SetSrcRect(const Rect& rect)
+{
+    SetSrcCoords(ClampToInt(rect.x1), ClampToInt(rect.y1), ClampToInt(rect.x2), ClampToInt(rect.y2));
+}
+
+void BaseSprite::SetColourRGBA(float r, float g, float b, float a)
+{
+    mColour.Set(r, g, b, a);
+    const uint32_t colour = platform::VertexColour(mColour.GetARGB());
+    for (unsigned i = 0; i < 4; ++i)
+        Vertices()[i].colour = colour;
+}
+
+void BaseSprite::SetColour(const Colour& colour) { SetColourRGBA(colour.r, colour.g, colour.b, colour.a); }
+
+void BaseSprite::MoveUV(float du, float dv)
+{
+    for (unsigned i = 0; i < 4; ++i) {
+        Vertices()[i].u += du;
+        Vertices()[i].v += dv;
+    }
+}
+
+void BaseSprite::ReadScript(const LuaObject& table)
+{
+    LuaScript script(table.GetState());
+    LuaStackGuard guard(script);
+
+    LuaObject image = table.GetField("Image");
+    if (image.IsString())
+        SetImage(image.ToString());
+    InitVertices();
+
+    float a = 0, b = 0, c = 0, d = 0;
+    LuaObject pos = table.GetField("Pos");
+    if (pos.IsTable() && pos.GetFloats2(a, b))
+        SetPosition(a, b);
+
+    LuaObject source = table.GetField("SrcRect");
+    if (source.IsTable())
+        SetSrcRect(source.GetFloats4(a, b, c, d) ? Rect(a, b, c, d) : Rect(0, 0, 0, 0));
+
+    LuaObject colour = table.GetField("Colour");
+    if (colour.IsTable())
+        SetColour(colour.GetFloats4(a, b, c, d) ? Colour(a, b, c, d) : Colour(1, 1, 1, 1));
+
+    LuaObject blend = table.GetField("BlendMode");
+    int mode = 0;
+    if (blend.IsString()) {
+        const char* text = blend.ToString();
+        mode = std::strcmp(text, "add") == 0 ? 2 : std::strcmp(text, "alpha") == 0 ? 0 : 1;
+    }
+    SetBlendMode(mode);
+
+    LuaObject mirrorH = table.GetField("MirrorH");
+    if (mirrorH.IsNumber()) {
+        mMirrorH = mirrorH.ToNumber() > 0;
+        SetSrcRect(mSrcRect);
+    }
+    LuaObject mirrorV = table.GetField("MirrorV");
+    if (mirrorV.IsNumber()) {
+        mMirrorV = mirrorV.ToNumber() > 0;
+        SetSrcRect(mSrcRect);
+    }
+}

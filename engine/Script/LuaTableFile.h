@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Script/LuaObject.h"
+#include "engine/Script/LuaScript.h"
+
+#include <string>
+
+// Runs a script file in a state of its own (a missing file is reported) and
+// hands its global table of that name to read. A global that is missing or
+// not a table is passed over without a word; the state is closed afterwards.
+template <typename Read>
+void ReadTableFromFile(const std::string& file, const std::string& name, Read read)
+{
+    LuaScript script;
+    script.DoFile(file, true);
+    LuaStackGuard guard(script);
+    LuaObject table = script.GetGlobal(name);
+    if (table.IsTable())
+        read(table);
+}
