@@ -1,6 +1,7 @@
 #include "engine/App/InputManager.h"
 
 #include "engine/Log/LogManager.h"
+#include "engine/Render/RenderSystem.h"
 #include "platform/CursorPoint.h"
 #include "platform/WindowSystem.h"
 
@@ -70,4 +71,9 @@ void InputManager::Clear()
 
 bool InputManager::IsKeyPressed(uint8_t key) const { return (mKeys[key] & 0x80) && !(mPrevKeys[key] & 0x80); }
 
-Vector2 InputManager::GetMousePos() const { return mMousePos; }
+Vector2 InputManager::GetMousePos() const
+{
+    // Without a render system (headless tools and tests) the point is kept.
+    RenderSystem* render = RenderSystem::GetSingletonPtr();
+    return render ? render->ScreenToVirtual(mMousePos) : mMousePos;
+}

@@ -2,6 +2,7 @@
 #include "engine/App/InputManager.h"
 #include "engine/Log/LogManager.h"
 #include "platform/VirtualKeys.h"
+#include "support/RenderHarness.h"
 #include "support/Reports.h"
 #include "support/ScriptedPlatform.h"
 
@@ -136,6 +137,32 @@ TEST_F(InputManagerTest, InFullScreenTheCursorIsInBackBufferPixels)
     platform.window.SetCursor(1600, 600);
     Frame();
     EXPECT_EQ(input->GetMousePos(), Vector2(800, 300));
+}
+
+TEST(InputManager, TheRenderSystemTurnsTheCursorIntoVirtualScreenUnits)
+{
+    // Full screen on a 16:9 desktop: the 4:3 picture has bars 133.3 units wide.
+    RenderHarness h(false, 1600, 900);
+    h.render->BeginFrame();
+    h.render->BeginScene(true, nullptr);
+    h.render->EndScene();
+    InputManager input(h.platform.window, 800, 600);
+    const struct {
+        int clientX, clientY;
+        float x, y;
+    } cases[] = {
+        {0, 0, -133.333f, 0},
+        {800, 450, 400, 300},
+        {1600, 900, 933.333f, 600},
+        {-2, -2, -134.667f, -2},  // back-buffer (-1, -2): still outside
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clientX << "," << c.clientY);
+        h.platform.window.SetCursor(c.clientX, c.clientY);
+        input.Update();
+        EXPECT_NEAR(input.GetMousePos().x, c.x, 1e-2);
+        EXPECT_NEAR(input.GetMousePos().y, c.y, 1e-2);
+    }
 }
 
 TEST(InputManager, WithoutAWindowTheMouseIsReportedAndInputStillWorks)
