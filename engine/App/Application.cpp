@@ -6,6 +6,7 @@
 #include "engine/Gui/CursorManager.h"
 #include "engine/Gui/GuiManager.h"
 #include "engine/Log/LogManager.h"
+#include "engine/Particle/ParticleManager.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/SpriteManager.h"
 #include "engine/Sound/SoundManager.h"
@@ -34,6 +35,8 @@ Application::~Application()
     DeleteManager(mInputManager);
     DeleteManager(mFileSysManager);
     DeleteManager(mGuiManager);
+    // Before the sprite manager: the emitters hand their sprites back to it.
+    DeleteManager(mParticleManager);
     // Sprites hand their textures back while the render system still exists.
     DeleteManager(mSpriteManager);
     DeleteManager(mCursorManager);
@@ -77,6 +80,7 @@ int Application::Run(const std::string& title, int width, int height, bool windo
     mSpriteManager = new SpriteManager();
     mSoundManager = new SoundManager(mWindow);
     mGuiManager = new GuiManager();
+    mParticleManager = new ParticleManager();
     mCursorManager = new CursorManager();
 
     if (!Init())

@@ -1,0 +1,361 @@
+#include "engine/Particle/BaseParticleSystem.h"
+
+#include "engine/Log/LogManager.h"
+#include "engine/Render/AnimSprite.h"
+#include "engine/Render/SpriteManager.h"
+#include "engine/Util/Assert.h"
+#include "engine/Util/MathUtil.h"
+
+#include <cmath>
+
+namespace {
+
+// The key index at track time t: t truncated, within 0..last. Negative
+// times (a negative life) and NaN give 0, so no index leaves the keys.
+int KeyIndex(float t, int last)
+{
+    if (!(t >= 1.0f))
+        return 0;
+    if (t >= static_cast<float>(last))
+        return last;
+    return static_cast<int>(t);
+}
+
+// The frame shown at frame position pos of n frames, within 0..n-1.
+unsigned FrameIndex(float pos, unsigned n)
+{
+    if (!(pos >= 1.0f))
+        return 0;
+    if (pos >= static_cast<float>(n))
+        return n - 1;
+    return static_cast<unsigned>(pos);
+}
+
+// Where time t lies between keys h and j = h + 1 (or h at the last key).
+template <typename Key>
+float KeyFraction(const Key* keys, int last, float t, int& h, int& j)
+{
+    h = KeyIndex(t, last);
+    j = h == last ? h : h + 1;
+    float span = keys[j].time - keys[h].time;
+    if (span == 0.0f)
+        span = 1.0f;
+    return (t - keys[h].time) / span;
+}
+
+} // namespace
+
+BaseParticleSystem::BaseParticleSystem(AnimSprite* sprite) : mSprite(sprite)
+{
+    for (SizeKey& key : mSizeKeys)
+        key = SizeKey();
+    for (ColourKey& key : mColourKeys)
+        key = ColourKey();
+    SetDefaults();
+}
+
+BaseParticleSystem::~BaseParticleSystem()
+{
+    if (mSprite) {
+        if (SpriteManager* sprites = SpriteManager::GetSingletonPtr())
+            sprites->Remove(mSprite);
+    }
+}
+
+void BaseParticleSystem::SetDefaults()
+{
+    mPosition = Vector2(400.0f, 300.0f);
+    mRandPos = Vector2();
+    mSysLifeTime = 0.0f;
+    mSysStartTime = 0.0f;
+    mLoop = false;
+    mCarry = 0.0f;
+    mLifeTime = 2.0f;
+    mRandLifeTime = 0.0f;
+    mPerSecond = 10.0f;
+    mDirection = 0.0f;
+    mRandDirection = 1.0f;
+    mVelocity = 0.0f;
+    mRandVelocity = 0.0f;
+    mGravityDirection = 0.0f;
+    mGravity = 0.0f;
+    mRandGravity = 0.0f;
+    ResetSizeList();
+    ResetColourList();
+    mSpin = 0.0f;
+    mRandSpin = 0.0f;
+    mSpinDirection = false;
+    mMoveParticles = false;
+    mActive = true;
+}
+
+void BaseParticleSystem::SetLifeTime(float hundredths)
+{
+    // In double, so that -100 gives exactly the endless -1.
+    mLifeTime = static_cast<float>(hundredths * 0.01);
+}
+
+void BaseParticleSystem::SetRandLifeTime(float hundredths) { mRandLifeTime = static_cast<float>(hundredths * 0.01); }
+
+void BaseParticleSystem::SetParticlesQuota(int count)
+{
+    if (count > kMaxParticlesQuota) {
+        if (LogManager* log = LogManager::GetSingletonPtr())
+            log->Log("ParticlesQuota %d is too large, %d used", count, kMaxParticlesQuota);
+        count = kMaxParticlesQuota;
+    }
+    if (count <= 0 || static_cast<unsigned>(count) <= mPool.size())
+        return;
+    mPool.resize(static_cast<unsigned>(count));
+}
+
+void BaseParticleSystem::ResetSizeList()
+{
+    mSizeKeys[0].time = 0.0f;
+    mSizeKeys[0].size = Vector2(1.0f, 1.0f);
+    mSizeLast = 0;
+}
+
+void BaseParticleSystem::SetSizeList(const Vector2& percent, float time, int index)
+{
+    if (index < 0 || index >= kMaxKeys)
+        return;
+    mSizeKeys[index].size = Vector2(static_cast<float>(percent.x / 100.0), static_cast<float>(percent.y / 100.0));
+    mSizeKeys[index].time = static_cast<float>(time * 0.01);
+    if (index > mSizeLast)
+        mSizeLast = index;
+}
+
+void BaseParticleSystem::ResetColourList()
+{
+    mColourKeys[0].time = 100.0f;
+    mColourKeys[0].colour = Colour(1.0f, 1.0f, 1.0f, 1.0f);
+    mColourLast = 0;
+}
+
+void BaseParticleSystem::SetColourList(const Colour& colour, float time, int index)
+{
+    if (index < 0 || index >= kMaxKeys)
+        return;
+    mColourKeys[index].colour = colour;
+    mColourKeys[index].time = static_cast<float>(time * 0.01);
+    if (index > mColourLast)
+        mColourLast = index;
+}
+
+void BaseParticleSystem::GetColourList(Colour& colour, float& time, int index) const
+{
+    if (index < 0 || index >= kMaxKeys) {
+        ReportAssert(kEngineModule, "index>7 (BaseParticleSystem::GetColourList)", __FILE__, __LINE__);
+        return;
+    }
+    colour = mColourKeys[index].colour;
+    time = mColourKeys[index].time * 100.0f;
+}
+
+void BaseParticleSystem::CopySettingsFrom(const BaseParticleSystem& source)
+{
+    SetParticlesQuota(static_cast<int>(source.GetParticlesQuota()));
+    mPosition = source.mPosition;
+    mRandPos = source.mRandPos;
+    mSysLifeTime = source.mSysLifeTime;
+    mSysStartTime = source.mSysStartTime;
+    mLoop = source.mLoop;
+    mCarry = source.mCarry;
+    mLifeTime = source.mLifeTime;
+    mRandLifeTime = source.mRandLifeTime;
+    mPerSecond = source.mPerSecond;
+    mDirection = source.mDirection;
+    mRandDirection = source.mRandDirection;
+    mVelocity = source.mVelocity;
+    mRandVelocity = source.mRandVelocity;
+    mGravityDirection = source.mGravityDirection;
+    mGravity = source.mGravity;
+    mRandGravity = source.mRandGravity;
+    mSpin = source.mSpin;
+    mRandSpin = source.mRandSpin;
+    mSpinDirection = source.mSpinDirection;
+    // Assignment sums the source's keys, as every copy of a path does.
+    mPath = source.mPath;
+    mMoveParticles = source.mMoveParticles;
+    for (int i = 0; i < kMaxKeys; ++i) {
+        mSizeKeys[i] = source.mSizeKeys[i];
+        mColourKeys[i] = source.mColourKeys[i];
+    }
+    mSizeLast = source.mSizeLast;
+    mColourLast = source.mColourLast;
+}
+
+void BaseParticleSystem::Move(int x, int y)
+{
+    Vector2 target(static_cast<float>(x), static_cast<float>(y));
+    Vector2 delta = target - mPosition;
+    for (unsigned i = 0; i < mLiveCount; ++i)
+        mPool[i].position += delta;
+    mPosition = target;
+}
+
+void BaseParticleSystem::Stop()
+{
+    mPath.SetTime(0.0f);
+    mLiveCount = 0;
+}
+
+BaseParticleSystem::Frames BaseParticleSystem::GetFrames() const
+{
+    Frames frames;
+    if (mSprite) {
+        frames.count = mSprite->GetFrameCount();
+        frames.loop = mSprite->IsLoop();
+        frames.speed = mSprite->GetSpeed();
+    }
+    return frames;
+}
+
+void BaseParticleSystem::Update(float dt, float effectTime)
+{
+    if (!mActive)
+        return;
+    bool emitting = true;
+    const bool endless = mLifeTime == kEndless;
+    if (!mLoop) {
+        if (effectTime < mSysStartTime)
+            return;
+        if (effectTime >= mSysStartTime + mSysLifeTime) {
+            emitting = false;
+            if (endless)
+                mActive = false;
+        }
+    }
+
+    Vector2 point;
+    if (mPath.Update(dt, point)) {
+        if (mMoveParticles)
+            Move(ClampToInt(point.x), ClampToInt(point.y));
+        else
+            mPosition = point;
+    } else if (mPath.GetSize() > 0) {
+        emitting = false;
+        if (endless)
+            mActive = false;
+    }
+    if (!emitting && mLiveCount == 0) {
+        mActive = false;
+        return;
+    }
+
+    const Frames frames = GetFrames();
+    Age(dt, endless, frames);
+    if (emitting)
+        Emit(dt, endless, frames);
+}
+
+void BaseParticleSystem::Age(float dt, bool endless, const Frames& frames)
+{
+    const float n = static_cast<float>(frames.count);
+    unsigned kept = 0;
+    for (unsigned i = 0; i < mLiveCount; ++i) {
+        Particle& p = mPool[i];
+        if (p.life < 0.0f)
+            continue;
+
+        if (frames.count > 0) {
+            p.framePosition += dt * p.frameRate;
+            if (frames.loop) {
+                if (p.framePosition >= n)
+                    p.framePosition = 0.0f;
+                else if (p.framePosition < 0.0f) // a negative speed runs backwards into the last frame
+                    p.framePosition = std::nextafter(n, 0.0f);
+            } else if (p.framePosition > n - 1.0f) {
+                p.framePosition = n - 1.0f;
+            }
+        }
+
+        p.velocity += p.acceleration * dt;
+        p.position += p.velocity * dt;
+        if (!endless)
+            p.life -= dt;
+
+        int h, j;
+        p.sizeTime += dt * p.sizeRate;
+        float f = KeyFraction(mSizeKeys, mSizeLast, p.sizeTime, h, j);
+        p.size = mSizeKeys[h].size + (mSizeKeys[j].size - mSizeKeys[h].size) * f;
+
+        p.colourTime += dt * p.colourRate;
+        f = KeyFraction(mColourKeys, mColourLast, p.colourTime, h, j);
+        const Colour& a = mColourKeys[h].colour;
+        const Colour& b = mColourKeys[j].colour;
+        p.colour.Set(a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f);
+
+        p.angle += dt * p.spin;
+
+        if (kept != i)
+            mPool[kept] = p;
+        ++kept;
+    }
+    mLiveCount = kept;
+}
+
+void BaseParticleSystem::Emit(float dt, bool endless, const Frames& frames)
+{
+    float x = dt * mPerSecond + mCarry;
+    int births = ClampToInt(x);
+    mCarry = x - static_cast<float>(births);
+    // Births past the pool are lost; none is carried over.
+    for (int i = 0; i < births && mLiveCount < mPool.size(); ++i)
+        Birth(mPool[mLiveCount++], endless, frames);
+}
+
+void BaseParticleSystem::Birth(Particle& p, bool endless, const Frames& frames)
+{
+    p.position = mPosition + Vector2(RandomRange(0.0f, mRandPos.x), RandomRange(0.0f, mRandPos.y));
+    p.life = endless ? 1.0f : RandomRange(mLifeTime, mLifeTime + mRandLifeTime);
+
+    float a = DegToRad(mDirection) + RandomRange(0.0f, mRandDirection) - mRandDirection * 0.5f;
+    float m = std::trunc(RandomRange(1.0f, mRandVelocity));
+    p.velocity = Vector2(Sin(a), Cos(a)) * mVelocity * m;
+    p.angle = mSpinDirection ? -a : RandomRange(0.0f, mRandSpin);
+
+    // A life of 0 (or less) has no time to run its tracks: they stay at
+    // their first key instead of dividing by zero.
+    const bool timed = p.life > 0.0f;
+    p.spin = timed ? mSpin / p.life : 0.0f;
+
+    float g = DegToRad(mGravityDirection) + RandomRange(0.0f, mRandGravity) - mRandGravity * 0.5f;
+    p.acceleration = Vector2(Sin(g), Cos(g)) * mGravity;
+
+    p.size = mSizeKeys[0].size;
+    p.sizeRate = timed ? static_cast<float>(mSizeLast) / p.life : 0.0f;
+    p.sizeTime = 0.0f;
+    p.colour = mColourKeys[0].colour;
+    p.colourRate = timed ? static_cast<float>(mColourLast) / p.life : 0.0f;
+    p.colourTime = 0.0f;
+
+    p.framePosition = 0.0f;
+    if (frames.loop)
+        p.frameRate = frames.speed;
+    else
+        p.frameRate = timed ? static_cast<float>(frames.count) / p.life : 0.0f;
+}
+
+void BaseParticleSystem::Draw(const Vector2& offset)
+{
+    if (!mActive || !mSprite)
+        return;
+    const unsigned count = mSprite->GetFrameCount();
+    // Particles of one frame share the source rectangle; it is set only
+    // when the frame changes.
+    unsigned shown = count;
+    for (unsigned i = 0; i < mLiveCount; ++i) {
+        const Particle& p = mPool[i];
+        if (count > 0) {
+            unsigned frame = FrameIndex(p.framePosition, count);
+            if (frame != shown) {
+                mSprite->SetSrcRect(mSprite->GetFrame(static_cast<uint16_t>(frame)));
+                shown = frame;
+            }
+        }
+        mSprite->SetColour(p.colour);
+        mSprite->DrawEx(offset.x + p.position.x, offset.y + p.position.y, p.size.x, p.size.y, p.angle, 0.0f, 0.0f);
+    }
+}

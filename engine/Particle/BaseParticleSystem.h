@@ -1,0 +1,176 @@
+#pragma once
+#include "engine/Particle/Particle.h"
+#include "engine/Util/Colour.h"
+#include "engine/Util/Moveable.h"
+#include "engine/Util/Vector2.h"
+
+#include <span>
+#include <vector>
+
+class AnimSprite;
+
+// One emitter of a particle effect: a fixed pool of particles drawn with one
+// animated sprite, an emission window in the effect's time, the rules by
+// which particles are born and the key tracks along which they age.
+//
+// The setters take the values as ".particle" files write them and convert
+// them (tenths of seconds, hundredths, percent); the getters give the stored
+// values.
+class BaseParticleSystem {
+public:
+    static constexpr int kMaxKeys = 7;
+    // The stored particle life that means "never dies" (written -100).
+    static constexpr float kEndless = -1.0f;
+    // A quota from a data file is capped here (11 MiB of particles), so a
+    // mistyped number cannot take all memory.
+    static constexpr int kMaxParticlesQuota = 1 << 17;
+
+    struct SizeKey {
+        float time = 0.0f;
+        Vector2 size;
+    };
+    struct ColourKey {
+        float time = 0.0f;
+        Colour colour{1.0f, 1.0f, 1.0f, 1.0f};
+    };
+
+    // The sprite is handed back to the sprite manager by the destructor.
+    explicit BaseParticleSystem(AnimSprite* sprite);
+    ~BaseParticleSystem();
+    BaseParticleSystem(const BaseParticleSystem&) = delete;
+    BaseParticleSystem& operator=(const BaseParticleSystem&) = delete;
+
+    void SetDefaults();
+
+    // Emission window, path, ageing and births for one frame of dt seconds
+    // at effect time effectTime. Allocates nothing.
+    void Update(float dt, float effectTime);
+    // Every live particle with the sprite, scaled, rotated and tinted.
+    void Draw(const Vector2& offset);
+
+    // Moves the emitter to (x, y) and its live particles with it.
+    void Move(int x, int y);
+    // Back to the start of the path, with every particle free.
+    void Stop();
+
+    // Grows the pool to count particles (never shrinks it), up to
+    // kMaxParticlesQuota.
+    void SetParticlesQuota(int count);
+    unsigned GetParticlesQuota() const { return static_cast<unsigned>(mPool.size()); }
+
+    // Copies what a ".particle" file sets, and the position, path and carry,
+    // but neither the sprite, the particles nor the active flag.
+    void CopySettingsFrom(const BaseParticleSystem& source);
+
+    void SetPartSysStartTime(float tenths) { mSysStartTime = tenths * 0.1f; }
+    void SetPartSysLifeTime(float tenths) { mSysLifeTime = tenths * 0.1f; }
+    void SetLoop(bool loop) { mLoop = loop; }
+    void SetPerSecond(float perSecond) { mPerSecond = perSecond; }
+    void SetRandPos(const Vector2& area) { mRandPos = area; }
+    // Hundredths of a second; -100 makes endless particles.
+    void SetLifeTime(float hundredths);
+    void SetRandLifeTime(float hundredths);
+    void SetDirection(float degrees) { mDirection = degrees; }
+    void SetRandDirection(float tenths) { mRandDirection = tenths * 0.1f; }
+    void SetVelocity(float velocity) { mVelocity = velocity; }
+    void SetRandVelocity(float bound) { mRandVelocity = bound; }
+    void SetGravity(float halves) { mGravity = halves * 0.5f; }
+    void SetRandGravity(float halves) { mRandGravity = halves * 0.5f; }
+    void SetGravityDirection(float degrees) { mGravityDirection = degrees; }
+    void SetSpin(float tenths) { mSpin = tenths * 0.1f; }
+    void SetRandSpin(float tenths) { mRandSpin = tenths * 0.1f; }
+    void SetMoveParticles(bool move) { mMoveParticles = move; }
+    void SetSpinDirection(bool spinDirection) { mSpinDirection = spinDirection; }
+
+    // One key of (1, 1) at time 0.
+    void ResetSizeList();
+    // Key index (0..6; others are ignored) = percent / 100 at time / 100.
+    void SetSizeList(const Vector2& percent, float time, int index);
+    // One white key at time 100.
+    void ResetColourList();
+    void SetColourList(const Colour& colour, float time, int index);
+    // The colour key and its time as written (x 100). An index of 7 or more
+    // reports and leaves the outputs as they were.
+    void GetColourList(Colour& colour, float& time, int index) const;
+    const SizeKey& GetSizeKey(int index) const { return mSizeKeys[Clamped(index)]; }
+    int GetSizeLast() const { return mSizeLast; }
+    int GetColourLast() const { return mColourLast; }
+
+    void SetPosition(const Vector2& position) { mPosition = position; }
+    const Vector2& GetPosition() const { return mPosition; }
+    AnimSprite* GetSprite() const { return mSprite; }
+    Moveable& GetMoveable() { return mPath; }
+    const Moveable& GetMoveable() const { return mPath; }
+    void SetActive(bool active) { mActive = active; }
+    bool IsActive() const { return mActive; }
+    bool GetMoveParticles() const { return mMoveParticles; }
+
+    // The live particles, in birth order.
+    std::span<const Particle> GetLiveParticles() const { return {mPool.data(), mLiveCount}; }
+    unsigned GetLiveCount() const { return mLiveCount; }
+
+    float GetPartSysStartTime() const { return mSysStartTime; }
+    float GetPartSysLifeTime() const { return mSysLifeTime; }
+    bool GetLoop() const { return mLoop; }
+    float GetPerSecond() const { return mPerSecond; }
+    const Vector2& GetRandPos() const { return mRandPos; }
+    float GetLifeTime() const { return mLifeTime; }
+    float GetRandLifeTime() const { return mRandLifeTime; }
+    float GetDirection() const { return mDirection; }
+    float GetRandDirection() const { return mRandDirection; }
+    float GetVelocity() const { return mVelocity; }
+    float GetRandVelocity() const { return mRandVelocity; }
+    float GetGravity() const { return mGravity; }
+    float GetRandGravity() const { return mRandGravity; }
+    float GetGravityDirection() const { return mGravityDirection; }
+    float GetSpin() const { return mSpin; }
+    float GetRandSpin() const { return mRandSpin; }
+    bool GetSpinDirection() const { return mSpinDirection; }
+
+private:
+    // What the particles need of the sprite's frame animation.
+    struct Frames {
+        unsigned count = 0;
+        bool loop = false;
+        float speed = 0.0f;
+    };
+
+    static int Clamped(int index) { return index < 0 ? 0 : (index >= kMaxKeys ? kMaxKeys - 1 : index); }
+    Frames GetFrames() const;
+    void Age(float dt, bool endless, const Frames& frames);
+    void Emit(float dt, bool endless, const Frames& frames);
+    void Birth(Particle& particle, bool endless, const Frames& frames);
+
+    // The pool is the quota; its first mLiveCount particles are the live
+    // ones in birth order, the rest are free. Birth takes the first free
+    // one; a death closes the gap, keeping the order.
+    std::vector<Particle> mPool;
+    unsigned mLiveCount = 0;
+    AnimSprite* mSprite = nullptr;
+    Vector2 mPosition{400.0f, 300.0f};
+    Vector2 mRandPos;
+    float mSysLifeTime = 0.0f;
+    float mSysStartTime = 0.0f;
+    bool mLoop = false;
+    float mCarry = 0.0f;
+    float mLifeTime = 2.0f;
+    float mRandLifeTime = 0.0f;
+    float mPerSecond = 10.0f;
+    float mDirection = 0.0f;
+    float mRandDirection = 1.0f;
+    float mVelocity = 0.0f;
+    float mRandVelocity = 0.0f;
+    float mGravityDirection = 0.0f;
+    float mGravity = 0.0f;
+    float mRandGravity = 0.0f;
+    SizeKey mSizeKeys[kMaxKeys];
+    int mSizeLast = 0;
+    ColourKey mColourKeys[kMaxKeys];
+    int mColourLast = 0;
+    float mSpin = 0.0f;
+    float mRandSpin = 0.0f;
+    bool mSpinDirection = false;
+    Moveable mPath;
+    bool mMoveParticles = false;
+    bool mActive = true;
+};
