@@ -6,20 +6,10 @@
 #include "engine/Util/Assert.h"
 #include "engine/Util/MathUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-// The key index at track time t: t truncated, within 0..last. Negative
-// times (a negative life) and NaN give 0, so no index leaves the keys.
-int KeyIndex(float t, int last)
-{
-    if (!(t >= 1.0f))
-        return 0;
-    if (t >= static_cast<float>(last))
-        return last;
-    return static_cast<int>(t);
-}
 
 // The frame shown at frame position pos of n frames, within 0..n-1.
 unsigned FrameIndex(float pos, unsigned n)
@@ -31,17 +21,38 @@ unsigned FrameIndex(float pos, unsigned n)
     return static_cast<unsigned>(pos);
 }
 
-// Where time t lies between keys h and j = h + 1 (or h at the last key).
+// A key track as the particles walk it: at track time t they are between
+// key h (t truncated, within 0..last) and key j = h + 1 (h at the last key),
+// a fraction f of the span between the two. Negative times (a negative life)
+// and NaN give key 0, so no index leaves the keys. Branch-free: particles of
+// random lives sit on different keys.
 template <typename Key>
-float KeyFraction(const Key* keys, int last, float t, int& h, int& j)
-{
-    h = KeyIndex(t, last);
-    j = h == last ? h : h + 1;
-    float span = keys[j].time - keys[h].time;
-    if (span == 0.0f)
-        span = 1.0f;
-    return (t - keys[h].time) / span;
-}
+class KeyTrack {
+public:
+    KeyTrack(const Key* keys, int last) : mKeys(keys), mLast(last), mLastTime(static_cast<float>(last))
+    {
+        for (int h = 0; h <= last; ++h) {
+            int j = h < last ? h + 1 : h;
+            float span = keys[j].time - keys[h].time;
+            mInverseSpan[h] = 1.0f / (span == 0.0f ? 1.0f : span);
+        }
+    }
+
+    float At(float t, int& h, int& j) const
+    {
+        float c = t > 0.0f ? t : 0.0f;
+        c = c < mLastTime ? c : mLastTime;
+        h = static_cast<int>(c);
+        j = h + (h < mLast);
+        return (t - mKeys[h].time) * mInverseSpan[h];
+    }
+
+private:
+    const Key* mKeys;
+    int mLast;
+    float mLastTime;
+    float mInverseSpan[BaseParticleSystem::kMaxKeys];
+};
 
 } // namespace
 
@@ -106,6 +117,9 @@ void BaseParticleSystem::SetParticlesQuota(int count)
     }
     if (count <= 0 || static_cast<unsigned>(count) <= mPool.size())
         return;
+    // The live ones first, so the ring can grow at its end.
+    std::rotate(mPool.begin(), mPool.begin() + mFirst, mPool.end());
+    mFirst = 0;
     mPool.resize(static_cast<unsigned>(count));
 }
 
@@ -191,7 +205,7 @@ void BaseParticleSystem::Move(int x, int y)
     Vector2 target(static_cast<float>(x), static_cast<float>(y));
     Vector2 delta = target - mPosition;
     for (unsigned i = 0; i < mLiveCount; ++i)
-        mPool[i].position += delta;
+        mPool[Slot(i)].position += delta;
     mPosition = target;
 }
 
@@ -252,10 +266,20 @@ void BaseParticleSystem::Update(float dt, float effectTime)
 
 void BaseParticleSystem::Age(float dt, bool endless, const Frames& frames)
 {
+    if (mLiveCount == 0)
+        return;
     const float n = static_cast<float>(frames.count);
+    const unsigned size = static_cast<unsigned>(mPool.size());
+    const KeyTrack sizes(mSizeKeys, mSizeLast);
+    const KeyTrack colours(mColourKeys, mColourLast);
+    // From the youngest to the oldest, closing each gap by moving the older
+    // ones towards the young end: only particles older than the youngest
+    // dead one move, and deaths of the oldest move nothing.
+    unsigned read = Slot(mLiveCount - 1); // slot of particle i
+    unsigned write = read;                // where the next one kept goes
     unsigned kept = 0;
-    for (unsigned i = 0; i < mLiveCount; ++i) {
-        Particle& p = mPool[i];
+    for (unsigned i = mLiveCount; i-- > 0; read = read == 0 ? size - 1 : read - 1) {
+        Particle& p = mPool[read];
         if (p.life < 0.0f)
             continue;
 
@@ -278,21 +302,23 @@ void BaseParticleSystem::Age(float dt, bool endless, const Frames& frames)
 
         int h, j;
         p.sizeTime += dt * p.sizeRate;
-        float f = KeyFraction(mSizeKeys, mSizeLast, p.sizeTime, h, j);
+        float f = sizes.At(p.sizeTime, h, j);
         p.size = mSizeKeys[h].size + (mSizeKeys[j].size - mSizeKeys[h].size) * f;
 
         p.colourTime += dt * p.colourRate;
-        f = KeyFraction(mColourKeys, mColourLast, p.colourTime, h, j);
+        f = colours.At(p.colourTime, h, j);
         const Colour& a = mColourKeys[h].colour;
         const Colour& b = mColourKeys[j].colour;
         p.colour.Set(a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f);
 
         p.angle += dt * p.spin;
 
-        if (kept != i)
-            mPool[kept] = p;
+        if (write != read)
+            mPool[write] = p;
+        write = write == 0 ? size - 1 : write - 1;
         ++kept;
     }
+    mFirst = Slot(mLiveCount - kept);
     mLiveCount = kept;
 }
 
@@ -303,7 +329,7 @@ void BaseParticleSystem::Emit(float dt, bool endless, const Frames& frames)
     mCarry = x - static_cast<float>(births);
     // Births past the pool are lost; none is carried over.
     for (int i = 0; i < births && mLiveCount < mPool.size(); ++i)
-        Birth(mPool[mLiveCount++], endless, frames);
+        Birth(mPool[Slot(mLiveCount++)], endless, frames);
 }
 
 void BaseParticleSystem::Birth(Particle& p, bool endless, const Frames& frames)
@@ -347,7 +373,7 @@ void BaseParticleSystem::Draw(const Vector2& offset)
     // when the frame changes.
     unsigned shown = count;
     for (unsigned i = 0; i < mLiveCount; ++i) {
-        const Particle& p = mPool[i];
+        const Particle& p = mPool[Slot(i)];
         if (count > 0) {
             unsigned frame = FrameIndex(p.framePosition, count);
             if (frame != shown) {

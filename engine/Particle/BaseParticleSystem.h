@@ -4,7 +4,6 @@
 #include "engine/Util/Moveable.h"
 #include "engine/Util/Vector2.h"
 
-#include <span>
 #include <vector>
 
 class AnimSprite;
@@ -105,8 +104,9 @@ public:
     bool IsActive() const { return mActive; }
     bool GetMoveParticles() const { return mMoveParticles; }
 
-    // The live particles, in birth order.
-    std::span<const Particle> GetLiveParticles() const { return {mPool.data(), mLiveCount}; }
+    // Live particle i, counted in birth order from the oldest; i must be
+    // below the live count.
+    const Particle& GetLiveParticle(unsigned i) const { return mPool[Slot(i)]; }
     unsigned GetLiveCount() const { return mLiveCount; }
 
     float GetPartSysStartTime() const { return mSysStartTime; }
@@ -135,16 +135,23 @@ private:
         float speed = 0.0f;
     };
 
+    unsigned Slot(unsigned i) const
+    {
+        unsigned slot = mFirst + i;
+        return slot >= mPool.size() ? slot - static_cast<unsigned>(mPool.size()) : slot;
+    }
     static int Clamped(int index) { return index < 0 ? 0 : (index >= kMaxKeys ? kMaxKeys - 1 : index); }
     Frames GetFrames() const;
     void Age(float dt, bool endless, const Frames& frames);
     void Emit(float dt, bool endless, const Frames& frames);
     void Birth(Particle& particle, bool endless, const Frames& frames);
 
-    // The pool is the quota; its first mLiveCount particles are the live
-    // ones in birth order, the rest are free. Birth takes the first free
-    // one; a death closes the gap, keeping the order.
+    // The pool is the quota, used as a ring: the mLiveCount particles from
+    // slot mFirst on are the live ones in birth order, the rest are free.
+    // Birth takes the slot after the youngest; deaths of the oldest only
+    // move mFirst on, other deaths close their gap keeping the order.
     std::vector<Particle> mPool;
+    unsigned mFirst = 0;
     unsigned mLiveCount = 0;
     AnimSprite* mSprite = nullptr;
     Vector2 mPosition{400.0f, 300.0f};

@@ -2,6 +2,7 @@
 // The emitters here have no sprite: what the particles do does not need one.
 #include "engine/Particle/BaseParticleSystem.h"
 #include "engine/Util/Random.h"
+#include "support/LiveParticles.h"
 #include "support/Reports.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ struct LoopingEmitter : BaseParticleSystem {
         SetParticlesQuota(quota);
         SetRandDirection(0);
     }
-    const Particle& First() const { return GetLiveParticles()[0]; }
+    const Particle& First() const { return GetLiveParticle(0); }
 };
 
 bool Finite(const Particle& p)
@@ -158,14 +159,27 @@ TEST(ParticleEmitter, DeathsKeepTheBirthOrder)
     e.SetVelocity(1);
     e.SetDirection(90);
     unsigned most = 0;
-    for (int i = 0; i < 40; ++i) {
-        e.Update(1.0f, 0.0f);
-        auto live = e.GetLiveParticles();
-        most = std::max(most, static_cast<unsigned>(live.size()));
-        for (size_t k = 1; k < live.size(); ++k)
-            EXPECT_GT(live[k - 1].position.x, live[k].position.x) << "update " << i;
-    }
+    auto run = [&e, &most](int updates) {
+        for (int i = 0; i < updates; ++i) {
+            e.Update(1.0f, 0.0f);
+            auto live = Live(e);
+            most = std::max(most, static_cast<unsigned>(live.size()));
+            for (size_t k = 1; k < live.size(); ++k)
+                EXPECT_GT(live[k - 1].position.x, live[k].position.x) << "update " << i;
+        }
+    };
+    run(40);
     EXPECT_GT(most, 2u);
+    // A pool that grows while its particles are spread over it keeps them
+    // in order.
+    ASSERT_GT(e.GetLiveCount(), 1u);
+    std::vector<Particle> before = Live(e);
+    e.SetParticlesQuota(40);
+    std::vector<Particle> after = Live(e);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t k = 0; k < after.size(); ++k)
+        EXPECT_EQ(after[k].position, before[k].position);
+    run(60);
 }
 
 TEST(ParticleEmitter, DirectionVelocityAndGravity)
@@ -218,7 +232,7 @@ TEST(ParticleEmitter, RandomSpeedIsAWholeMultiple)
     e.Update(1.0f, 0.0f);
     ASSERT_EQ(e.GetLiveCount(), 400u);
     std::set<int> speeds;
-    for (const Particle& p : e.GetLiveParticles())
+    for (const Particle& p : Live(e))
         speeds.insert(static_cast<int>(std::lround(p.velocity.Length())));
     EXPECT_TRUE(speeds.count(100));
     EXPECT_TRUE(speeds.count(200));
@@ -237,7 +251,7 @@ TEST(ParticleEmitter, BirthAreaAndSpread)
     e.SetDirection(90);
     e.SetRandDirection(5); // 0.5 rad around the direction
     e.Update(1.0f, 0.0f);
-    for (const Particle& p : e.GetLiveParticles()) {
+    for (const Particle& p : Live(e)) {
         EXPECT_GE(p.position.x, 100.0f);
         EXPECT_LE(p.position.x, 120.0f);
         EXPECT_GE(p.position.y, 50.0f);
@@ -342,7 +356,7 @@ TEST(ParticleEmitter, ZeroOrNegativeLifeNeverLeavesTheKeys)
         e.SetColourList(Colour(0, 1, 0, 1), 100, 1);
         for (int frame = 0; frame < 4; ++frame) {
             e.Update(frame == 0 ? 0.1f : 0.0f, 0.0f); // births, then frames of no time
-            for (const Particle& p : e.GetLiveParticles()) {
+            for (const Particle& p : Live(e)) {
                 EXPECT_TRUE(Finite(p));
                 EXPECT_EQ(p.size, Vector2(0.5f, 0.5f));
                 EXPECT_EQ(p.colour, Colour(1, 0, 0, 1));
@@ -394,7 +408,7 @@ TEST(ParticleEmitter, EndlessParticlesVanishWhenTheWindowCloses)
     for (int i = 0; i < 3; ++i)
         e.Update(0.25f, t += 0.25f);
     ASSERT_EQ(e.GetLiveCount(), 3u);
-    for (const Particle& p : e.GetLiveParticles())
+    for (const Particle& p : Live(e))
         EXPECT_EQ(p.life, 1.0f); // endless particles keep 1
     e.Update(0.25f, t += 0.25f); // t = 1: the window has closed
     EXPECT_FALSE(e.IsActive());
@@ -415,7 +429,7 @@ TEST(ParticleEmitter, FollowsItsPath)
     EXPECT_EQ(e.GetPosition(), Vector2(75, 0));
     EXPECT_EQ(e.First().position, Vector2(25, 0)); // not dragged
     ASSERT_EQ(e.GetLiveCount(), 3u);
-    EXPECT_EQ(e.GetLiveParticles()[1].position, Vector2(75, 0));
+    EXPECT_EQ(Live(e)[1].position, Vector2(75, 0));
 
     // At the end of the path emission stops, even for a looping emitter.
     e.Update(0.5f, 0.0f);
@@ -464,7 +478,7 @@ TEST(ParticleEmitter, MoveDragsTheLiveParticles)
     ASSERT_EQ(e.GetLiveCount(), 2u);
     e.Move(410, 290);
     EXPECT_EQ(e.GetPosition(), Vector2(410, 290));
-    for (const Particle& p : e.GetLiveParticles())
+    for (const Particle& p : Live(e))
         EXPECT_EQ(p.position, Vector2(410, 290));
 }
 
