@@ -2,6 +2,7 @@
 
 #include "engine/Log/LogManager.h"
 #include "engine/Render/AnimSprite.h"
+#include "engine/Render/FramePosition.h"
 #include "engine/Render/SpriteManager.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/MathUtil.h"
@@ -219,7 +220,7 @@ BaseParticleSystem::Frames BaseParticleSystem::GetFrames() const
 {
     Frames frames;
     if (mSprite) {
-        frames.count = mSprite->GetFrameCount();
+        frames.count = static_cast<unsigned>(mSprite->GetFrameCount());
         frames.loop = mSprite->IsLoop();
         frames.speed = mSprite->GetSpeed();
     }
@@ -268,7 +269,6 @@ void BaseParticleSystem::Age(float dt, bool endless, const Frames& frames)
 {
     if (mLiveCount == 0)
         return;
-    const float n = static_cast<float>(frames.count);
     const unsigned size = static_cast<unsigned>(mPool.size());
     const KeyTrack sizes(mSizeKeys, mSizeLast);
     const KeyTrack colours(mColourKeys, mColourLast);
@@ -283,17 +283,8 @@ void BaseParticleSystem::Age(float dt, bool endless, const Frames& frames)
         if (p.life < 0.0f)
             continue;
 
-        if (frames.count > 0) {
-            p.framePosition += dt * p.frameRate;
-            if (frames.loop) {
-                if (p.framePosition >= n)
-                    p.framePosition = 0.0f;
-                else if (p.framePosition < 0.0f) // a negative speed runs backwards into the last frame
-                    p.framePosition = std::nextafter(n, 0.0f);
-            } else if (p.framePosition > n - 1.0f) {
-                p.framePosition = n - 1.0f;
-            }
-        }
+        if (frames.count > 0)
+            p.framePosition = StepFramePosition(p.framePosition, dt * p.frameRate, frames.count, frames.loop);
 
         p.velocity += p.acceleration * dt;
         p.position += p.velocity * dt;
@@ -368,7 +359,7 @@ void BaseParticleSystem::Draw(const Vector2& offset)
 {
     if (!mActive || !mSprite)
         return;
-    const unsigned count = mSprite->GetFrameCount();
+    const unsigned count = static_cast<unsigned>(mSprite->GetFrameCount());
     // Particles of one frame share the source rectangle; it is set only
     // when the frame changes.
     unsigned shown = count;
