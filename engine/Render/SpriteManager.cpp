@@ -1,6 +1,7 @@
 #include "engine/Render/SpriteManager.h"
 
 #include "engine/Render/AnimSprite.h"
+#include "engine/Render/MeshSprite.h"
 #include "engine/Render/Sprite.h"
 
 #include <algorithm>
@@ -26,6 +27,17 @@ AnimSprite* SpriteManager::CreateAnimSpriteFromFile(const std::string& file, con
 AnimSprite* SpriteManager::CreateAnimSpriteFromTable(const LuaObject& table)
 {
     return Adopt(new AnimSprite(table));
+}
+
+MeshSprite* SpriteManager::CreateMeshSprite(const std::string& image, int unused1, int unused2, int pointsAcross,
+                                            int pointsDown)
+{
+    return Adopt(new MeshSprite(image, unused1, unused2, pointsAcross, pointsDown));
+}
+
+MeshSprite* SpriteManager::CreateMeshSpriteFromTable(const LuaObject& table)
+{
+    return Adopt(new MeshSprite(table));
 }
 
 void SpriteManager::Remove(BaseSprite* sprite)

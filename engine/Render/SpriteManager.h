@@ -7,6 +7,7 @@
 class AnimSprite;
 class BaseSprite;
 class LuaObject;
+class MeshSprite;
 class Sprite;
 
 // Makes the sprites and owns them, in creation order, until Remove or Clear.
@@ -24,6 +25,10 @@ public:
     AnimSprite* CreateAnimSprite(const std::string& image);
     AnimSprite* CreateAnimSpriteFromFile(const std::string& file, const std::string& table);
     AnimSprite* CreateAnimSpriteFromTable(const LuaObject& table);
+    // The two integers after the name are not used.
+    MeshSprite* CreateMeshSprite(const std::string& image, int unused1, int unused2, int pointsAcross,
+                                 int pointsDown);
+    MeshSprite* CreateMeshSpriteFromTable(const LuaObject& table);
     // Deletes the sprite; a pointer the manager does not hold is ignored.
     void Remove(BaseSprite* sprite);
     // Deletes every sprite in creation order.
