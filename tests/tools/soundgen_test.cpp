@@ -36,7 +36,8 @@ struct Decoded {
 bool Decode(const std::string& path, Decoded& out)
 {
     OggVorbis_File vf;
-    if (ov_fopen(path.c_str(), &vf) != 0) return false;
+    if (ov_fopen(path.c_str(), &vf) != 0)
+        return false;
     vorbis_info* info = ov_info(&vf, -1);
     out.channels = info->channels;
     out.rate = info->rate;
@@ -45,7 +46,8 @@ bool Decode(const std::string& path, Decoded& out)
     int section = 0;
     for (;;) {
         long n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         auto* s = reinterpret_cast<int16_t*>(buf);
         for (long i = 0; i < n / 2; ++i)
             out.samples.push_back(s[i] / 32768.0f);
@@ -126,8 +128,7 @@ TEST(OggWriter, WritesWhatTheDecoderReadsBack)
     ASSERT_EQ(d.samples.size(), 2u * kRate); // sample-exact length
     double err = 0.0;
     for (size_t i = 0; i < b.Frames(); ++i)
-        err += std::fabs(d.samples[2 * i] - b.Channel(0)[i])
-            + std::fabs(d.samples[2 * i + 1] - b.Channel(1)[i]);
+        err += std::fabs(d.samples[2 * i] - b.Channel(0)[i]) + std::fabs(d.samples[2 * i + 1] - b.Channel(1)[i]);
     EXPECT_LT(err / d.samples.size(), 0.01);
 
     // The same samples give the same bytes.

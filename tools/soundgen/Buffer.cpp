@@ -67,7 +67,8 @@ void Buffer::Mix(const Buffer& other, size_t at, double gain, double pan)
 
 void Buffer::MakeStereo()
 {
-    if (Channels() == 1) mChannels.push_back(mChannels[0]);
+    if (Channels() == 1)
+        mChannels.push_back(mChannels[0]);
 }
 
 void Buffer::Gain(double g)
@@ -110,7 +111,8 @@ double Buffer::LoudestRms(double window) const
     double sum = 0.0, best = 0.0;
     for (size_t i = 0; i < Frames(); ++i) {
         sum += energy(i);
-        if (i >= w) sum -= energy(i - w);
+        if (i >= w)
+            sum -= energy(i - w);
         best = std::max(best, sum);
     }
     return std::sqrt(best / w);
@@ -119,7 +121,8 @@ double Buffer::LoudestRms(double window) const
 void Buffer::Normalize(double peak)
 {
     float current = Peak();
-    if (current > 0.0f) Gain(peak / current);
+    if (current > 0.0f)
+        Gain(peak / current);
 }
 
 void Buffer::Fade(double inSeconds, double outSeconds)
@@ -143,7 +146,8 @@ void Buffer::Reverse()
 
 void Buffer::Wrap(size_t frames)
 {
-    if (frames == 0) return;
+    if (frames == 0)
+        return;
     for (auto& c : mChannels) {
         for (size_t i = frames; i < c.size(); ++i)
             c[i % frames] += c[i];
@@ -153,7 +157,8 @@ void Buffer::Wrap(size_t frames)
 
 void Buffer::LoopFade(size_t frames, size_t fade)
 {
-    if (frames == 0) return;
+    if (frames == 0)
+        return;
     EnsureFrames(frames);
     fade = std::min({fade, Frames() - frames, frames});
     for (auto& c : mChannels) {

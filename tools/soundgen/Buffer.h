@@ -28,7 +28,8 @@ public:
     void Resize(size_t frames);
     void EnsureFrames(size_t frames)
     {
-        if (frames > Frames()) Resize(frames);
+        if (frames > Frames())
+            Resize(frames);
     }
 
     // Adds a mono signal at a frame offset with an equal-power pan (-1 left,

@@ -8,29 +8,36 @@ namespace soundgen {
 
 double Curve::At(double t) const
 {
-    if (mPoints.size() == 1 || t <= mPoints.front().first) return mPoints.front().second;
-    if (t >= mPoints.back().first) return mPoints.back().second;
+    if (mPoints.size() == 1 || t <= mPoints.front().first)
+        return mPoints.front().second;
+    if (t >= mPoints.back().first)
+        return mPoints.back().second;
     size_t i = 1;
     while (mPoints[i].first < t)
         ++i;
     const auto& [t0, v0] = mPoints[i - 1];
     const auto& [t1, v1] = mPoints[i];
     double f = t1 > t0 ? (t - t0) / (t1 - t0) : 1.0;
-    if (mGeometric && v0 > 0.0 && v1 > 0.0) return v0 * std::pow(v1 / v0, f);
+    if (mGeometric && v0 > 0.0 && v1 > 0.0)
+        return v0 * std::pow(v1 / v0, f);
     return v0 + (v1 - v0) * f;
 }
 
 double Adsr::At(double t, double gate) const
 {
-    if (t < 0.0) return 0.0;
+    if (t < 0.0)
+        return 0.0;
     auto held = [&](double time) {
-        if (time < a) return a > 0.0 ? time / a : 1.0;
+        if (time < a)
+            return a > 0.0 ? time / a : 1.0;
         double k = d > 0.0 ? std::exp(-6.9 * (time - a) / d) : 0.0;
         return s + (1.0 - s) * k;
     };
-    if (t < gate) return held(t);
+    if (t < gate)
+        return held(t);
     double level = held(gate);
-    if (r <= 0.0) return 0.0;
+    if (r <= 0.0)
+        return 0.0;
     return level * std::exp(-6.9 * (t - gate) / r);
 }
 
@@ -111,7 +118,8 @@ void FilterSignal(
     filter.Set(type, fc.At(startTime), q, gainDb);
     bool sweep = !fc.IsConstant();
     for (size_t i = 0; i < signal.size(); ++i) {
-        if (sweep && (i & 15) == 0) filter.Set(type, fc.At(startTime + double(i) / kRate), q, gainDb);
+        if (sweep && (i & 15) == 0)
+            filter.Set(type, fc.At(startTime + double(i) / kRate), q, gainDb);
         signal[i] = filter.Process(signal[i]);
     }
 }

@@ -15,7 +15,8 @@ public:
         : mPoints(std::move(points))
         , mGeometric(geometric)
     {
-        if (mPoints.empty()) mPoints.push_back({0.0, 0.0});
+        if (mPoints.empty())
+            mPoints.push_back({0.0, 0.0});
     }
 
     bool IsConstant() const { return mPoints.size() == 1; }

@@ -25,7 +25,8 @@ public:
         float out = mBuf[mIdx];
         mStore = out * (1.0f - damp) + mStore * damp;
         mBuf[mIdx] = in + mStore * feedback;
-        if (++mIdx == mBuf.size()) mIdx = 0;
+        if (++mIdx == mBuf.size())
+            mIdx = 0;
         return out;
     }
 
@@ -46,7 +47,8 @@ public:
         float held = mBuf[mIdx];
         float out = held - in;
         mBuf[mIdx] = in + held * 0.5f;
-        if (++mIdx == mBuf.size()) mIdx = 0;
+        if (++mIdx == mBuf.size())
+            mIdx = 0;
         return out;
     }
 
@@ -209,7 +211,8 @@ void TrimSilence(Buffer& b, double level)
     size_t end = b.Frames();
     auto loud = [&](size_t i) {
         for (int c = 0; c < b.Channels(); ++c)
-            if (std::fabs(b.Channel(c)[i]) > level) return true;
+            if (std::fabs(b.Channel(c)[i]) > level)
+                return true;
         return false;
     };
     while (end > 0 && !loud(end - 1))

@@ -43,8 +43,7 @@ bool WritePage(FILE* f, const ogg_page& page)
 
 } // namespace
 
-bool WriteOggVorbis(
-    const Buffer& buffer, const std::string& path, uint32_t serial, float quality, std::string& error)
+bool WriteOggVorbis(const Buffer& buffer, const std::string& path, uint32_t serial, float quality, std::string& error)
 {
     Encoder enc;
     int channels = buffer.Channels();
@@ -100,7 +99,8 @@ bool WriteOggVorbis(
                 ogg_stream_packetin(&enc.stream, &packet);
                 while (ogg_stream_pageout(&enc.stream, &page) != 0) {
                     ok = ok && WritePage(file.get(), page);
-                    if (ogg_page_eos(&page)) eos = true;
+                    if (ogg_page_eos(&page))
+                        eos = true;
                 }
             }
         }
@@ -111,7 +111,8 @@ bool WriteOggVorbis(
             eos = true;
         }
     }
-    if (std::fclose(file.release()) != 0) ok = false;
+    if (std::fclose(file.release()) != 0)
+        ok = false;
     if (!ok) {
         std::remove(temp.c_str());
         error = "cannot write " + temp;

@@ -10,7 +10,6 @@ namespace soundgen {
 
 // Writes `path` (through a temporary file renamed over it). False and a
 // message in `error` when encoding or writing fails.
-bool WriteOggVorbis(
-    const Buffer& buffer, const std::string& path, uint32_t serial, float quality, std::string& error);
+bool WriteOggVorbis(const Buffer& buffer, const std::string& path, uint32_t serial, float quality, std::string& error);
 
 } // namespace soundgen

@@ -68,7 +68,8 @@ template <int (*F)(lua_State*)> int Guarded(lua_State* L)
 
 double CheckNumber(lua_State* L, int idx)
 {
-    if (!lua_isnumber(L, idx)) Fail("argument %d must be a number", idx);
+    if (!lua_isnumber(L, idx))
+        Fail("argument %d must be a number", idx);
     return lua_tonumber(L, idx);
 }
 
@@ -84,19 +85,22 @@ lua_Integer CheckInteger(lua_State* L, int idx)
 
 void CheckTable(lua_State* L, int idx)
 {
-    if (!lua_istable(L, idx)) Fail("argument %d must be a table", idx);
+    if (!lua_istable(L, idx))
+        Fail("argument %d must be a table", idx);
 }
 
 const char* CheckString(lua_State* L, int idx)
 {
-    if (!lua_isstring(L, idx)) Fail("argument %d must be a string", idx);
+    if (!lua_isstring(L, idx))
+        Fail("argument %d must be a string", idx);
     return lua_tostring(L, idx);
 }
 
 Buffer* ToBuffer(lua_State* L, int idx)
 {
     void* ud = lua_touserdata(L, idx);
-    if (!ud || !lua_getmetatable(L, idx)) return nullptr;
+    if (!ud || !lua_getmetatable(L, idx))
+        return nullptr;
     luaL_getmetatable(L, kBufferType);
     bool same = lua_rawequal(L, -1, -2);
     lua_pop(L, 2);
@@ -106,7 +110,8 @@ Buffer* ToBuffer(lua_State* L, int idx)
 Buffer& CheckBuffer(lua_State* L, int idx)
 {
     Buffer* b = ToBuffer(L, idx);
-    if (!b) Fail("argument %d must be a buffer", idx);
+    if (!b)
+        Fail("argument %d must be a buffer", idx);
     return *b;
 }
 
@@ -125,7 +130,8 @@ double NumField(lua_State* L, int t, const char* key, double def)
 {
     lua_getfield(L, t, key);
     double v = lua_isnumber(L, -1) ? lua_tonumber(L, -1) : def;
-    if (!lua_isnil(L, -1) && !lua_isnumber(L, -1)) Fail("'%s' must be a number", key);
+    if (!lua_isnil(L, -1) && !lua_isnumber(L, -1))
+        Fail("'%s' must be a number", key);
     lua_pop(L, 1);
     return v;
 }
@@ -151,24 +157,28 @@ bool ParseNote(const char* s, double& freq)
 {
     static const int kSteps[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(*s)));
-    if (letter < 'A' || letter > 'G') return false;
+    if (letter < 'A' || letter > 'G')
+        return false;
     int semis = kSteps[letter - 'A'];
     ++s;
     while (*s == '#' || *s == 'b')
         semis += (*s++ == '#') ? 1 : -1;
     char* end = nullptr;
     long octave = std::strtol(s, &end, 10);
-    if (end == s || *end != '\0') return false;
+    if (end == s || *end != '\0')
+        return false;
     freq = NoteToFrequency(12.0 * (octave + 1) + semis);
     return true;
 }
 
 double ToFrequency(lua_State* L, int idx)
 {
-    if (lua_type(L, idx) == LUA_TNUMBER) return lua_tonumber(L, idx);
+    if (lua_type(L, idx) == LUA_TNUMBER)
+        return lua_tonumber(L, idx);
     if (lua_type(L, idx) == LUA_TSTRING) {
         double f;
-        if (ParseNote(lua_tostring(L, idx), f)) return f;
+        if (ParseNote(lua_tostring(L, idx), f))
+            return f;
         Fail("bad note name '%s'", lua_tostring(L, idx));
     }
     Fail("a frequency must be a number or a note name");
@@ -194,7 +204,8 @@ Curve CurveField(lua_State* L, int t, const char* key, double def, bool geometri
         int n = static_cast<int>(lua_objlen(L, -1));
         for (int i = 1; i <= n; ++i) {
             lua_rawgeti(L, -1, i);
-            if (!lua_istable(L, -1)) Fail("'%s' point %d must be {time, value}", key, i);
+            if (!lua_istable(L, -1))
+                Fail("'%s' point %d must be {time, value}", key, i);
             lua_rawgeti(L, -1, 1);
             lua_rawgeti(L, -2, 2);
             double time = CheckNumber(L, -2);
@@ -225,9 +236,11 @@ Curve FreqFields(lua_State* L, int t, double dur)
     lua_getfield(L, t, "f");
     bool table = lua_istable(L, -1);
     lua_pop(L, 1);
-    if (table) return CurveField(L, t, "f", 440.0, true);
+    if (table)
+        return CurveField(L, t, "f", 440.0, true);
     double f = FrequencyField(L, t, 440.0);
-    if (!HasField(L, t, "f1")) return Curve(f);
+    if (!HasField(L, t, "f1"))
+        return Curve(f);
     lua_getfield(L, t, "f1");
     double f1 = ToFrequency(L, -1);
     lua_pop(L, 1);
@@ -238,7 +251,8 @@ Curve FreqFields(lua_State* L, int t, double dur)
 void PlaceVoice(lua_State* L, Buffer& b, int t, const std::vector<float>& signal)
 {
     double at = NumField(L, t, "t", 0.0);
-    if (at < 0.0) Fail("a note cannot start before 0 s");
+    if (at < 0.0)
+        Fail("a note cannot start before 0 s");
     b.AddMono(signal, SecondsToFrames(at), NumField(L, t, "amp", 0.5), NumField(L, t, "pan", 0.0));
 }
 
@@ -376,7 +390,8 @@ int BufNoise(lua_State* L)
     p.env = EnvFields(L, 2, Adsr{0.005, 0.1, 1.0, 0.05});
     std::string filter = StrField(L, 2, "filter", "");
     if (!filter.empty()) {
-        if (!ParseFilterType(filter, p.filter)) Fail("unknown filter '%s'", filter.c_str());
+        if (!ParseFilterType(filter, p.filter))
+            Fail("unknown filter '%s'", filter.c_str());
         p.filtered = true;
         p.cutoff = CurveField(L, 2, "fc", 1000.0, true);
         p.q = NumField(L, 2, "q", 0.707);
@@ -393,8 +408,10 @@ int BufMix(lua_State* L)
     Buffer& b = CheckBuffer(L, 1);
     Buffer& other = CheckBuffer(L, 2);
     double at = OptNumber(L, 3, 0.0);
-    if (at < 0.0) Fail("mix: negative time");
-    if (&b == &other) Fail("mix: a buffer cannot be mixed into itself");
+    if (at < 0.0)
+        Fail("mix: negative time");
+    if (&b == &other)
+        Fail("mix: a buffer cannot be mixed into itself");
     b.Mix(other, SecondsToFrames(at), OptNumber(L, 4, 1.0), OptNumber(L, 5, 0.0));
     lua_settop(L, 1);
     return 1;
@@ -561,7 +578,8 @@ int BufDelay(lua_State* L)
         p.damp = NumField(L, 2, "damp", p.damp);
         p.tail = NumField(L, 2, "tail", p.tail);
         lua_getfield(L, 2, "pingpong");
-        if (!lua_isnil(L, -1)) p.pingPong = lua_toboolean(L, -1);
+        if (!lua_isnil(L, -1))
+            p.pingPong = lua_toboolean(L, -1);
         lua_pop(L, 1);
     }
     Delay(b, p);
@@ -615,7 +633,8 @@ int NewBuffer(lua_State* L)
 {
     double seconds = OptNumber(L, 1, 0.0);
     int channels = static_cast<int>(OptNumber(L, 2, 1));
-    if (channels != 1 && channels != 2) Fail("a buffer has 1 or 2 channels");
+    if (channels != 1 && channels != 2)
+        Fail("a buffer has 1 or 2 channels");
     PushBuffer(L, channels, SecondsToFrames(seconds));
     return 1;
 }
@@ -656,7 +675,8 @@ int Rand(lua_State* L)
 int RandInt(lua_State* L)
 {
     lua_Integer a = CheckInteger(L, 1), b = CheckInteger(L, 2);
-    if (b < a) Fail("randint: empty range");
+    if (b < a)
+        Fail("randint: empty range");
     uint64_t span = static_cast<uint64_t>(b - a) + 1;
     lua_pushinteger(L, a + static_cast<lua_Integer>(GetContext(L).rng.Next() % span));
     return 1;
@@ -666,14 +686,17 @@ int Use(lua_State* L)
 {
     const char* name = CheckString(L, 1);
     for (const char* c = name; *c; ++c)
-        if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != '_') Fail("bad library name '%s'", name);
+        if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != '_')
+            Fail("bad library name '%s'", name);
     lua_getfield(L, LUA_REGISTRYINDEX, "soundgen.libs");
     lua_getfield(L, -1, name);
-    if (!lua_isnil(L, -1)) return 1;
+    if (!lua_isnil(L, -1))
+        return 1;
     lua_pop(L, 1);
     Context& ctx = GetContext(L);
     std::string path = ctx.libDir + "/" + name + ".lua";
-    if (luaL_loadfile(L, path.c_str()) != 0) lua_error(L);
+    if (luaL_loadfile(L, path.c_str()) != 0)
+        lua_error(L);
     ctx.inputs->push_back(path);
     lua_call(L, 0, 1);
     if (lua_isnil(L, -1)) {
@@ -685,17 +708,15 @@ int Use(lua_State* L)
     return 1;
 }
 
-const luaL_Reg kBufferMethods[] = {{"tone", Guarded<BufTone>}, {"fm", Guarded<BufFm>},
-    {"bell", Guarded<BufBell>}, {"pluck", Guarded<BufPluck>}, {"noise", Guarded<BufNoise>},
-    {"mix", Guarded<BufMix>}, {"gain", Guarded<BufGain>}, {"normalize", Guarded<BufNormalize>},
-    {"peak", Guarded<BufPeak>}, {"rms", Guarded<BufRms>}, {"loudest", Guarded<BufLoudest>},
-    {"fade", Guarded<BufFade>}, {"reverse", Guarded<BufReverse>}, {"stereo", Guarded<BufStereo>},
-    {"length", Guarded<BufLength>}, {"pad", Guarded<BufPad>}, {"trim", Guarded<BufTrim>},
-    {"cut", Guarded<BufCut>}, {"copy", Guarded<BufCopy>}, {"wrap", Guarded<BufWrap>},
+const luaL_Reg kBufferMethods[] = {{"tone", Guarded<BufTone>}, {"fm", Guarded<BufFm>}, {"bell", Guarded<BufBell>},
+    {"pluck", Guarded<BufPluck>}, {"noise", Guarded<BufNoise>}, {"mix", Guarded<BufMix>}, {"gain", Guarded<BufGain>},
+    {"normalize", Guarded<BufNormalize>}, {"peak", Guarded<BufPeak>}, {"rms", Guarded<BufRms>},
+    {"loudest", Guarded<BufLoudest>}, {"fade", Guarded<BufFade>}, {"reverse", Guarded<BufReverse>},
+    {"stereo", Guarded<BufStereo>}, {"length", Guarded<BufLength>}, {"pad", Guarded<BufPad>},
+    {"trim", Guarded<BufTrim>}, {"cut", Guarded<BufCut>}, {"copy", Guarded<BufCopy>}, {"wrap", Guarded<BufWrap>},
     {"loopfade", Guarded<BufLoopFade>}, {"lowpass", Guarded<BufFilter<FilterType::Lowpass>>},
-    {"highpass", Guarded<BufFilter<FilterType::Highpass>>},
-    {"bandpass", Guarded<BufFilter<FilterType::Bandpass>>}, {"peakeq", Guarded<BufFilter<FilterType::Peak>>},
-    {"lowshelf", Guarded<BufFilter<FilterType::LowShelf>>},
+    {"highpass", Guarded<BufFilter<FilterType::Highpass>>}, {"bandpass", Guarded<BufFilter<FilterType::Bandpass>>},
+    {"peakeq", Guarded<BufFilter<FilterType::Peak>>}, {"lowshelf", Guarded<BufFilter<FilterType::LowShelf>>},
     {"highshelf", Guarded<BufFilter<FilterType::HighShelf>>}, {"reverb", Guarded<BufReverb>},
     {"delay", Guarded<BufDelay>}, {"drive", Guarded<BufDrive>}, {"tremolo", Guarded<BufTremolo>},
     {"chorus", Guarded<BufChorus>}, {"envelope", Guarded<BufEnvelope>}, {nullptr, nullptr}};
@@ -785,7 +806,8 @@ bool Recipe::Run(const std::string& path, RecipeResult& result, std::string& err
                 result.loop = lua_toboolean(L, -1);
                 lua_pop(L, 1);
                 lua_getfield(L, -1, "quality");
-                if (lua_isnumber(L, -1)) result.quality = static_cast<float>(lua_tonumber(L, -1));
+                if (lua_isnumber(L, -1))
+                    result.quality = static_cast<float>(lua_tonumber(L, -1));
                 lua_pop(L, 1);
             }
             ok = true;

@@ -38,8 +38,7 @@ double WaveSample(Wave wave, double phase, double dt, double pulseWidth, double&
     }
     case Wave::Triangle: {
         // A leaky integral of the band-limited square.
-        double sq
-            = (phase < 0.5 ? 1.0 : -1.0) + PolyBlep(phase, dt) - PolyBlep(std::fmod(phase + 0.5, 1.0), dt);
+        double sq = (phase < 0.5 ? 1.0 : -1.0) + PolyBlep(phase, dt) - PolyBlep(std::fmod(phase + 0.5, 1.0), dt);
         triState = dt * 4.0 * sq + (1.0 - dt * 0.05) * triState;
         return triState;
     }
@@ -121,8 +120,8 @@ std::vector<float> RenderBell(const BellParams& p, Rng& rng)
     std::vector<Partial> partials = p.partials;
     if (partials.empty()) {
         // A bright chime: slightly stretched harmonics and a few bell-like ones.
-        partials = {{1.0, 1.0, 1.0}, {2.0, 0.45, 0.6}, {2.76, 0.35, 0.45}, {4.07, 0.2, 0.3},
-            {5.43, 0.12, 0.2}, {6.8, 0.08, 0.15}, {8.9, 0.04, 0.1}};
+        partials = {{1.0, 1.0, 1.0}, {2.0, 0.45, 0.6}, {2.76, 0.35, 0.45}, {4.07, 0.2, 0.3}, {5.43, 0.12, 0.2},
+            {6.8, 0.08, 0.15}, {8.9, 0.04, 0.1}};
     }
     double longest = 0.0;
     for (const auto& part : partials)
@@ -131,7 +130,8 @@ std::vector<float> RenderBell(const BellParams& p, Rng& rng)
     std::vector<float> out(n, 0.0f);
     for (const auto& part : partials) {
         double f = p.freq * part.ratio;
-        if (f >= kRate * 0.45) continue;
+        if (f >= kRate * 0.45)
+            continue;
         double phase = rng.Uniform();
         double rate = 6.9 / std::max(1e-3, p.decay * part.decay);
         size_t m = std::min(n, FramesFor(p.decay * part.decay));
@@ -211,7 +211,8 @@ std::vector<float> RenderNoise(const NoiseParams& p, Rng& rng)
         }
         out[i] = static_cast<float>(s * p.env.At(double(i) / kRate, p.dur));
     }
-    if (p.filtered) FilterSignal(out, p.filter, p.cutoff, p.q, 0.0, 0.0);
+    if (p.filtered)
+        FilterSignal(out, p.filter, p.cutoff, p.q, 0.0, 0.0);
     return out;
 }
 

@@ -41,7 +41,8 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) return Usage();
+    if (argc < 3)
+        return Usage();
     std::string recipePath = argv[1], outPath = argv[2];
     std::string libDir = DirOf(recipePath) + "/lib", depfile;
     bool verbose = false;
@@ -66,7 +67,8 @@ int main(int argc, char** argv)
         return 1;
     }
     Buffer& sound = result.buffer;
-    if (!result.loop) TrimSilence(sound, 0.0002);
+    if (!result.loop)
+        TrimSilence(sound, 0.0002);
     if (sound.Frames() == 0) {
         std::fprintf(stderr, "soundgen: %s: the sound is empty\n", recipePath.c_str());
         return 1;
@@ -89,8 +91,8 @@ int main(int argc, char** argv)
         dep << "\n";
     }
     if (verbose)
-        std::printf("%s: %.2f s, %d ch, peak %.1f dB, loudest 0.4 s %.1f dB RMS%s\n", name.c_str(),
-            sound.Seconds(), sound.Channels(), 20.0 * std::log10(std::max(peak, 1e-6f)),
+        std::printf("%s: %.2f s, %d ch, peak %.1f dB, loudest 0.4 s %.1f dB RMS%s\n", name.c_str(), sound.Seconds(),
+            sound.Channels(), 20.0 * std::log10(std::max(peak, 1e-6f)),
             20.0 * std::log10(std::max(sound.LoudestRms(0.4), 1e-6)), result.loop ? ", loop" : "");
     return 0;
 }

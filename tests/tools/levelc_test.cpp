@@ -1,0 +1,325 @@
+#include "tools/levelc/Board.h"
+#include "tools/levelc/LevelCheck.h"
+#include "tools/levelc/LevelRecord.h"
+#include "tools/levelc/LevelText.h"
+
+#include <gtest/gtest.h>
+
+using namespace levelc;
+
+namespace {
+
+// A level text from a header and 14 field rows; `figures` rows are optional.
+std::string Text(
+    const std::string& header, const std::vector<std::string>& field, const std::vector<std::string>& figures = {})
+{
+    std::string t = header + "\nfield\n";
+    for (const auto& row : field)
+        t += row + "\n";
+    if (!figures.empty()) {
+        t += "figures\n";
+        for (const auto& row : figures)
+            t += row + "\n";
+    }
+    return t;
+}
+
+std::vector<std::string> Rows(const std::string& fill, int rows = kRows)
+{
+    return std::vector<std::string>(rows, fill);
+}
+
+LevelRecord Parse(const std::string& text)
+{
+    LevelRecord level;
+    std::string error;
+    EXPECT_TRUE(ParseLevelText(text, level, error)) << error;
+    return level;
+}
+
+// A figures grid of '.' with some tokens placed: {col, row, token}.
+std::vector<std::string> Figures(
+    std::initializer_list<std::tuple<int, int, std::string>> placed, const std::string& fill = "?")
+{
+    std::vector<std::vector<std::string>> grid(kRows, std::vector<std::string>(kCols, fill));
+    for (const auto& [c, r, t] : placed)
+        grid[r][c] = t;
+    std::vector<std::string> rows;
+    for (const auto& r : grid) {
+        std::string line;
+        for (const auto& t : r)
+            line += t + " ";
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+const std::string kFull = "...................";
+const std::string kHeader = "time 400\ncolours 3\nwallstyle 0\nrefill yes";
+
+} // namespace
+
+TEST(LevelRecord, LaysOutTheFieldsColumnAfterColumn)
+{
+    LevelRecord level;
+    level.time = 420;
+    level.coloursPlus2 = 6;
+    level.wallStyle = 2;
+    level.field[CellIndex(0, 0)] = 7;
+    level.field[CellIndex(18, 13)] = 8;
+    level.figures[CellIndex(0, 0)] = 9;
+    level.figures[CellIndex(18, 13)] = 10;
+    level.overlay[CellIndex(0, 0)] = 1;
+    level.overlay[CellIndex(18, 13)] = 2;
+    level.noRefill = 1;
+    auto bytes = Encode(level);
+    ASSERT_EQ(bytes.size(), 811u);
+    EXPECT_EQ(bytes[0], 420 & 0xff);
+    EXPECT_EQ(bytes[1], 420 >> 8);
+    EXPECT_EQ(bytes[4], 6);
+    EXPECT_EQ(bytes[8], 2);
+    EXPECT_EQ(bytes[12], 7);
+    EXPECT_EQ(bytes[277], 8);
+    EXPECT_EQ(bytes[278], 9);
+    EXPECT_EQ(bytes[543], 10);
+    EXPECT_EQ(bytes[544], 1);
+    EXPECT_EQ(bytes[809], 2);
+    EXPECT_EQ(bytes[810], 1);
+    LevelRecord back;
+    std::string error;
+    ASSERT_TRUE(Decode(bytes, back, error)) << error;
+    EXPECT_EQ(back, level);
+    bytes.pop_back();
+    EXPECT_FALSE(Decode(bytes, back, error));
+    EXPECT_EQ(LevelFileName(2, 7), "2level007.lev");
+}
+
+TEST(LevelText, PrintsWhatItParses)
+{
+    auto figures
+        = Figures({{0, 0, "1+"}, {1, 0, "2++"}, {2, 0, "X3"}, {3, 0, "L4"}, {4, 0, "B5"}, {5, 0, "T6"}, {6, 0, "W30"},
+            {7, 0, "G1"}, {8, 0, "D"}, {9, 0, "I"}, {10, 0, "."}, {11, 0, "#77"}, {12, 0, "13"}, {13, 0, "W0+"}});
+    std::vector<std::string> field = Rows(kFull);
+    field[1] = "-.123456789-.......";
+    LevelRecord level = Parse(Text("time 0\ncolours 6\nwallstyle 4\nrefill no", field, figures));
+    EXPECT_EQ(level.figures[CellIndex(0, 0)], 2);
+    EXPECT_EQ(level.overlay[CellIndex(0, 0)], 1);
+    EXPECT_EQ(level.overlay[CellIndex(1, 0)], 2);
+    EXPECT_EQ(level.figures[CellIndex(6, 0)], 130);
+    EXPECT_EQ(level.figures[CellIndex(11, 0)], 77);
+    EXPECT_EQ(level.field[CellIndex(3, 1)], 3);
+    EXPECT_EQ(level.field[CellIndex(10, 1)], 10);
+    EXPECT_EQ(level.noRefill, 1);
+    std::string text, error;
+    ASSERT_TRUE(PrintLevelText(level, text, error)) << error;
+    EXPECT_EQ(Parse(text), level);
+
+    // Without a figures section every cell gets a random figure.
+    field[0] = "-..................";
+    LevelRecord plain = Parse(Text(kHeader, field));
+    EXPECT_EQ(plain.figures[CellIndex(0, 0)], 0);
+    EXPECT_EQ(plain.figures[CellIndex(1, 0)], 1);
+}
+
+TEST(LevelText, ReportsWhatIsWrongAndWhere)
+{
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    std::vector<std::string> shortRow = Rows(kFull);
+    shortRow[3] = "..";
+    const Case cases[] = {
+        {Text(kHeader + "\nspeed 3", Rows(kFull)), "line 5: unknown line"},
+        {Text(kHeader, shortRow), "line 9: a field row has 19 cells"},
+        {Text(kHeader, Rows(kFull), Figures({{4, 2, "Q"}})), "'Q' is not a figure"},
+        {Text(kHeader, Rows(kFull), Figures({{4, 2, "W31"}})), "'W31' is not a figure"},
+        {Text("colours 3", Rows(kFull)), "no 'time'"},
+        {Text("time 300\ncolours 3\nrefill maybe", Rows(kFull)), "'refill' is yes or no"},
+        {Text(kHeader, Rows(kFull, 13)), "'field' needs 14 rows"},
+        {Text(kHeader, Rows("....x..............")), "'x' is not a field cell"},
+    };
+    for (const Case& c : cases) {
+        LevelRecord level;
+        std::string error;
+        EXPECT_FALSE(ParseLevelText(c.text, level, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error;
+    }
+}
+
+TEST(LevelCheck, RejectsLevelsThatCannotBePlayed)
+{
+    auto field = Rows(kFull);
+    auto notch = Rows(kFull);
+    notch[5] = "-..................";
+    notch[6] = ".-.................";
+    notch[7] = "-..................";
+    notch[6][0] = '.'; // a pocket: (0, 6) alone between no-cells
+    auto noTop = Rows(kFull);
+    for (int col = 0; col < kCols; ++col)
+        noTop[0][col] = '-';
+    for (int col = 0; col < kCols; ++col)
+        noTop[1][col] = col % 2 ? '.' : '-';
+    noTop[1][0] = '.';
+    struct Case {
+        std::string text;
+        CheckOptions options;
+        std::string message;
+    };
+    CheckOptions plain;
+    plain.play = false;
+    CheckOptions first = plain;
+    first.world = 1;
+    first.number = 1;
+    const Case cases[] = {
+        {Text("time 100\ncolours 3\nwallstyle 0", field), plain, "leaves no time"},
+        {Text("time 300\ncolours 7\nwallstyle 0", field), plain, "colours 7 is not 1..6"},
+        {Text("time 300\ncolours 3\nwallstyle 5", field), plain, "wall style 5"},
+        {Text(kHeader, Rows("3..................")), plain, "at most 2 can be shown"},
+        {Text(kHeader, Rows("-.................."), Figures({{0, 4, "1"}})), plain, "outside the board's cells"},
+        {Text(kHeader, field, Figures({{2, 2, "5"}})), plain, "not among the level's 3 colours"},
+        {Text(kHeader, field, Figures({{2, 2, "#70"}})), plain, "places nothing"},
+        {Text(kHeader, field, Figures({{2, 2, "G1+"}})), plain, "must hold a plain figure"},
+        {Text("time 300\ncolours 3\nrefill no", field, Figures({{2, 2, "D"}}, "1")), plain, "can never leave"},
+        {Text("time 300\ncolours 3\nrefill no", field, Figures({{2, 13, "."}}, "1")), plain, "must start full"},
+        {Text("time 300\ncolours 3\nrefill no", field, Figures({{2, 13, "?"}}, "1")), plain, "matter of luck"},
+        {Text(kHeader, notch), plain, "pocket of 1 cells"},
+        {Text(kHeader, field, Figures({{0, 0, "I"}, {1, 0, "I"}, {0, 1, "I"}})), plain, "no neighbour"},
+        {Text(kHeader, field, Figures({{4, 3, "D"}, {4, 9, "I"}})), plain, "cannot fall past the fixed item"},
+        {Text(kHeader, field), first, "the first level needs a cell to clear"},
+        {Text(kHeader, field), plain, "the goal is 0"},
+    };
+    for (const Case& c : cases) {
+        CheckReport report = CheckLevel(Parse(c.text), c.options);
+        std::string all;
+        for (const auto& p : report.problems)
+            all += p + "\n";
+        EXPECT_NE(all.find(c.message), std::string::npos) << "expected '" << c.message << "', got:\n" << all;
+    }
+    // The first level's hint cell, walls and a bottom item make a good level.
+    auto good = Rows(kFull);
+    good[6][13] = '1';
+    CheckReport report = CheckLevel(Parse(Text(kHeader, good, Figures({{3, 3, "W2"}, {5, 2, "D"}}))), first);
+    EXPECT_TRUE(report.problems.empty()) << report.problems.front();
+    EXPECT_EQ(report.goal, 3);
+}
+
+namespace {
+
+Board MakeBoard(const std::vector<std::string>& field, const std::vector<std::string>& figures,
+    const std::string& header = "time 400\ncolours 3\nrefill no", BoardOptions options = {})
+{
+    return Board(Parse(Text(header, field, figures)), options, 7);
+}
+
+} // namespace
+
+TEST(LevelBoard, GroupsAreConnectedSameColoursWithoutFrozenFigures)
+{
+    auto fig = Figures({{0, 13, "1"}, {1, 13, "1"}, {2, 13, "1"}, {2, 12, "1"}, {4, 13, "1"}, {5, 13, "2"}}, "3");
+    Board board = MakeBoard(Rows(kFull), fig);
+    EXPECT_EQ(board.Group(0, 13).size(), 4u);
+    EXPECT_EQ(board.Group(5, 13).size(), 1u);
+    EXPECT_TRUE(board.Group(0, 0).size() > 200);
+}
+
+TEST(LevelBoard, ColumnsFallOneCellPerFrameAndFiguresSlideOnlyIntoGapsNothingCanFill)
+{
+    // Column 5 loses its bottom three figures: the column above falls.
+    auto fig = Figures({{5, 13, "1"}, {5, 12, "1"}, {5, 11, "1"}, {5, 10, "2"}}, "3");
+    Board board = MakeBoard(Rows(kFull), fig);
+    ASSERT_TRUE(board.Click(5, 13));
+    board.Frame();
+    EXPECT_EQ(board.At(6, 12).type, 2); // (5, 10) fell one cell: grid row 11 -> 12
+    EXPECT_TRUE(board.Settle());
+    EXPECT_EQ(board.At(6, 14).type, 2);
+    EXPECT_EQ(board.At(6, 1).type, 0); // no new figure enters a board without refill
+
+    // Under a chained figure a gap cannot be filled from above: a neighbour slides in.
+    auto capped = Figures({{5, 12, "1+"}, {5, 13, "2"}, {6, 13, "2"}, {7, 13, "2"}}, "3");
+    Board slide = MakeBoard(Rows(kFull), capped);
+    ASSERT_TRUE(slide.Click(5, 13));
+    EXPECT_TRUE(slide.Settle());
+    EXPECT_EQ(slide.At(6, 13).state, 8); // the chain stays
+    EXPECT_NE(slide.At(6, 14).type, 0); // a figure slid under it
+}
+
+TEST(LevelBoard, RemovalsHitWallsBreakChainsAndClearCells)
+{
+    auto field = Rows(kFull);
+    field[13][1] = '2';
+    auto fig = Figures({{0, 13, "1"}, {1, 13, "1"}, {2, 13, "1"}, {3, 13, "W0"}, {1, 12, "2++"}}, "3");
+    Board board = MakeBoard(field, fig, "time 400\ncolours 3\nrefill yes");
+    EXPECT_EQ(board.Goal(), 3); // a wall and a cell to clear twice
+    ASSERT_TRUE(board.Click(0, 13));
+    EXPECT_EQ(board.Progress(), 2); // the wall and one clear of (1, 13)
+    EXPECT_EQ(board.FieldAt(1, 13), 2);
+    EXPECT_EQ(board.At(2, 13).state, 9); // plain neighbours, chains included, are not hit
+}
+
+TEST(LevelBoard, LineBlastsStopAtHolesAndSpareBottomItems)
+{
+    auto field = Rows(kFull);
+    field[13][10] = '-';
+    auto fig = Figures({{4, 13, "L1"}, {5, 13, "1"}, {6, 13, "1"}, {2, 13, "D"}, {10, 13, "."}, {4, 3, "W1"}}, "3");
+    fig[13] = "2 2 D 2 L1 1 1 2 2 2 . 2 2 2 2 2 2 2 2";
+    Board board = MakeBoard(field, fig, "time 400\ncolours 3\nrefill yes", {});
+    int before = board.FiguresLeft();
+    ASSERT_TRUE(board.Click(5, 13));
+    // The row: right up to the hole (cols 7..9), left up to the bottom item (col 3);
+    // the column: every cell above, the wall included.
+    EXPECT_EQ(board.At(3, 14).type, 40);
+    EXPECT_EQ(board.At(12, 14).type, 2);
+    EXPECT_EQ(board.At(10, 14).type, 0);
+    EXPECT_EQ(board.Progress(), 1); // the wall
+    EXPECT_EQ(before - board.FiguresLeft(), 3 + 3 + 1 + 13);
+}
+
+TEST(LevelBoard, BottomItemsLeaveAtTheFloorOnlyWithRefill)
+{
+    auto fig = Figures({{4, 12, "D"}, {4, 13, "1"}, {5, 13, "1"}, {6, 13, "1"}}, "2");
+    Board refill = MakeBoard(Rows(kFull), fig, "time 400\ncolours 3\nrefill yes", {false ? 1 : 1});
+    ASSERT_TRUE(refill.Click(4, 13));
+    EXPECT_TRUE(refill.Settle());
+    EXPECT_EQ(refill.Progress(), 1);
+    EXPECT_TRUE(refill.Won());
+}
+
+TEST(LevelBoard, FixedItemsSpreadIceInWaves)
+{
+    auto fig = Figures({{9, 13, "I"}});
+    BoardOptions options;
+    options.freezeSeconds = 2.0;
+    Board board = MakeBoard(Rows(kFull), fig, "time 400\ncolours 3\nrefill yes", options);
+    board.Wait(0.9);
+    EXPECT_EQ(board.At(9, 14).state, 0);
+    board.Wait(2.3); // the wave starts after a second, its effect lives two
+    EXPECT_EQ(board.At(9, 14).state, 6); // left
+    EXPECT_EQ(board.At(11, 14).state, 6); // right
+    EXPECT_EQ(board.At(10, 13).state, 6); // above
+    board.Wait(6.2);
+    EXPECT_EQ(board.At(10, 13).state, 10); // the third wave freezes it
+    EXPECT_EQ(board.At(10, 12).state, 0);
+}
+
+TEST(LevelCheck, SolvesBoardsWithoutRefill)
+{
+    auto field = Rows("-------------------");
+    for (int r = 10; r < 14; ++r)
+        field[r] = "---......----------";
+    auto fig = Figures({}, ".");
+    fig[10] = ". . . 1 1 2 2 3 3 . . . . . . . . . .";
+    fig[11] = ". . . 2 2 1 1 3 3 . . . . . . . . . .";
+    fig[12] = ". . . 1 1 2 2 1 3 . . . . . . . . . .";
+    fig[13] = ". . . 3 3 3 2 1 1 . . . . . . . . . .";
+    CheckOptions options;
+    CheckReport report = CheckLevel(Parse(Text("time 500\ncolours 3\nrefill no", field, fig)), options);
+    EXPECT_TRUE(report.problems.empty()) << report.problems.front();
+    EXPECT_TRUE(report.play.solved);
+    EXPECT_GE(report.play.clicks, 4);
+
+    fig[13] = ". . . 3 3 2 2 1 1 . . . . . . . . . .";
+    CheckReport stuck = CheckLevel(Parse(Text("time 500\ncolours 3\nrefill no", field, fig)), options);
+    ASSERT_FALSE(stuck.problems.empty());
+    EXPECT_NE(stuck.problems.front().find("cannot be cleared"), std::string::npos);
+}
