@@ -1,0 +1,14 @@
+# Levels: every media/levels/<w>level<nnn>.txt is checked and compiled by levelc
+# into the game's record <w>level<nnn>.lev. A level that cannot be played or won
+# stops the build with the reason.
+file(GLOB LEVEL_TEXTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/levels/*.txt)
+foreach(text IN LISTS LEVEL_TEXTS)
+  get_filename_component(name ${text} NAME_WE)
+  set(out ${MEDIA_OUT}/${name}.lev)
+  add_custom_command(OUTPUT ${out}
+    COMMAND levelc compile ${text} ${out} --walls 5
+    DEPENDS levelc ${text}
+    COMMENT "Checking and compiling level ${name}"
+    VERBATIM)
+  list(APPEND MEDIA_FILES ${out})
+endforeach()
