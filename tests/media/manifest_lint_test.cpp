@@ -3,14 +3,17 @@
 // glyph, emitter, sound and level the code needs, read through the engine's
 // own script reader and sound code where the engine has them.
 #include "ArtData.h"
-#include "support/SoundTestBed.h"
 #include "engine/File/FileSysManager.h"
+#include "engine/Particle/ParticleSystem.h"
+#include "engine/Render/AnimSprite.h"
 #include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaScript.h"
 #include "engine/Sound/OggStream.h"
 #include "engine/Sound/Sound.h"
 #include "engine/Sound/SoundManager.h"
 #include "support/Reports.h"
+#include "support/SoundTestBed.h"
+#include "support/SpriteHarness.h"
 #include "tools/levelc/LevelCheck.h"
 #include "tools/levelc/LevelRecord.h"
 
@@ -63,124 +66,76 @@ struct Manifest {
     std::vector<int> worlds;
 };
 
-// Reads one manifest file (plain Lua: the manifest is the test's own input).
+std::string Text(const LuaObject& o)
+{
+    return o.IsString() ? o.ToString() : "";
+}
+
+double Number(const LuaObject& table, const char* key, double def)
+{
+    LuaObject v = table.GetField(key);
+    return v.IsNumber() ? v.ToNumber() : def;
+}
+
+bool Flag(const LuaObject& table, const char* key)
+{
+    LuaObject v = table.GetField(key);
+    return !v.IsNil() && !(v.IsNumber() && v.ToNumber() == 0);
+}
+
+// Reads one manifest file with the engine's script reader.
 void ReadManifest(const std::string& path, Manifest& m)
 {
-    artdata::Script s(path);
-    ASSERT_EQ(s.Error(), "") << path;
-    lua_State* L = s.L();
-    auto count = [&](const std::vector<std::string>& where) {
-        int n = 0;
-        if (s.Push(where) == LUA_TTABLE)
-            n = static_cast<int>(lua_objlen(L, -1));
-        lua_pop(L, 1);
-        return n;
-    };
-    auto str = [&](std::vector<std::string> where, int i, const char* key = nullptr) {
-        where.push_back(std::to_string(i));
-        std::string v;
-        s.Push({where[0]});
-        for (size_t k = 1; k < where.size(); ++k) {
-            if (!lua_istable(L, -1))
-                break;
-            const std::string& step = where[k];
-            bool index = !step.empty() && std::isdigit(static_cast<unsigned char>(step[0]));
-            if (index)
-                lua_rawgeti(L, -1, std::stoi(step));
-            else
-                lua_getfield(L, -1, step.c_str());
-            lua_remove(L, -2);
-        }
-        if (key && lua_istable(L, -1)) {
-            lua_getfield(L, -1, key);
-            lua_remove(L, -2);
-        }
-        if (lua_isstring(L, -1))
-            v = lua_tostring(L, -1);
-        lua_pop(L, 1);
-        return v;
-    };
-    auto num = [&](std::vector<std::string> where, int i, const char* key, double def) {
-        std::string v = str(where, i, key);
-        return v.empty() ? def : std::stod(v);
-    };
-    auto flag = [&](std::vector<std::string> where, int i, const char* key) {
-        where.push_back(std::to_string(i));
-        s.Push({where[0]});
-        for (size_t k = 1; k < where.size(); ++k) {
-            if (!lua_istable(L, -1))
-                break;
-            const std::string& step = where[k];
-            if (std::isdigit(static_cast<unsigned char>(step[0])))
-                lua_rawgeti(L, -1, std::stoi(step));
-            else
-                lua_getfield(L, -1, step.c_str());
-            lua_remove(L, -2);
-        }
-        bool v = false;
-        if (lua_istable(L, -1)) {
-            lua_getfield(L, -1, key);
-            v = lua_toboolean(L, -1);
-            lua_pop(L, 1);
-        }
-        lua_pop(L, 1);
-        return v;
-    };
-    for (int i = 1; i <= count({"manifest", "files"}); ++i)
-        m.files.push_back(str({"manifest", "files"}, i));
-    for (int i = 1; i <= count({"manifest", "scripts"}); ++i) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    LuaScript script;
+    ASSERT_EQ(script.DoBuffer(text.data(), text.size(), path), 0) << path;
+    LuaObject manifest = script.GetGlobal("manifest");
+    ASSERT_TRUE(manifest.IsTable()) << path;
+    ForEachElement(manifest.GetField("files"), [&](const LuaObject& f) { m.files.push_back(Text(f)); });
+    ForEachElement(manifest.GetField("scripts"), [&](const LuaObject& e) {
         ScriptNeed need;
-        std::vector<std::string> at{"manifest", "scripts", std::to_string(i)};
-        need.file = str({"manifest", "scripts"}, i, "file");
-        auto sub = [&](const char* key) {
-            auto w = at;
-            w.push_back(key);
-            return w;
-        };
-        for (int k = 1; k <= count(sub("tables")); ++k)
-            need.tables.push_back(str(sub("tables"), k));
-        for (int k = 1; k <= count(sub("lists")); ++k)
-            need.lists.push_back({str(sub("lists"), k, "name"), int(num(sub("lists"), k, "min", 1))});
-        for (int k = 1; k <= count(sub("sprites")); ++k) {
-            ScriptNeed::Sprite sp;
-            sp.name = str(sub("sprites"), k, "name");
-            sp.frames = int(num(sub("sprites"), k, "frames", 1));
-            auto cell = sub("sprites");
-            cell.push_back(std::to_string(k));
-            cell.push_back("cell");
-            std::string w = str(cell, 1), h = str(cell, 2);
-            if (!w.empty()) {
-                sp.cellW = std::stoi(w);
-                sp.cellH = std::stoi(h);
+        need.file = Text(e.GetField("file"));
+        ForEachElement(e.GetField("tables"), [&](const LuaObject& t) { need.tables.push_back(Text(t)); });
+        ForEachElement(e.GetField("lists"), [&](const LuaObject& l) {
+            need.lists.push_back({Text(l.GetField("name")), static_cast<int>(Number(l, "min", 1))});
+        });
+        ForEachElement(e.GetField("sprites"), [&](const LuaObject& sp) {
+            ScriptNeed::Sprite sprite;
+            sprite.name = Text(sp.GetField("name"));
+            sprite.frames = static_cast<int>(Number(sp, "frames", 1));
+            float w = 0, h = 0;
+            if (sp.GetField("cell").GetFloats2(w, h)) {
+                sprite.cellW = static_cast<int>(w);
+                sprite.cellH = static_cast<int>(h);
             }
-            need.sprites.push_back(sp);
-        }
+            need.sprites.push_back(sprite);
+        });
         m.scripts.push_back(need);
-    }
-    for (int i = 1; i <= count({"manifest", "fonts"}); ++i)
-        m.fonts.push_back({str({"manifest", "fonts"}, i, "file"), str({"manifest", "fonts"}, i, "glyphs")});
-    for (int i = 1; i <= count({"manifest", "particles"}); ++i) {
-        ParticleNeed p;
-        std::vector<std::string> where{"manifest", "particles"};
-        p.name = str(where, i, "name");
-        p.emitters = int(num(where, i, "emitters", 1));
-        p.ends = flag(where, i, "ends");
-        p.loops = flag(where, i, "loops");
-        p.firstEnds = flag(where, i, "first_ends");
-        m.particles.push_back(p);
-    }
-    for (int i = 1; i <= count({"manifest", "sounds"}); ++i) {
-        SoundNeed n;
-        std::vector<std::string> where{"manifest", "sounds"};
-        n.name = str(where, i, "name");
-        n.list = str(where, i, "list");
-        n.type = int(num(where, i, "type", 0));
-        n.loop = flag(where, i, "loop");
-        n.cache = int(num(where, i, "cache", 0));
-        m.sounds.push_back(n);
-    }
-    for (int i = 1; i <= count({"manifest", "levels", "worlds"}); ++i)
-        m.worlds.push_back(int(num({"manifest", "levels", "worlds"}, i, nullptr, 0)));
+    });
+    ForEachElement(manifest.GetField("fonts"), [&](const LuaObject& f) {
+        m.fonts.push_back({Text(f.GetField("file")), Text(f.GetField("glyphs"))});
+    });
+    ForEachElement(manifest.GetField("particles"), [&](const LuaObject& p) {
+        ParticleNeed need;
+        need.name = Text(p.GetField("name"));
+        need.emitters = static_cast<int>(Number(p, "emitters", 1));
+        need.ends = Flag(p, "ends");
+        need.loops = Flag(p, "loops");
+        need.firstEnds = Flag(p, "first_ends");
+        m.particles.push_back(need);
+    });
+    ForEachElement(manifest.GetField("sounds"), [&](const LuaObject& e) {
+        SoundNeed need;
+        need.name = Text(e.GetField("name"));
+        need.list = Text(e.GetField("list"));
+        need.type = static_cast<int>(Number(e, "type", 0));
+        need.loop = Flag(e, "loop");
+        need.cache = static_cast<int>(Number(e, "cache", 0));
+        m.sounds.push_back(need);
+    });
+    ForEachElement(manifest.GetField("levels").GetField("worlds"),
+        [&](const LuaObject& w) { m.worlds.push_back(static_cast<int>(w.ToNumber())); });
 }
 
 const Manifest& TheManifest()
@@ -264,19 +219,19 @@ TEST(MediaManifest, EveryScriptRunsUnderTheEnginesReader)
 
 TEST(MediaManifest, SpritesHaveTheirFrames)
 {
+    SpriteHarness engine;
+    engine.files.AddDirectory(kMedia);
     for (const auto& need : TheManifest().scripts) {
-        artdata::Script script(need.file);
-        ASSERT_EQ(script.Error(), "") << need.file;
         for (const auto& s : need.sprites) {
             SCOPED_TRACE(need.file + ": " + s.name);
-            std::string image = script.String({s.name, "Image"});
-            ASSERT_TRUE(Exists(image)) << image;
-            art::Image picture = artdata::ReadPicture(image);
-            auto frames = artdata::SpriteFrames(script, s.name, picture.Width(), picture.Height());
-            ASSERT_GE(static_cast<int>(frames.size()), s.frames);
+            AnimSprite* sprite = engine.sprites.CreateAnimSpriteFromFile(need.file, s.name);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_TRUE(Exists(sprite->GetImageName())) << sprite->GetImageName();
+            ASSERT_GE(sprite->GetFrameCount(), static_cast<size_t>(s.frames));
             for (int i = 0; i < s.frames && s.cellW; ++i) {
-                EXPECT_EQ(frames[i].Width(), s.cellW) << "frame " << i;
-                EXPECT_EQ(frames[i].Height(), s.cellH) << "frame " << i;
+                const Rect& frame = sprite->GetFrame(static_cast<uint16_t>(i));
+                EXPECT_EQ(frame.x2 - frame.x1, s.cellW) << "frame " << i;
+                EXPECT_EQ(frame.y2 - frame.y1, s.cellH) << "frame " << i;
             }
         }
     }
@@ -300,92 +255,80 @@ TEST(MediaManifest, FontsHaveTheGlyphsTheirTextsUse)
 
 namespace {
 
-// What the lint needs to know of one emitter of an effect.
-struct Emitter {
-    std::string image;
-    bool loops = false;
-    double endsAt = 0.0; // seconds of effect time until its last particle is gone
-    bool emits = false;
-    int quota = 0;
-};
-
-double Number(const LuaObject& table, const char* key, double def)
+// Entries of a table that are tables, and how many of them are positional.
+void CountEntries(LuaScript& script, const std::string& name, int& tables, int& positional)
 {
-    LuaObject v = table.GetField(key);
-    return v.IsNumber() ? v.ToNumber() : def;
+    LuaObject table = script.GetGlobal(name);
+    tables = 0;
+    ForEachValue(table, [&](const LuaObject& value) { tables += value.IsTable(); });
+    for (positional = 0; table.GetElement(positional + 1).IsTable(); ++positional) { }
 }
 
-// The emitters of an effect, read as the engine reads them: every entry of the
-// table that is a table with a "Sprite" table.
-std::vector<Emitter> ReadEmitters(LuaScript& script, const std::string& name, int& tableEntries, int& positional)
+// Runs an effect on the engine's frame steps until it is no longer alive
+// (or `seconds` have passed); the effect time at which it died, or -1.
+float RunUntilDead(ParticleSystem& fx, float seconds, std::vector<bool>* emitted = nullptr)
 {
-    std::vector<Emitter> emitters;
-    LuaObject table = script.GetGlobal(name);
-    if (!table.IsTable())
-        return emitters;
-    tableEntries = 0;
-    ForEachValue(table, [&](const LuaObject& value) { tableEntries += value.IsTable(); });
-    for (positional = 0;; ++positional) {
-        LuaObject e = table.GetElement(positional + 1);
-        if (!e.IsTable())
-            break;
-        LuaObject sprite = e.GetField("Sprite");
-        if (!sprite.IsTable())
-            continue;
-        Emitter em;
-        LuaObject image = sprite.GetField("Image");
-        em.image = image.IsString() ? image.ToString() : "";
-        em.loops = Number(e, "Loop", 0) > 0;
-        em.quota = static_cast<int>(Number(e, "ParticlesQuota", 0));
-        double start = Number(e, "PartSysStartTime", 0) * 0.1;
-        double window = Number(e, "PartSysLifeTime", 0) * 0.1;
-        double life = Number(e, "LifeTime", 200) * 0.01;
-        double extra = Number(e, "RandLifeTime", 0) * 0.01;
-        bool endless = life == -1.0;
-        em.emits = Number(e, "PerSecond", 10) > 0 && (em.loops || window > 0);
-        em.endsAt = endless ? start + window : start + window + life + extra;
-        emitters.push_back(em);
+    const float dt = 1.0f / 60.0f;
+    for (float t = 0.0f; t < seconds; t += dt) {
+        if (!fx.IsAlive())
+            return t;
+        fx.Update(dt);
+        for (unsigned i = 0; emitted && i < fx.GetEmitterCount(); ++i)
+            if (fx.GetBaseParticleSystem(i)->GetLiveCount() > 0)
+                (*emitted)[i] = true;
     }
-    return emitters;
+    return fx.IsAlive() ? -1.0f : seconds;
 }
 
 } // namespace
 
 TEST(MediaManifest, ParticleEffectsHaveTheirEmittersAndEndAsTheGameNeeds)
 {
-    MediaFiles media;
+    SpriteHarness engine;
+    engine.files.AddDirectory(kMedia);
     for (const auto& need : TheManifest().particles) {
         SCOPED_TRACE(need.name);
         std::string file = need.name + ".particle";
         ASSERT_TRUE(Exists(file));
-        LuaScript script;
-        ASSERT_EQ(script.DoFile(file, true), 0);
-        int entries = -1, positional = -1;
-        auto emitters = ReadEmitters(script, need.name, entries, positional);
-        ASSERT_GE(static_cast<int>(emitters.size()), need.emitters);
-        // Emitters are positional entries, so their order is the written order.
-        EXPECT_EQ(entries, positional) << "emitters must be positional entries";
-        bool anyLoops = false;
-        double end = 0.0;
-        for (size_t i = 0; i < emitters.size(); ++i) {
-            const Emitter& e = emitters[i];
-            EXPECT_TRUE(Exists(e.image)) << "emitter " << i + 1 << " draws " << e.image;
-            EXPECT_GE(e.quota, 1) << "emitter " << i + 1 << " has no particles";
-            EXPECT_TRUE(e.emits) << "emitter " << i + 1 << " never emits";
-            anyLoops = anyLoops || e.loops;
-            end = std::max(end, e.endsAt);
+        {
+            // Emitters are positional entries, so their order is the written order.
+            LuaScript script;
+            ASSERT_EQ(script.DoFile(file, true), 0);
+            int tables = -1, positional = -1;
+            CountEntries(script, need.name, tables, positional);
+            EXPECT_EQ(tables, positional) << "emitters must be positional entries";
+        }
+        ParticleSystem fx(file, need.name);
+        ASSERT_GE(fx.GetEmitterCount(), static_cast<unsigned>(need.emitters));
+        for (unsigned i = 0; i < fx.GetEmitterCount(); ++i) {
+            std::string image = fx.GetBaseParticleSystem(i)->GetSprite()->GetImageName();
+            EXPECT_TRUE(Exists(image)) << "emitter " << i + 1 << " draws " << image;
+        }
+        std::vector<bool> emitted(fx.GetEmitterCount(), false);
+        float died = RunUntilDead(fx, 20.0f, &emitted);
+        for (unsigned i = 0; i < emitted.size(); ++i) {
+            EXPECT_TRUE(emitted[i]) << "emitter " << i + 1 << " never shows a particle";
         }
         if (need.ends) {
-            EXPECT_FALSE(anyLoops) << "the game waits for this effect to end";
-            EXPECT_LE(end, 10.0);
+            EXPECT_GE(died, 0.0f) << "the game waits for this effect to end";
+            EXPECT_LE(died, 10.0f);
         }
         if (need.loops) {
-            EXPECT_TRUE(anyLoops) << "the game keeps this effect until it stops it";
+            EXPECT_LT(died, 0.0f) << "the game keeps this effect until it stops it";
+            // Stopped by the game (a flight arriving), it fades out by itself.
+            fx.SetLoop(false);
+            float faded = RunUntilDead(fx, 10.0f);
+            EXPECT_GE(faded, 0.0f) << "it must die out once its loop is switched off";
         }
         if (need.firstEnds) {
-            EXPECT_FALSE(emitters[0].loops) << "the game waits for emitter 1 to end";
-            EXPECT_GE(emitters[0].endsAt, 1.0);
-            EXPECT_LE(emitters[0].endsAt, 15.0);
+            ParticleSystem again(file, need.name);
+            const float dt = 1.0f / 60.0f;
+            float t = 0.0f;
+            for (; t < 20.0f && again.IsEmitterAlive(0); t += dt)
+                again.Update(dt);
+            EXPECT_FALSE(again.IsEmitterAlive(0)) << "the game waits for emitter 1 to end";
+            EXPECT_GE(t, 1.0f);
+            EXPECT_LE(t, 15.0f);
         }
     }
 }
