@@ -1,5 +1,7 @@
 #include "tools/levelc/Board.h"
 
+#include "tools/levelc/FloodFill.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -155,31 +157,14 @@ int Board::FiguresLeft() const
 
 std::vector<std::pair<int, int>> Board::Group(int col, int row) const
 {
-    std::vector<std::pair<int, int>> group;
     if (!IsCell(col, row))
-        return group;
+        return {};
     uint8_t t = TypeAt(col + 1, row + 1);
-    if (t == 0 || t >= 40 || At(col + 1, row + 1).state == 10)
-        return group;
-    std::array<bool, kCells> seen{};
-    std::vector<std::pair<int, int>> todo{{col, row}};
-    seen[CellIndex(col, row)] = true;
-    while (!todo.empty()) {
-        auto [c, r] = todo.back();
-        todo.pop_back();
-        group.push_back({c, r});
-        const int dc[] = {-1, 1, 0, 0}, dr[] = {0, 0, -1, 1};
-        for (int k = 0; k < 4; ++k) {
-            int nc = c + dc[k], nr = r + dr[k];
-            if (!IsCell(nc, nr) || seen[CellIndex(nc, nr)])
-                continue;
-            if (TypeAt(nc + 1, nr + 1) != t || At(nc + 1, nr + 1).state == 10)
-                continue;
-            seen[CellIndex(nc, nr)] = true;
-            todo.push_back({nc, nr});
-        }
-    }
-    return group;
+    if (t == 0 || t >= 40)
+        return {};
+    // Frozen figures are never part of a group, not even the clicked one.
+    return FloodFill(col, row,
+        [&](int c, int r) { return IsCell(c, r) && TypeAt(c + 1, r + 1) == t && At(c + 1, r + 1).state != 10; });
 }
 
 std::vector<std::pair<int, int>> Board::Moves() const

@@ -1,13 +1,13 @@
 #include "tools/levelc/LevelCheck.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
 #include <cstdio>
-#include <functional>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "tools/levelc/Board.h"
+#include "tools/levelc/FloodFill.h"
 
 namespace levelc {
 
@@ -45,29 +45,15 @@ std::array<int, kCells> Areas(const LevelRecord& level, std::vector<int>& sizes)
 {
     std::array<int, kCells> area;
     area.fill(-1);
-    for (int start = 0; start < kCells; ++start) {
-        if (area[start] >= 0 || !level.field[start] || level.figures[start] == 143)
-            continue;
-        int id = static_cast<int>(sizes.size());
-        sizes.push_back(0);
-        std::vector<int> todo{start};
-        area[start] = id;
-        while (!todo.empty()) {
-            int i = todo.back();
-            todo.pop_back();
-            ++sizes[id];
-            int col = i / kRows, row = i % kRows;
-            const int dc[] = {-1, 1, 0, 0}, dr[] = {0, 0, -1, 1};
-            for (int k = 0; k < 4; ++k) {
-                int c = col + dc[k], r = row + dr[k];
-                if (!IsCellOf(level, c, r))
-                    continue;
-                int j = CellIndex(c, r);
-                if (area[j] < 0 && level.figures[j] != 143) {
-                    area[j] = id;
-                    todo.push_back(j);
-                }
-            }
+    auto open = [&](int c, int r) { return IsCellOf(level, c, r) && level.figures[CellIndex(c, r)] != 143; };
+    for (int col = 0; col < kCols; ++col) {
+        for (int row = 0; row < kRows; ++row) {
+            if (area[CellIndex(col, row)] >= 0 || !open(col, row))
+                continue;
+            auto cells = FloodFill(col, row, open);
+            for (auto [c, r] : cells)
+                area[CellIndex(c, r)] = static_cast<int>(sizes.size());
+            sizes.push_back(static_cast<int>(cells.size()));
         }
     }
     return area;
@@ -257,10 +243,10 @@ void PlayPuzzle(const Board& start, const CheckOptions& options, PlayStats& stat
 // that never move (chained, frozen, fixed) and cells that are none stay.
 std::array<uint8_t, kCells> AfterFalls(const Board& board, const std::vector<std::pair<int, int>>& group)
 {
-    std::array<bool, kCells> removed {};
+    std::array<bool, kCells> removed{};
     for (auto [c, r] : group)
         removed[CellIndex(c, r)] = true;
-    std::array<uint8_t, kCells> out {};
+    std::array<uint8_t, kCells> out{};
     for (int col = 0; col < kCols; ++col) {
         // Walk up the column; a run of falling figures ends at a fixed one or a hole.
         std::vector<uint8_t> falling;
@@ -297,25 +283,7 @@ int GroupSizeIn(const std::array<uint8_t, kCells>& types, int col, int row)
     uint8_t t = types[CellIndex(col, row)];
     if (t == 0 || t >= 40)
         return 0;
-    std::array<bool, kCells> seen {};
-    std::vector<std::pair<int, int>> todo {{col, row}};
-    seen[CellIndex(col, row)] = true;
-    int size = 0;
-    while (!todo.empty()) {
-        auto [c, r] = todo.back();
-        todo.pop_back();
-        ++size;
-        const int dc[] = {-1, 1, 0, 0}, dr[] = {0, 0, -1, 1};
-        for (int k = 0; k < 4; ++k) {
-            int nc = c + dc[k], nr = r + dr[k];
-            if (nc < 0 || nc >= kCols || nr < 0 || nr >= kRows || seen[CellIndex(nc, nr)] ||
-                types[CellIndex(nc, nr)] != t)
-                continue;
-            seen[CellIndex(nc, nr)] = true;
-            todo.push_back({nc, nr});
-        }
-    }
-    return size;
+    return static_cast<int>(FloodFill(col, row, [&](int c, int r) { return types[CellIndex(c, r)] == t; }).size());
 }
 
 double Score(const Board& before, const Board& after, const std::vector<std::pair<int, int>>& group)
@@ -332,7 +300,7 @@ double Score(const Board& before, const Board& after, const std::vector<std::pai
     // The cells whose figures must change for what is left to do (chains and
     // ice do not count): cells to clear, the cells under bottom items, and
     // the neighbours of walls, items and light figures.
-    std::array<bool, kCells> wanted {};
+    std::array<bool, kCells> wanted{};
     auto want = [&](int col, int row) {
         if (before.FieldAt(col, row))
             wanted[CellIndex(col, row)] = true;
@@ -363,8 +331,8 @@ double Score(const Board& before, const Board& after, const std::vector<std::pai
     int stir = 0;
     for (int col = 0; col < kCols; ++col)
         for (int row = 0; row < kRows; ++row)
-            if (wanted[CellIndex(col, row)] &&
-                (changed(col, row) || changed(col - 1, row) || changed(col + 1, row) || changed(col, row + 1)))
+            if (wanted[CellIndex(col, row)]
+                && (changed(col, row) || changed(col - 1, row) || changed(col + 1, row) || changed(col, row + 1)))
                 ++stir;
     // Best of all: after the figures fall, a wanted cell stands in a group.
     auto fallen = AfterFalls(after, {});
@@ -373,9 +341,8 @@ double Score(const Board& before, const Board& after, const std::vector<std::pai
         for (int row = 0; row < kRows; ++row)
             if (wanted[CellIndex(col, row)] && GroupSizeIn(fallen, col, row) >= 3)
                 ++ready;
-    return 100.0 * (after.Progress() - before.Progress()) + 20.0 * (depth(before) - depth(after)) + 6.0 * stir +
-        30.0 * ready +
-        double(group.size());
+    return 100.0 * (after.Progress() - before.Progress()) + 20.0 * (depth(before) - depth(after)) + 6.0 * stir
+        + 30.0 * ready + double(group.size());
 }
 
 void PlayWithRefill(const LevelRecord& level, const CheckOptions& options, PlayStats& stats)
