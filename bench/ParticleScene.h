@@ -11,6 +11,7 @@
 #include "engine/Particle/ParticleList.h"
 #include "engine/Particle/ParticleManager.h"
 #include "engine/Particle/ParticleSystem.h"
+#include "engine/Render/RenderSystem.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -47,11 +48,12 @@ struct ParticleTemplates {
     ParticleSystem* random = manager.CreateParticleSystem("bench_random.particle", "bench_random");
 };
 
-// Runs the benchmark's frames: update and draw of particles live particles,
-// drawing between begin and end (which open the device's scene, and close
-// and present it). The draw time is all of the frame after the update.
-template <typename Begin, typename End>
-void RunParticleFrames(benchmark::State& state, const ParticleTemplates& templates, Begin begin, End end)
+// Runs the benchmark's frames: update and draw of particles live particles
+// in a cleared, presented scene of render; afterFrame runs after each frame,
+// untimed. The draw time is all of the frame after the update.
+template <typename AfterFrame>
+void RunParticleFrames(benchmark::State& state, const ParticleTemplates& templates, RenderSystem& render,
+                       AfterFrame afterFrame)
 {
     const int particles = static_cast<int>(state.range(0));
     const ParticleSystem* effect = state.range(1) ? templates.random : templates.even;
@@ -72,11 +74,14 @@ void RunParticleFrames(benchmark::State& state, const ParticleTemplates& templat
         list.Update(kFrame);
         auto t1 = Clock::now();
         long a1 = gAllocations.load();
-        begin();
+        render.BeginFrame();
+        render.BeginScene(true, nullptr);
         list.Render();
-        end();
+        render.EndScene();
+        render.Present();
         auto t2 = Clock::now();
         long a2 = gAllocations.load();
+        afterFrame();
         updateAllocations += a1 - a0;
         drawAllocations += a2 - a1;
         const double update = std::chrono::duration<double>(t1 - t0).count();

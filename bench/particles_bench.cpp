@@ -24,17 +24,7 @@ platform::RecordingRenderDriver* gDriver = nullptr;
 
 void BM_Recording(benchmark::State& state)
 {
-    RunParticleFrames(
-        state, *gTemplates,
-        [] {
-            gDriver->mDevice->ClearRecord();
-            gRender->BeginFrame();
-            gRender->BeginScene(true, nullptr);
-        },
-        [] {
-            gRender->EndScene();
-            gRender->Present();
-        });
+    RunParticleFrames(state, *gTemplates, *gRender, [] { gDriver->mDevice->ClearRecord(); });
 }
 
 } // namespace

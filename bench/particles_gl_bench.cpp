@@ -20,16 +20,7 @@ const ParticleTemplates* gTemplates = nullptr;
 
 void BM_OpenGL(benchmark::State& state)
 {
-    RunParticleFrames(
-        state, *gTemplates,
-        [] {
-            gRender->BeginFrame();
-            gRender->BeginScene(true, nullptr);
-        },
-        [] {
-            gRender->EndScene();
-            gRender->Present();
-        });
+    RunParticleFrames(state, *gTemplates, *gRender, [] {});
 }
 
 } // namespace
