@@ -29,7 +29,10 @@ private:
 
 class GlTexture : public DeviceTexture {
 public:
-    GlTexture(unsigned width, unsigned height) : mWidth(width), mHeight(height)
+    // boundSlot is the device's record of its bound texture, which must
+    // never name a texture that is gone.
+    GlTexture(unsigned width, unsigned height, GlTexture** boundSlot)
+        : mWidth(width), mHeight(height), mBoundSlot(boundSlot)
     {
         glGenTextures(1, &mName);
         WithBound([&] {
@@ -42,7 +45,12 @@ public:
                          GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
         });
     }
-    ~GlTexture() override { glDeleteTextures(1, &mName); }
+    ~GlTexture() override
+    {
+        if (*mBoundSlot == this)
+            *mBoundSlot = nullptr; // GL binds no texture now; the device binds again on its next SetTexture
+        glDeleteTextures(1, &mName);
+    }
 
     uint32_t* LockRect(unsigned& pitch) override
     {
@@ -87,6 +95,7 @@ private:
     GLuint mName = 0;
     unsigned mWidth;
     unsigned mHeight;
+    GlTexture** mBoundSlot;
     std::unique_ptr<uint32_t[]> mStaging;
 };
 
@@ -234,7 +243,7 @@ public:
         unsigned max = static_cast<unsigned>(mMaxTextureSize);
         if (width == 0 || height == 0 || width > max || height > max)
             return nullptr;
-        auto texture = std::make_unique<GlTexture>(width, height);
+        auto texture = std::make_unique<GlTexture>(width, height, &mBound);
         if (texture->Name() == 0 || glGetError() != GL_NO_ERROR)
             return nullptr;
         return texture;
