@@ -68,24 +68,40 @@ public:
             mY.push_back(float(next() % (600 - kQuadSide)));
             mSpeed.push_back(float(int(next() % 7) - 3));
             mTexture.push_back(mixed ? uint8_t(next() % 4) : 0);
-            unsigned cell = next() % 16; // a 64 x 64 cell of the picture
-            mU.push_back(float(cell % 4) * 0.25f);
-            mV.push_back(float(cell / 4) * 0.25f);
+            mCell.push_back(next() % 16); // a 64 x 64 cell of the picture
+            mU.push_back(float(mCell.back() % 4) * 0.25f);
+            mV.push_back(float(mCell.back() / 4) * 0.25f);
         }
     }
 
     unsigned Quads() const { return mQuads; }
     uint8_t TextureOf(unsigned quad) const { return mTexture[quad]; }
+    // The quad's cell of its picture in pixels: x1, y1, x2, y2.
+    void CellOf(unsigned quad, int cell[4]) const
+    {
+        cell[0] = int(mCell[quad] % 4) * 64;
+        cell[1] = int(mCell[quad] / 4) * 64;
+        cell[2] = cell[0] + 64;
+        cell[3] = cell[1] + 64;
+    }
+
+    // Moves quad i one frame on (whole units); its top-left corner.
+    void Move(unsigned i, float& x, float& y)
+    {
+        mX[i] += mSpeed[i];
+        if (mX[i] < 0 || mX[i] > 800 - kQuadSide)
+            mSpeed[i] = -mSpeed[i];
+        x = mX[i];
+        y = mY[i];
+    }
 
     // Moves quad i one frame on and writes its four vertices as a sprite
     // draw does (bottom-left, bottom-right, top-right, top-left).
     void Step(unsigned i, platform::Vertex* v)
     {
-        float& x = mX[i];
-        x += mSpeed[i];
-        if (x < 0 || x > 800 - kQuadSide)
-            mSpeed[i] = -mSpeed[i];
-        const float y = mY[i], s = float(kQuadSide);
+        float x = 0, y = 0;
+        Move(i, x, y);
+        const float s = float(kQuadSide);
         const float u = mU[i], t = mV[i];
         const uint32_t white = 0xFFFFFFFF;
         v[0] = {x, y + s, 0.5f, white, u, t + 0.25f};
@@ -98,4 +114,5 @@ private:
     unsigned mQuads;
     std::vector<float> mX, mY, mSpeed, mU, mV;
     std::vector<uint8_t> mTexture;
+    std::vector<unsigned> mCell;
 };

@@ -1,13 +1,14 @@
-// Frames per second of the engine's batch drawing N sprite quads per frame
-// into an 800 x 600 window (run under xvfb-run for software GL). Compare
-// with gl_reference_bench, which draws the same quads straight through GL.
+// Frames per second of the engine drawing N sprites per frame through its
+// batch into an 800 x 600 window (run under xvfb-run for software GL).
+// Compare with gl_reference_bench, which draws the same quads straight
+// through GL.
 #include "QuadScene.h"
 
 #include "engine/File/FileSysManager.h"
 #include "engine/Log/LogManager.h"
-#include "engine/Render/RenderData.h"
 #include "engine/Render/RenderSystem.h"
-#include "engine/Render/TextureManager.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Render/SpriteManager.h"
 #include "platform/WindowSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -18,24 +19,27 @@
 namespace {
 
 RenderSystem* gRender = nullptr;
-Texture* gTextures[4] = {};
 
 void BM_Batch(benchmark::State& state)
 {
     const auto quads = static_cast<unsigned>(state.range(0));
     QuadScene scene(quads, state.range(1) != 0);
-    // Sprites own their quads; the frame only rewrites positions.
-    std::vector<RenderData> data(quads);
+    SpriteManager sprites;
+    std::vector<Sprite*> quad(quads);
     for (unsigned i = 0; i < quads; ++i) {
-        data[i].Init(RenderData::kQuads, 0, 1, 2);
-        data[i].mTexture = gTextures[scene.TextureOf(i)];
+        quad[i] = sprites.CreateSprite("picture" + std::to_string(scene.TextureOf(i)) + ".png");
+        int cell[4];
+        scene.CellOf(i, cell);
+        quad[i]->SetSrcCoords(cell[0], cell[1], cell[2], cell[3]);
     }
+    const int side = static_cast<int>(kQuadSide);
     for (auto _ : state) {
         gRender->BeginFrame();
         gRender->BeginScene(true, nullptr);
         for (unsigned i = 0; i < quads; ++i) {
-            scene.Step(i, data[i].mVertexData);
-            gRender->DrawRenderData(&data[i]);
+            float x = 0, y = 0;
+            scene.Move(i, x, y);
+            quad[i]->DrawScale(static_cast<int>(x), static_cast<int>(y), side, side);
         }
         gRender->EndScene();
         gRender->Present();
@@ -67,8 +71,6 @@ int main(int argc, char** argv)
         RenderSystem render(&window, 800, 600, true);
         window.SetSwapInterval(0); // measure drawing, not the display's rate
         gRender = &render;
-        for (unsigned t = 0; t < 4; ++t)
-            gTextures[t] = render.GetTextureManager()->LoadTexture("picture" + std::to_string(t) + ".png");
         benchmark::RunSpecifiedBenchmarks();
         gRender = nullptr;
     }

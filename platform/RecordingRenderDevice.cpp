@@ -79,9 +79,15 @@ const char* ToString(BlendFactor factor)
     return names[static_cast<int>(factor)];
 }
 
-RecordingTexture::RecordingTexture(unsigned width, unsigned height, bool failLock)
-    : mWidth(width), mHeight(height), mFailLock(failLock), mTexels(size_t(width) * height)
+RecordingTexture::RecordingTexture(unsigned width, unsigned height, bool failLock, DeviceTexture** bound)
+    : mWidth(width), mHeight(height), mFailLock(failLock), mBound(bound), mTexels(size_t(width) * height)
 {
+}
+
+RecordingTexture::~RecordingTexture()
+{
+    if (*mBound == this)
+        *mBound = nullptr;
 }
 
 uint32_t* RecordingTexture::LockRect(unsigned& pitch)
@@ -180,7 +186,7 @@ std::unique_ptr<DeviceTexture> RecordingRenderDevice::CreateTexture(unsigned wid
     Record("CreateTexture " + std::to_string(width) + "x" + std::to_string(height));
     if (mFailTextureCreate || width == 0 || height == 0 || width > mMaxTextureSize || height > mMaxTextureSize)
         return nullptr;
-    return std::make_unique<RecordingTexture>(width, height, mFailTextureLock);
+    return std::make_unique<RecordingTexture>(width, height, mFailTextureLock, &mTexture);
 }
 
 void RecordingRenderDevice::SetTexture(unsigned stage, DeviceTexture* texture)

@@ -12,7 +12,10 @@ class RecordingRenderDriver;
 // A texture kept in memory, whose texels tests can read.
 class RecordingTexture : public DeviceTexture {
 public:
-    RecordingTexture(unsigned width, unsigned height, bool failLock);
+    // bound: the device's record of the bound texture, cleared when this
+    // texture goes while bound.
+    RecordingTexture(unsigned width, unsigned height, bool failLock, DeviceTexture** bound);
+    ~RecordingTexture() override;
     uint32_t* LockRect(unsigned& pitch) override;
     void UnlockRect() override { ++mUnlocks; }
     unsigned GetWidth() const override { return mWidth; }
@@ -25,6 +28,7 @@ private:
     unsigned mWidth;
     unsigned mHeight;
     bool mFailLock;
+    DeviceTexture** mBound;
     std::vector<uint32_t> mTexels;
 };
 
