@@ -7,7 +7,7 @@
 #   bench/compare_render.sh [build folder] [repetitions]
 set -euo pipefail
 build=${1:-build}
-reps=${2:-5}
+reps=${2:-8}
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 1280x720x24" bash -s "$build" "$reps" <<'INNER'
 build=$1
@@ -22,6 +22,9 @@ for quads in 1000 10000 50000; do
     for _ in $(seq "$reps"); do
       reference+=("$("$build/bench/gl_reference_bench" --benchmark_filter="$filter" 2>/dev/null | fps)")
       batch+=("$("$build/bench/render_bench" --benchmark_filter="$filter" 2>/dev/null | fps)")
+    done
+    for value in "${batch[@]}" "${reference[@]}"; do
+      [ -n "$value" ] || { echo "a run of case $filter gave no figure" >&2; exit 1; }
     done
     b=$(printf '%s\n' "${batch[@]}" | best)
     r=$(printf '%s\n' "${reference[@]}" | best)
