@@ -1,5 +1,6 @@
 // The yardstick for render_bench: the same quads drawn straight through GL
 // with one draw call per run of equal texture and nothing else per frame.
+#include "BenchWindow.h"
 #include "QuadScene.h"
 
 #include "platform/GlReference.h"
@@ -37,11 +38,8 @@ int main(int argc, char** argv)
     RegisterCases("BM_GlReference", BM_GlReference);
     benchmark::Initialize(&argc, argv);
     platform::WindowSystem& window = platform::GetWindowSystem();
-    if (!window.CreateMainWindow("Orvanthe benchmark", 800, 600, nullptr) || !window.HasGLContext()) {
-        std::fprintf(stderr, "gl_reference_bench needs a display with OpenGL (try xvfb-run)\n");
+    if (!OpenBenchWindow(window, "gl_reference_bench"))
         return 1;
-    }
-    window.ShowMainWindow();
     window.SetSwapInterval(0);
     {
         platform::GlReference reference(window);

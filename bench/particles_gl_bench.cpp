@@ -2,6 +2,7 @@
 // under xvfb-run for software GL): the scene of particles_bench, drawn and
 // presented. The draw time includes what GL does with the batch; the
 // allocations count only the program's own (operator new).
+#include "BenchWindow.h"
 #include "ParticleScene.h"
 
 #include "engine/File/FileSysManager.h"
@@ -37,11 +38,8 @@ int main(int argc, char** argv)
     files.AddDirectory(folder);
 
     platform::WindowSystem& window = platform::GetWindowSystem();
-    if (!window.CreateMainWindow("Orvanthe benchmark", 800, 600, nullptr) || !window.HasGLContext()) {
-        std::fprintf(stderr, "particles_gl_bench needs a display with OpenGL (try xvfb-run)\n");
+    if (!OpenBenchWindow(window, "particles_gl_bench"))
         return 1;
-    }
-    window.ShowMainWindow();
     {
         RenderSystem render(&window, 800, 600, true);
         window.SetSwapInterval(0); // measure drawing, not the display's rate

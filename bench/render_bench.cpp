@@ -2,6 +2,7 @@
 // batch into an 800 x 600 window (run under xvfb-run for software GL).
 // Compare with gl_reference_bench, which draws the same quads straight
 // through GL.
+#include "BenchWindow.h"
 #include "QuadScene.h"
 
 #include "engine/File/FileSysManager.h"
@@ -62,11 +63,8 @@ int main(int argc, char** argv)
         WritePicturePng(folder + "/picture" + std::to_string(t) + ".png", MakePicture(t));
 
     platform::WindowSystem& window = platform::GetWindowSystem();
-    if (!window.CreateMainWindow("Orvanthe benchmark", 800, 600, nullptr) || !window.HasGLContext()) {
-        std::fprintf(stderr, "render_bench needs a display with OpenGL (try xvfb-run)\n");
+    if (!OpenBenchWindow(window, "render_bench"))
         return 1;
-    }
-    window.ShowMainWindow();
     {
         RenderSystem render(&window, 800, 600, true);
         window.SetSwapInterval(0); // measure drawing, not the display's rate
