@@ -14,20 +14,6 @@ namespace {
 // A whole number from data for a field of the given range.
 int ClampToRange(double value, int low, int high) { return std::clamp(ClampToInt(value), low, high); }
 
-// Elements 1..count of a table, all numbers, or nothing is written.
-bool ReadNumbers(const LuaObject& row, float* out, int count)
-{
-    float values[8];
-    for (int i = 0; i < count; ++i) {
-        LuaObject element = row.GetElement(i + 1);
-        if (!element.IsNumber())
-            return false;
-        values[i] = static_cast<float>(element.ToNumber());
-    }
-    std::copy(values, values + count, out);
-    return true;
-}
-
 // Every value of the table that is a row of count numbers becomes a key, in
 // the table's order; other values are skipped.
 template <typename Key, typename Make>
@@ -36,7 +22,7 @@ void ReadKeys(const LuaObject& table, int count, std::vector<Key>& keys, Make ma
     keys.clear();
     ForEachValue(table, [&](const LuaObject& entry) {
         float row[8];
-        if (entry.IsTable() && ReadNumbers(entry, row, count))
+        if (entry.GetFloats(row, count))
             keys.push_back(make(row));
     });
 }
@@ -118,7 +104,7 @@ void AnimSprite::ReadScript(const LuaObject& table)
             mFrames.clear();
             ForEachValue(list, [this](const LuaObject& entry) {
                 float r[4];
-                if (entry.IsTable() && ReadNumbers(entry, r, 4))
+                if (entry.GetFloats(r, 4))
                     mFrames.emplace_back(r[0], r[1], r[2], r[3]);
             });
         }

@@ -35,6 +35,7 @@ public:
     // Elements 1..N as floats, all or nothing: only when every one of them is
     // a number are the outputs written (in element order) and true returned.
     // The stack height is the same afterwards.
+    bool GetFloats(float* out, int count) const;
     bool GetFloats2(float& a, float& b) const;
     bool GetFloats3(float& a, float& b, float& c) const;
     bool GetFloats4(float& a, float& b, float& c, float& d) const;
@@ -48,7 +49,6 @@ public:
 
 private:
     int Type() const;
-    bool GetFloats(float* out, int count) const;
 
     lua_State* mState = nullptr;
     int mIndex = 0;
