@@ -112,7 +112,6 @@ void RenderSystem::ReleaseBuffers()
     }
     mLocked = nullptr;
     mVertexCount = 0;
-    mQuadCount = 0;
     mVertexBuffer.reset();
     mIndexBuffer.reset();
 }
@@ -289,7 +288,6 @@ void RenderSystem::DrawRenderData(RenderData* data)
         return;
     std::memcpy(mLocked + mVertexCount, data->mVertexData, count * sizeof(platform::Vertex));
     mVertexCount += count;
-    ++mQuadCount;
 }
 
 void RenderSystem::Flush()
@@ -306,7 +304,6 @@ void RenderSystem::Flush()
         mDevice->DrawPrimitive(platform::PrimitiveType::LineList, 0, mVertexCount / 2);
     }
     mVertexCount = 0;
-    mQuadCount = 0;
     Lock(true);
 }
 

@@ -91,7 +91,6 @@ private:
     bool mInScene = false;
     platform::Vertex* mLocked = nullptr;
     unsigned mVertexCount = 0;
-    unsigned mQuadCount = 0;
     // What the quads in the batch share; the texture counts only while
     // mBatchTextureBound says the device really has it.
     RenderData mBatch;
