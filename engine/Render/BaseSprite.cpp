@@ -11,13 +11,11 @@
 
 namespace {
 
-constexpr int kKey1 = 1;
-constexpr int kKey2 = 2;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 } // namespace
 
-BaseSprite::BaseSprite() { mRenderData.Init(RenderData::kQuads, 0, kKey1, kKey2); }
+BaseSprite::BaseSprite() { mRenderData.Init(RenderData::kQuads, 0, RenderData::kKey1, RenderData::kKey2); }
 
 BaseSprite::~BaseSprite()
 {

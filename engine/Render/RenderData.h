@@ -13,6 +13,9 @@ public:
     // Every quad of the program is type 0; 1 would be a line list.
     static constexpr int kQuads = 0;
     static constexpr int kLines = 1;
+    // The two reserved keys every quad of the program carries.
+    static constexpr int kKey1 = 1;
+    static constexpr int kKey2 = 2;
 
     RenderData() = default;
     ~RenderData() { delete[] mVertexData; }

@@ -16,10 +16,6 @@ using platform::DeviceResult;
 
 namespace {
 
-// The reserved keys every quad of the program carries.
-constexpr int kKey1 = 1;
-constexpr int kKey2 = 2;
-
 // The zoom's side factor (a decimal, not 4/3).
 constexpr float kInsetSide = 1.333f;
 
@@ -142,8 +138,8 @@ void RenderSystem::Reset(bool windowed)
     // The batch starts from the device's reset state.
     mBatch.mTexture = nullptr;
     mBatch.mBlendMode = 0;
-    mBatch.mKey1 = kKey1;
-    mBatch.mKey2 = kKey2;
+    mBatch.mKey1 = RenderData::kKey1;
+    mBatch.mKey2 = RenderData::kKey2;
     mDevice->SetTexture(0, nullptr);
     mBatchTextureBound = true;
     mDevice->SetSrcBlend(BlendFactor::SrcAlpha);
