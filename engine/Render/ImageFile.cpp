@@ -21,9 +21,7 @@ bool DecodeImage(const void* data, size_t size, unsigned maxSide, Image& out)
     out.width = static_cast<unsigned>(jpeg->width);
     out.height = static_cast<unsigned>(jpeg->height);
     out.texels.resize(size_t(out.width) * out.height);
-    for (size_t i = 0; i < out.texels.size(); ++i) {
-        uint32_t p = jpeg->pixels[i];
-        out.texels[i] = 0xFF000000u | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-    }
+    for (size_t i = 0; i < out.texels.size(); ++i)
+        out.texels[i] = JpegTexel(jpeg->pixels[i], 0xFF);
     return true;
 }

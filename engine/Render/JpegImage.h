@@ -15,6 +15,12 @@ struct JpegImage {
     std::unique_ptr<uint32_t[], Free> pixels;
 };
 
+// A pixel of a JpegImage as a texel 0xAARRGGBB with the given alpha (0..255).
+inline uint32_t JpegTexel(uint32_t pixel, uint32_t alpha)
+{
+    return (alpha << 24) | ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
+}
+
 // Decodes a JPEG file held in memory. Null when the data is not a JPEG
 // picture, is corrupt or ends early, has a colour space other than grey or
 // one convertible to RGB, or has a side of 0 or above maxSide.

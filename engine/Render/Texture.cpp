@@ -60,10 +60,9 @@ Texture::Merge Texture::LoadWithAlpha(const std::string& name)
         uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(texels) + size_t(j) * pitch);
         const uint32_t* a = alpha->pixels.get() + size_t(j) * width;
         const uint32_t* c = colour->pixels.get() + size_t(j) * width;
-        for (unsigned i = 0; i < width; ++i) {
-            const uint32_t p = c[i];
-            row[i] = ((a[i] & 0xFF) << 24) | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-        }
+        // The alpha is the alpha picture's red (or grey) byte.
+        for (unsigned i = 0; i < width; ++i)
+            row[i] = JpegTexel(c[i], a[i] & 0xFF);
     }
     texture->UnlockRect();
     mTexture = std::move(texture);
