@@ -49,7 +49,6 @@ void TextureManager::UnloadAll()
     for (auto& entry : mTextures)
         Delete(entry.second);
     mTextures.clear();
-    mRenderTextures.clear();
 }
 
 void TextureManager::Delete(Texture* texture)

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 class Texture;
 
@@ -35,5 +34,4 @@ private:
 
     platform::RenderDevice* mDevice;
     std::map<std::string, Texture*> mTextures;
-    std::vector<Texture*> mRenderTextures;
 };
