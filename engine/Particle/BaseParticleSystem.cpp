@@ -57,14 +57,8 @@ private:
 
 } // namespace
 
-BaseParticleSystem::BaseParticleSystem(AnimSprite* sprite) : mSprite(sprite)
-{
-    for (SizeKey& key : mSizeKeys)
-        key = SizeKey();
-    for (ColourKey& key : mColourKeys)
-        key = ColourKey();
-    SetDefaults();
-}
+// The keys start as their members say: sizes (0, 0), colours white.
+BaseParticleSystem::BaseParticleSystem(AnimSprite* sprite) : mSprite(sprite) { SetDefaults(); }
 
 BaseParticleSystem::~BaseParticleSystem()
 {
