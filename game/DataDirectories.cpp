@@ -3,6 +3,7 @@
 #include "engine/File/FileSysManager.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Script/LuaLoops.h"
+#include "engine/Script/LuaTableFile.h"
 
 void AddDataDirectories(const std::string& configFile)
 {
@@ -11,17 +12,14 @@ void AddDataDirectories(const std::string& configFile)
         return;
     files->AddDirectory("media");
 
-    LuaScript script;
-    script.DoFile(configFile, true);
-    LuaObject list = script.GetGlobal("FileSysLocal");
-    if (!list.IsTable())
-        return;
-    ForEachElement(list, [files](const LuaObject& element) {
-        // Numbers count as their text; other kinds are skipped.
-        if (!element.IsString())
-            return;
-        std::string directory = element.ToString();
-        LogManager::Print("%s", directory.c_str());
-        files->AddDirectory(directory);
+    ReadTableFromFile(configFile, "FileSysLocal", [files](const LuaObject& list) {
+        ForEachElement(list, [files](const LuaObject& element) {
+            // Numbers count as their text; other kinds are skipped.
+            if (!element.IsString())
+                return;
+            std::string directory = element.ToString();
+            LogManager::Print("%s", directory.c_str());
+            files->AddDirectory(directory);
+        });
     });
 }
