@@ -7,6 +7,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -278,10 +279,7 @@ void Sound::SetPan(uint16_t index, float pan)
     if (!mDevice || index >= mCount)
         return;
     // Out of -1..1 the attenuation would take the logarithm of a negative number.
-    if (!(pan >= -1.0f))
-        pan = pan > 1.0f ? 1.0f : (pan < -1.0f ? -1.0f : 0.0f);
-    else if (pan > 1.0f)
-        pan = 1.0f;
+    pan = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
     int32_t side = LinearToAttenuation(1.0f - std::fabs(pan));
     mBuffers[index].buffer->SetPan(pan > 0.0f ? -side : (pan < 0.0f ? side : 0));
 }
