@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <mutex>
 
 namespace {
@@ -109,15 +108,9 @@ void Sound::FillBuffer(platform::AudioBuffer& buffer, uint32_t offset, uint32_t 
     uint32_t secondBytes = 0;
     if (buffer.Lock(offset, count, &first, &firstBytes, &second, &secondBytes)) {
         // Short data comes back looped or padded with silence already.
-        if (mStream) {
-            mStream->Read(first, static_cast<int>(firstBytes), mLoop);
-            if (second)
-                mStream->Read(second, static_cast<int>(secondBytes), mLoop);
-        } else {
-            std::memset(first, 0, firstBytes);
-            if (second)
-                std::memset(second, 0, secondBytes);
-        }
+        mStream->Read(first, static_cast<int>(firstBytes), mLoop);
+        if (second)
+            mStream->Read(second, static_cast<int>(secondBytes), mLoop);
         buffer.Unlock(first, firstBytes, second, secondBytes);
     }
     mWritten += count;

@@ -80,6 +80,7 @@ private:
     };
 
     void Load();
+    // Only called while the sound has its decoder.
     void FillBuffer(platform::AudioBuffer& buffer, uint32_t offset, uint32_t count);
     int FindFreeBuffer();
     void RestoreBuffer(platform::AudioBuffer& buffer);
