@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/WindowSystem.h"
+#include "platform/window/WindowSystem.h"
 
 #include <cstdio>
 

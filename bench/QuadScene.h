@@ -1,7 +1,7 @@
 #pragma once
 // The scene both drawing benchmarks draw: N sprite-sized quads moving over
 // the 800 x 600 screen, taken from one atlas or from a mix of four pictures.
-#include "platform/RenderDevice.h"
+#include "platform/render/RenderDevice.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "BenchWindow.h"
 #include "QuadScene.h"
 
-#include "platform/GlReference.h"
-#include "platform/WindowSystem.h"
+#include "platform/render/reference/GlReference.h"
+#include "platform/window/WindowSystem.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -10,8 +10,8 @@
 #include "engine/Log/LogManager.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/SpriteManager.h"
-#include "platform/RecordingRenderDevice.h"
-#include "platform/ScriptedWindowSystem.h"
+#include "platform/render/fake/FakeRenderDevice.h"
+#include "platform/window/fake/FakeWindowSystem.h"
 
 #include <filesystem>
 #include <memory>
@@ -20,7 +20,7 @@ namespace {
 
 RenderSystem* gRender = nullptr;
 const ParticleTemplates* gTemplates = nullptr;
-platform::RecordingRenderDriver* gDriver = nullptr;
+platform::FakeRenderDriver* gDriver = nullptr;
 
 void BM_Recording(benchmark::State& state)
 {
@@ -37,8 +37,8 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folder);
     WriteParticleMedia(folder);
     {
-        platform::ScriptedWindowSystem window;
-        platform::RecordingRenderDriver driver;
+        platform::FakeWindowSystem window;
+        platform::FakeRenderDriver driver;
         platform::SetWindowSystem(&window);
         platform::SetRenderDriver(&driver);
         window.CreateMainWindow("Orvanthe benchmark", 800, 600, nullptr);

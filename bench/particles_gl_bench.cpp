@@ -9,7 +9,7 @@
 #include "engine/Log/LogManager.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/SpriteManager.h"
-#include "platform/WindowSystem.h"
+#include "platform/window/WindowSystem.h"
 
 #include <cstdio>
 #include <filesystem>

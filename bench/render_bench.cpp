@@ -10,7 +10,7 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
-#include "platform/WindowSystem.h"
+#include "platform/window/WindowSystem.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

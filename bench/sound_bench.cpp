@@ -5,8 +5,8 @@
 #include "engine/Log/LogManager.h"
 #include "engine/Sound/Sound.h"
 #include "engine/Sound/SoundManager.h"
-#include "platform/AudioDevice.h"
-#include "platform/MemoryAudioSystem.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/fake/FakeAudioSystem.h"
 #include "support/VorbisEncoder.h"
 
 #include <benchmark/benchmark.h>
@@ -57,7 +57,7 @@ public:
         std::filesystem::remove_all(mFolder);
     }
 
-    platform::MemoryAudioSystem mAudio;
+    platform::FakeAudioSystem mAudio;
     std::unique_ptr<platform::AudioDevice> mDevice;
 
 private:

@@ -4,7 +4,7 @@
 #include "engine/Script/LuaScript.h"
 #include "engine/Util/MathUtil.h"
 #include "engine/Util/Moveable.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 #include "support/LuaBudget.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "game/SaveFiles.h"
 
 #include "game/GameGlobals.h"
-#include "platform/UserFolder.h"
+#include "platform/userfolder/UserFolder.h"
 
 #include <bit>
 #include <cmath>

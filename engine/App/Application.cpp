@@ -12,7 +12,7 @@
 #include "engine/Sound/SoundManager.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/StringUtil.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 #include "resources/Resources.h"
 
 Application* Application::mInstance = nullptr;

@@ -2,8 +2,8 @@
 
 #include "engine/Log/LogManager.h"
 #include "engine/Render/RenderSystem.h"
-#include "platform/CursorPoint.h"
-#include "platform/WindowSystem.h"
+#include "platform/window/CursorPoint.h"
+#include "platform/window/WindowSystem.h"
 
 #include <cstring>
 

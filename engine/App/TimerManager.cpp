@@ -1,6 +1,6 @@
 #include "engine/App/TimerManager.h"
 
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 
 TimerManager* TimerManager::GetSingleton() { return GetChecked("TimerManager", __FILE__, __LINE__); }
 

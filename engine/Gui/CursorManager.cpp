@@ -1,6 +1,6 @@
 #include "engine/Gui/CursorManager.h"
 
-#include "platform/WindowSystem.h"
+#include "platform/window/WindowSystem.h"
 
 CursorManager* CursorManager::GetSingleton() { return GetChecked("CursorManager", __FILE__, __LINE__); }
 

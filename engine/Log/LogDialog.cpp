@@ -1,6 +1,6 @@
 #include "engine/Log/LogDialog.h"
 
-#include "platform/DialogSystem.h"
+#include "platform/dialog/DialogSystem.h"
 #include "resources/Resources.h"
 
 ListBoxDialog::ListBoxDialog(int resource, int listBoxId) : mListBoxId(listBoxId)

@@ -1,7 +1,7 @@
 #include "engine/Log/LogManager.h"
 
 #include "engine/Log/LogDialog.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/RenderDevice.h"
+#include "platform/render/RenderDevice.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include "engine/Render/TextureManager.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/MathUtil.h"
-#include "platform/Clock.h"
+#include "platform/clock/Clock.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 #include "engine/Util/Rect.h"
 #include "engine/Util/Singleton.h"
 #include "engine/Util/Vector2.h"
-#include "platform/RenderDevice.h"
+#include "platform/render/RenderDevice.h"
 
 #include <memory>
 

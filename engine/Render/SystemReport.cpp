@@ -1,7 +1,7 @@
 #include "engine/Render/SystemReport.h"
 
 #include "engine/Log/LogManager.h"
-#include "platform/SystemInfo.h"
+#include "platform/system/SystemInfo.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/RenderDevice.h"
+#include "platform/render/RenderDevice.h"
 
 // The report on the machine that the render system writes to the log when
 // it starts: memory, processor and operating system.

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Util/Vector2.h"
-#include "platform/RenderDevice.h"
+#include "platform/render/RenderDevice.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Util/Singleton.h"
-#include "platform/RenderDevice.h"
+#include "platform/render/RenderDevice.h"
 
 #include <map>
 #include <string>

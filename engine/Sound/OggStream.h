@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/File/FileData.h"
 #include "engine/Sound/SoundStream.h"
-#include "platform/AudioTypes.h"
+#include "platform/audio/AudioTypes.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "engine/Log/LogManager.h"
 #include "engine/Sound/OggStream.h"
 #include "engine/Sound/SoundManager.h"
-#include "platform/AudioDevice.h"
-#include "platform/Clock.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/clock/Clock.h"
 
 #include <algorithm>
 #include <cmath>

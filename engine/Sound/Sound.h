@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/AudioTypes.h"
+#include "platform/audio/AudioTypes.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,8 +7,8 @@
 #include "engine/Sound/Sound.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/MathUtil.h"
-#include "platform/AudioDevice.h"
-#include "platform/ThreadPriority.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/system/ThreadPriority.h"
 
 #include <chrono>
 #include <system_error>

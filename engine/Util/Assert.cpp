@@ -1,7 +1,7 @@
 #include "engine/Util/Assert.h"
 
 #include "engine/Util/StringUtil.h"
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -13,7 +13,7 @@ namespace {
 // switch the window mode from its Update hook.
 class DrawingApp : public Application {
 public:
-    platform::RecordingRenderDriver* driver = nullptr;
+    platform::FakeRenderDriver* driver = nullptr;
     int frames = 0;
     int lastFrame = 2;
     std::vector<bool> switches; // the window mode asked for on frames 1, 2, ...
@@ -69,7 +69,7 @@ TEST(ApplicationRender, SwitchingTheWindowModeResetsTheDeviceAndRestyles)
     app.switches = {false, true};
     app.lastFrame = 2;
     app.Run("Orvanthe", 800, 600, true, 0);
-    platform::RecordingRenderDevice& device = *platform.render.mDevice;
+    platform::FakeRenderDevice& device = *platform.render.mDevice;
     EXPECT_EQ(device.Count("Reset fullscreen"), 1);
     EXPECT_EQ(device.Count("Reset windowed"), 2); // at start and on the way back
     EXPECT_FALSE(platform.window.mFullScreen);

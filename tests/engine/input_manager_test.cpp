@@ -1,7 +1,7 @@
 #include "engine/App/Application.h"
 #include "engine/App/InputManager.h"
 #include "engine/Log/LogManager.h"
-#include "platform/VirtualKeys.h"
+#include "platform/window/VirtualKeys.h"
 #include "support/RenderHarness.h"
 #include "support/Reports.h"
 #include "support/ScriptedPlatform.h"

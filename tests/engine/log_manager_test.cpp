@@ -1,7 +1,8 @@
 #include "engine/Log/LogDialog.h"
 #include "engine/Log/LogManager.h"
-#include "platform/Clock.h"
-#include "platform/DialogSystem.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/fake/FakeClock.h"
+#include "platform/dialog/DialogSystem.h"
 #include "support/Reports.h"
 #include "support/TestFiles.h"
 
@@ -17,7 +18,7 @@ namespace {
 // Log tests see local time as UTC at 09:05:07 and dialogs that record.
 class LogManagerTest : public testing::Test {
 protected:
-    platform::ManualClock clock;
+    platform::FakeClock clock;
     platform::ListDialogSystem dialogs{nullptr};
     std::string oldZone;
     bool hadZone = false;

@@ -19,7 +19,7 @@ protected:
     RenderSystemTest() { WriteTestFile("a.png", EncodePng(2, 2, std::vector<uint32_t>(4, 0xFF00FF00))); }
 
     RenderHarness h;
-    platform::RecordingRenderDevice& device = h.Device();
+    platform::FakeRenderDevice& device = h.Device();
 
     Texture* Load(const std::string& name)
     {

@@ -38,9 +38,9 @@ protected:
     RenderHarness h;
     TextureManager& textures = *h.render->GetTextureManager();
 
-    const platform::RecordingTexture& Texels(Texture* texture)
+    const platform::FakeTexture& Texels(Texture* texture)
     {
-        return *static_cast<const platform::RecordingTexture*>(texture->GetDeviceTexture());
+        return *static_cast<const platform::FakeTexture*>(texture->GetDeviceTexture());
     }
 };
 

@@ -134,7 +134,7 @@ TEST(GameRender, EveryFrameDrawsAClearedScenePassThenAnUnzoomedOverlayPass)
     ScriptedPlatform platform;
     ObservedGame game;
     game.Run("Orvanthe", 800, 600, true, 0);
-    platform::RecordingRenderDevice& device = *platform.render.mDevice;
+    platform::FakeRenderDevice& device = *platform.render.mDevice;
     const int frames = static_cast<int>(game.drawnModes.size());
     ASSERT_GE(frames, 7);
     EXPECT_EQ(device.Count("Present"), frames);

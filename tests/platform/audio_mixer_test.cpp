@@ -1,5 +1,5 @@
-#include "platform/AudioDevice.h"
-#include "platform/MemoryAudioSystem.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/fake/FakeAudioSystem.h"
 
 #include <cmath>
 #include <cstring>
@@ -25,7 +25,7 @@ AudioFormat Pcm16(uint16_t channels, uint32_t rate)
 
 class AudioMixerTest : public testing::Test {
 protected:
-    MemoryAudioSystem system;
+    FakeAudioSystem system;
     std::unique_ptr<AudioDevice> device = system.CreateDevice();
 
     // A buffer holding the samples (interleaved when stereo), written through Lock.

@@ -1,5 +1,5 @@
-#include "platform/CursorPoint.h"
-#include "platform/ScriptedWindowSystem.h"
+#include "platform/window/CursorPoint.h"
+#include "platform/window/fake/FakeWindowSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST(CursorPoint, ClientPixelsBecomeBackBufferPixels)
 
 TEST(CursorPoint, TheWindowsCursorIsReadInItsClientArea)
 {
-    platform::ScriptedWindowSystem window;
+    platform::FakeWindowSystem window;
     window.SetDesktopSize(1600, 1200);
     ASSERT_TRUE(window.CreateMainWindow("Orvanthe", 800, 600, [](const platform::Message&) {}));
     window.SetFullScreenStyle();

@@ -1,5 +1,5 @@
-#include "platform/MessageInput.h"
-#include "platform/VirtualKeys.h"
+#include "platform/window/MessageInput.h"
+#include "platform/window/VirtualKeys.h"
 
 #include <gtest/gtest.h>
 

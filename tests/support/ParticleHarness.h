@@ -18,5 +18,5 @@ protected:
 
     static void WriteEffect(const std::string& name, const std::string& text) { WriteTestFile(name, text); }
     SpriteManager& Sprites() { return sprites; }
-    platform::ManualClock& Clock() { return platform.clock; }
+    platform::FakeClock& Clock() { return platform.clock; }
 };

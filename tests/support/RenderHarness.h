@@ -29,7 +29,7 @@ struct RenderHarness {
     explicit RenderHarness(bool windowed = true, int desktopWidth = 1024, int desktopHeight = 768);
     ~RenderHarness();
 
-    platform::RecordingRenderDevice& Device() { return *platform.render.mDevice; }
+    platform::FakeRenderDevice& Device() { return *platform.render.mDevice; }
     std::vector<std::string> LogLines() const { return ReadLogLines(); }
     int CountLog(const std::string& line) const { return CountLogLine(line); }
 };

@@ -1,6 +1,6 @@
 #include "support/Reports.h"
 
-#include "platform/MessageBox.h"
+#include "platform/messagebox/MessageBox.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,17 +1,18 @@
 #pragma once
-#include "platform/Clock.h"
-#include "platform/MemoryAudioSystem.h"
-#include "platform/RecordingRenderDevice.h"
-#include "platform/ScriptedWindowSystem.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/fake/FakeClock.h"
+#include "platform/audio/fake/FakeAudioSystem.h"
+#include "platform/render/fake/FakeRenderDevice.h"
+#include "platform/window/fake/FakeWindowSystem.h"
 
 // Installs a scripted window system, a recording render driver, a hand-set
 // clock and the in-memory audio device for the life of a test, and puts the
 // real ones back afterwards.
 struct ScriptedPlatform {
-    platform::ScriptedWindowSystem window;
-    platform::RecordingRenderDriver render;
-    platform::ManualClock clock{1000};
-    platform::MemoryAudioSystem audio;
+    platform::FakeWindowSystem window;
+    platform::FakeRenderDriver render;
+    platform::FakeClock clock{1000};
+    platform::FakeAudioSystem audio;
 
     ScriptedPlatform()
     {

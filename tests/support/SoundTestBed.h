@@ -3,8 +3,9 @@
 #include "engine/App/TimerManager.h"
 #include "engine/File/FileSysManager.h"
 #include "engine/Log/LogManager.h"
-#include "platform/Clock.h"
-#include "platform/MemoryAudioSystem.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/fake/FakeClock.h"
+#include "platform/audio/fake/FakeAudioSystem.h"
 
 #include <cstdint>
 #include <string>
@@ -14,8 +15,8 @@
 // log written to "log.log", the file system on the test's folder, and a
 // frame timer on a hand-set clock.
 struct SoundTestBed {
-    platform::MemoryAudioSystem audio;
-    platform::ManualClock clock{1000000};
+    platform::FakeAudioSystem audio;
+    platform::FakeClock clock{1000000};
     LogManager log{kLogFile};
     FileSysManager files;
     TimerManager timer;

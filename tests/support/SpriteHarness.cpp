@@ -16,7 +16,7 @@ LuaObject SpriteHarness::Table(const std::string& text, const std::string& globa
 
 std::vector<platform::Vertex> SpriteHarness::Drawn(const std::function<void()>& draw)
 {
-    platform::RecordingRenderDevice& device = Device();
+    platform::FakeRenderDevice& device = Device();
     render->BeginFrame();
     render->BeginScene(false, nullptr);
     device.ClearRecord();

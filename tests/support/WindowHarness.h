@@ -2,7 +2,7 @@
 #include "engine/File/FileSysManager.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Render/RenderSystem.h"
-#include "platform/WindowSystem.h"
+#include "platform/window/WindowSystem.h"
 
 #include <cstdint>
 #include <functional>

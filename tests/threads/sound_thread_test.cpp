@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 // the system's audio callback would.
 class OutputThread {
 public:
-    explicit OutputThread(platform::MemoryAudioSystem& audio)
+    explicit OutputThread(platform::FakeAudioSystem& audio)
         : mThread([this, &audio] {
               std::vector<int16_t> block(2 * 1024);
               while (!mStop) {

@@ -6,7 +6,7 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Texture.h"
 #include "engine/Render/TextureManager.h"
-#include "platform/WindowSystem.h"
+#include "platform/window/WindowSystem.h"
 #include "support/RenderHarness.h"
 #include "support/TestFiles.h"
 #include "support/TestImages.h"

@@ -1,5 +1,5 @@
 #include "engine/Sound/Sound.h"
-#include "platform/AudioDevice.h"
+#include "platform/audio/AudioDevice.h"
 #include "support/Reports.h"
 #include "support/SoundTestBed.h"
 #include "support/TestFiles.h"

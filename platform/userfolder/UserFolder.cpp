@@ -1,0 +1,45 @@
+#include "platform/userfolder/UserFolder.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+bool GetUserDataFolder(std::string& out)
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') { // relative values are to be ignored
+        out = xdg;
+        return true;
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || !home[0]) {
+        const passwd* entry = getpwuid(getuid());
+        home = entry ? entry->pw_dir : nullptr;
+    }
+    if (!home || !home[0])
+        return false;
+    std::string folder = std::string(home) + "/.local/share";
+    // ~/.local/share may not exist yet on a fresh account.
+    MakeFolder(std::string(home) + "/.local");
+    MakeFolder(folder);
+    out = folder;
+    return true;
+}
+
+bool FolderExists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool MakeFolder(const std::string& path)
+{
+    if (FolderExists(path))
+        return true;
+    return mkdir(path.c_str(), 0700) == 0;
+}
+
+} // namespace platform

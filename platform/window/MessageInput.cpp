@@ -1,0 +1,94 @@
+#include "platform/window/MessageInput.h"
+
+#include "platform/window/VirtualKeys.h"
+
+namespace platform {
+
+namespace {
+
+// The generic Shift, Ctrl and Alt entries follow either of their sided keys.
+int GenericOf(int vk)
+{
+    switch (vk) {
+    case kVkLShift: case kVkRShift: return kVkShift;
+    case kVkLControl: case kVkRControl: return kVkControl;
+    case kVkLMenu: case kVkRMenu: return kVkMenu;
+    default: return 0;
+    }
+}
+
+int ButtonSlot(int vk)
+{
+    return vk == kVkLButton ? 0 : vk == kVkRButton ? 1 : vk == kVkMButton ? 2 : -1;
+}
+
+} // namespace
+
+void MessageInput::Apply(const Message& message)
+{
+    switch (message.type) {
+    case MessageType::KeyDown: KeyDown(message.param); break;
+    case MessageType::KeyUp: KeyUp(message.param); break;
+    case MessageType::ButtonDown:
+    case MessageType::ButtonUp: {
+        bool down = message.type == MessageType::ButtonDown;
+        down ? KeyDown(message.param) : KeyUp(message.param);
+        int slot = ButtonSlot(message.param);
+        if (slot >= 0)
+            mButtons[slot] = down ? 0x80 : 0;
+        break;
+    }
+    case MessageType::MouseWheel: mWheel += message.param; break;
+    case MessageType::KillFocus: ReleaseAll(); break;
+    default: break;
+    }
+}
+
+void MessageInput::SetDown(int vk, bool down)
+{
+    if (vk <= 0 || vk >= 256)
+        return;
+    if (down)
+        mKeys[vk] |= kKeyDownBit;
+    else
+        mKeys[vk] &= static_cast<uint8_t>(~kKeyDownBit);
+}
+
+void MessageInput::KeyDown(int vk)
+{
+    if (vk <= 0 || vk >= 256)
+        return;
+    // A toggle key flips its low bit on each press, as Caps Lock does.
+    if (!(mKeys[vk] & kKeyDownBit) && (vk == kVkCapital || vk == kVkNumLock || vk == kVkScroll))
+        mKeys[vk] ^= kKeyToggledBit;
+    SetDown(vk, true);
+    if (int generic = GenericOf(vk))
+        SetDown(generic, true);
+}
+
+void MessageInput::KeyUp(int vk)
+{
+    SetDown(vk, false);
+    if (int generic = GenericOf(vk)) {
+        int left = generic == kVkShift ? kVkLShift : generic == kVkControl ? kVkLControl : kVkLMenu;
+        SetDown(generic, ((mKeys[left] | mKeys[left + 1]) & kKeyDownBit) != 0);
+    }
+}
+
+void MessageInput::ReleaseAll()
+{
+    for (auto& key : mKeys)
+        key &= static_cast<uint8_t>(~kKeyDownBit);
+    for (auto& button : mButtons)
+        button = 0;
+}
+
+void MessageInput::ReadMouse(MouseState& out)
+{
+    out.wheel = mWheel;
+    mWheel = 0;
+    for (int i = 0; i < 4; ++i)
+        out.buttons[i] = mButtons[i];
+}
+
+} // namespace platform

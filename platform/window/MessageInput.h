@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/window/WindowSystem.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+
+// The keyboard table and mouse that the window system keeps up to date as it
+// dispatches key, button and wheel messages; the input code reads them whole.
+class MessageInput {
+public:
+    void Apply(const Message& message);
+    void ReleaseAll();
+    void ReadKeys(uint8_t out[256]) const { std::memcpy(out, mKeys, sizeof mKeys); }
+    // The wheel movement since the previous read, and the buttons now.
+    void ReadMouse(MouseState& out);
+    uint8_t Key(int vk) const { return (vk >= 0 && vk < 256) ? mKeys[vk] : 0; }
+
+private:
+    void KeyDown(int vk);
+    void KeyUp(int vk);
+    void SetDown(int vk, bool down);
+
+    uint8_t mKeys[256] = {};
+    uint8_t mButtons[4] = {};
+    int32_t mWheel = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+#include "platform/window/MessageInput.h"
+#include "platform/window/WindowSystem.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A window system without a display, for tests: messages come from a script
+// that the test fills, and every request is recorded.
+class FakeWindowSystem : public WindowSystem {
+public:
+    bool CreateMainWindow(const std::string& title, int width, int height, WindowProc proc) override;
+    void ShowMainWindow() override;
+    void SetWindowedStyle(int width, int height) override;
+    bool SetFullScreenStyle() override;
+    void DestroyMainWindow() override;
+    void ReleaseMainWindow() override;
+    bool HasMainWindow() const override { return mCreated && !mDestroyed; }
+    void SetIcon(const uint32_t*, int width, int height) override { mIconSize = {width, height}; }
+
+    bool PeekMessage(Message& out) override;
+    void DispatchMessage(const Message& message) override;
+    void PostQuitMessage() override { mQuitPosted = true; }
+
+    void SetCursorVisible(bool visible) override { mCursorVisible = visible; }
+    void RefreshCursor() override;
+    void GetKeyboardState(uint8_t keys[256]) override { mInput.ReadKeys(keys); }
+    bool ReadMouse(MouseState& out) override;
+    void GetCursorPos(int& x, int& y) override { x = mCursorX; y = mCursorY; }
+
+    Size GetDesktopSize() override { return mDesktop; }
+    Size GetClientSize() override { return mClient; }
+    Size GetDrawableSize() override { return mClient; }
+
+    bool HasGLContext() const override { return false; }
+    void SwapBuffers() override { ++mSwaps; }
+    void SetSwapInterval(int interval) override { mSwapInterval = interval; }
+
+    // Script and settings. A scripted Destroy stands for the close box: when
+    // it is taken the window is destroyed, as a real one would be.
+    void Push(MessageType type, int param = 0) { mScript.push_back(Message{type, param}); }
+    void FailCreation(bool fail) { mFailCreation = fail; }
+    void SetDesktopSize(int width, int height) { mDesktop = {width, height}; }
+    void SetCursor(int x, int y) { mCursorX = x; mCursorY = y; }
+    void FailMouseRead(bool fail) { mFailMouseRead = fail; }
+
+    // What happened.
+    std::string mTitle;
+    Size mClient;
+    Size mIconSize;
+    bool mCreated = false;
+    bool mShown = false;
+    bool mDestroyed = false;
+    bool mFullScreen = false;
+    bool mCursorVisible = true;
+    int mStyleSwitches = 0;
+    int mSwaps = 0;
+    int mSwapInterval = -1;
+    std::vector<MessageType> mDispatched;
+
+private:
+    void Send(const Message& message);
+
+    WindowProc mProc;
+    MessageInput mInput;
+    std::deque<Message> mScript;
+    Size mDesktop{1024, 768};
+    bool mFailCreation = false;
+    bool mQuitPosted = false;
+    bool mFailMouseRead = false;
+    int mCursorX = 0;
+    int mCursorY = 0;
+};
+
+} // namespace platform

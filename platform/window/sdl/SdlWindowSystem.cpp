@@ -1,0 +1,305 @@
+#include "platform/window/sdl/SdlWindowSystem.h"
+
+#include "platform/window/VirtualKeys.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+bool EnsureVideo()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return true;
+    // The engine draws its own cursor and keeps the display mode; a minimised
+    // window on focus loss would hide the picture behind a message box.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "Orvanthe: no video: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+int ButtonKey(uint8_t sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return kVkLButton;
+    case SDL_BUTTON_RIGHT: return kVkRButton;
+    case SDL_BUTTON_MIDDLE: return kVkMButton;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+SdlWindowSystem::~SdlWindowSystem() { ReleaseMainWindow(); }
+
+bool SdlWindowSystem::CreateMainWindow(const std::string& title, int width, int height, WindowProc proc)
+{
+    if (mWindow || !EnsureVideo())
+        return false;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!mWindow) {
+        std::fprintf(stderr, "Orvanthe: cannot create the window: %s\n", SDL_GetError());
+        return false;
+    }
+    mContext = SDL_GL_CreateContext(mWindow);
+    if (!mContext)
+        std::fprintf(stderr, "Orvanthe: cannot create an OpenGL context: %s\n", SDL_GetError());
+    mProc = std::move(proc);
+    mDestroyed = false;
+    mQuitPosted = false;
+    return true;
+}
+
+void SdlWindowSystem::SendToProc(MessageType type, int param)
+{
+    if (mProc)
+        mProc(Message{type, param});
+}
+
+void SdlWindowSystem::ShowMainWindow()
+{
+    if (!mWindow)
+        return;
+    SDL_ShowWindow(mWindow);
+    SDL_RaiseWindow(mWindow);
+    // Showing a window makes it the active one at once, before any message
+    // is read; a focus event that follows changes nothing.
+    SendToProc(MessageType::Activate, 1);
+}
+
+void SdlWindowSystem::SetWindowedStyle(int width, int height)
+{
+    if (!mWindow)
+        return;
+    SDL_SetWindowFullscreen(mWindow, 0);
+    SDL_SetWindowBordered(mWindow, SDL_TRUE);
+    SDL_SetWindowSize(mWindow, width, height);
+    int display = SDL_GetWindowDisplayIndex(mWindow);
+    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+    SDL_ShowWindow(mWindow);
+}
+
+bool SdlWindowSystem::SetFullScreenStyle()
+{
+    if (!mWindow)
+        return false;
+    int display = SDL_GetWindowDisplayIndex(mWindow);
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0)
+        return false;
+    // A borderless window over the whole desktop: the display mode stays as
+    // the player has it, and the projection adds the side bars.
+    SDL_SetWindowBordered(mWindow, SDL_FALSE);
+    SDL_SetWindowPosition(mWindow, bounds.x, bounds.y);
+    SDL_SetWindowSize(mWindow, bounds.w, bounds.h);
+    SDL_ShowWindow(mWindow);
+    SDL_RaiseWindow(mWindow);
+    return true;
+}
+
+void SdlWindowSystem::DestroyMainWindow()
+{
+    if (!mWindow || mDestroyed)
+        return;
+    mDestroyed = true;
+    // The frame that asked for this still draws to the end, so the context
+    // stays; the window only disappears.
+    SDL_HideWindow(mWindow);
+    SendToProc(MessageType::Destroy, 0);
+}
+
+void SdlWindowSystem::ReleaseMainWindow()
+{
+    if (mContext) {
+        SDL_GL_DeleteContext(mContext);
+        mContext = nullptr;
+    }
+    if (mWindow) {
+        SDL_DestroyWindow(mWindow);
+        mWindow = nullptr;
+    }
+    mProc = nullptr;
+    mDestroyed = false;
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindowSystem::SetIcon(const uint32_t* argbPixels, int width, int height)
+{
+    if (!mWindow || !argbPixels)
+        return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argbPixels), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface)
+        return;
+    SDL_SetWindowIcon(mWindow, surface);
+    SDL_FreeSurface(surface);
+}
+
+bool SdlWindowSystem::Translate(const void* sdlEvent, Message& out)
+{
+    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    switch (e.type) {
+    case SDL_QUIT:
+        // The close box, SIGINT and SIGTERM all take the destroy path.
+        DestroyMainWindow();
+        return false;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: DestroyMainWindow(); return false;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out = {MessageType::Activate, 1}; return !mDestroyed;
+        case SDL_WINDOWEVENT_FOCUS_LOST: out = {MessageType::KillFocus, 0}; return !mDestroyed;
+        case SDL_WINDOWEVENT_EXPOSED: out = {MessageType::Paint, 0}; return !mDestroyed;
+        case SDL_WINDOWEVENT_ENTER: out = {MessageType::SetCursor, 1}; return !mDestroyed;
+        case SDL_WINDOWEVENT_LEAVE: out = {MessageType::SetCursor, 0}; return !mDestroyed;
+        default: return false;
+        }
+    case SDL_MOUSEMOTION:
+        out = {MessageType::SetCursor, 1};
+        return !mDestroyed;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        int vk = VirtualKeyFromScancode(e.key.keysym.scancode);
+        if (vk == 0)
+            return false;
+        out = {e.type == SDL_KEYDOWN ? MessageType::KeyDown : MessageType::KeyUp, vk};
+        return true;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        int vk = ButtonKey(e.button.button);
+        if (vk == 0)
+            return false;
+        out = {e.type == SDL_MOUSEBUTTONDOWN ? MessageType::ButtonDown : MessageType::ButtonUp, vk};
+        return true;
+    }
+    case SDL_MOUSEWHEEL: {
+        int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (notches == 0)
+            return false;
+        out = {MessageType::MouseWheel, notches * 120};
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool SdlWindowSystem::PeekMessage(Message& out)
+{
+    if (mCursorRefresh) {
+        mCursorRefresh = false;
+        int x = 0, y = 0;
+        GetCursorPos(x, y);
+        Size client = GetClientSize();
+        bool inside = x >= 0 && y >= 0 && x < client.width && y < client.height;
+        out = {MessageType::SetCursor, inside ? 1 : 0};
+        return true;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (Translate(&event, out))
+            return true;
+    }
+    if (mQuitPosted) {
+        mQuitPosted = false;
+        out = {MessageType::Quit, 0};
+        return true;
+    }
+    return false;
+}
+
+void SdlWindowSystem::DispatchMessage(const Message& message)
+{
+    mInput.Apply(message);
+    if (message.type != MessageType::Quit && !mDestroyed)
+        SendToProc(message.type, message.param);
+}
+
+bool SdlWindowSystem::ReadMouse(MouseState& out)
+{
+    mInput.ReadMouse(out);
+    return mWindow != nullptr;
+}
+
+void SdlWindowSystem::GetCursorPos(int& x, int& y)
+{
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    if (mWindow)
+        SDL_GetWindowPosition(mWindow, &wx, &wy);
+    x = gx - wx;
+    y = gy - wy;
+}
+
+void SdlWindowSystem::RefreshCursor()
+{
+    if (HasMainWindow())
+        mCursorRefresh = true;
+}
+
+void SdlWindowSystem::SetCursorVisible(bool visible)
+{
+    if (mCursorShown == static_cast<int>(visible))
+        return;
+    mCursorShown = visible;
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+Size SdlWindowSystem::GetDesktopSize()
+{
+    SDL_DisplayMode mode;
+    int display = mWindow ? SDL_GetWindowDisplayIndex(mWindow) : 0;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0)
+        return {};
+    return {mode.w, mode.h};
+}
+
+Size SdlWindowSystem::GetClientSize()
+{
+    Size size;
+    if (mWindow)
+        SDL_GetWindowSize(mWindow, &size.width, &size.height);
+    return size;
+}
+
+Size SdlWindowSystem::GetDrawableSize()
+{
+    Size size;
+    if (mWindow)
+        SDL_GL_GetDrawableSize(mWindow, &size.width, &size.height);
+    return size;
+}
+
+void SdlWindowSystem::SwapBuffers()
+{
+    if (mWindow && mContext)
+        SDL_GL_SwapWindow(mWindow);
+}
+
+void SdlWindowSystem::SetSwapInterval(int interval)
+{
+    if (mContext)
+        SDL_GL_SetSwapInterval(interval);
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/window/MessageInput.h"
+#include "platform/window/WindowSystem.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+// The window system on SDL2 with an OpenGL 2.1 context.
+class SdlWindowSystem : public WindowSystem {
+public:
+    ~SdlWindowSystem() override;
+
+    bool CreateMainWindow(const std::string& title, int width, int height, WindowProc proc) override;
+    void ShowMainWindow() override;
+    void SetWindowedStyle(int width, int height) override;
+    bool SetFullScreenStyle() override;
+    void DestroyMainWindow() override;
+    void ReleaseMainWindow() override;
+    bool HasMainWindow() const override { return mWindow != nullptr && !mDestroyed; }
+    void SetIcon(const uint32_t* argbPixels, int width, int height) override;
+
+    bool PeekMessage(Message& out) override;
+    void DispatchMessage(const Message& message) override;
+    void PostQuitMessage() override { mQuitPosted = true; }
+
+    void SetCursorVisible(bool visible) override;
+    void RefreshCursor() override;
+    void GetKeyboardState(uint8_t keys[256]) override { mInput.ReadKeys(keys); }
+    bool ReadMouse(MouseState& out) override;
+    void GetCursorPos(int& x, int& y) override;
+
+    Size GetDesktopSize() override;
+    Size GetClientSize() override;
+    Size GetDrawableSize() override;
+
+    bool HasGLContext() const override { return mContext != nullptr; }
+    void SwapBuffers() override;
+    void SetSwapInterval(int interval) override;
+
+private:
+    bool Translate(const void* sdlEvent, Message& out);
+    void SendToProc(MessageType type, int param);
+
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+    WindowProc mProc;
+    MessageInput mInput;
+    bool mDestroyed = false;
+    bool mQuitPosted = false;
+    bool mCursorRefresh = false;
+    int mCursorShown = -1;
+};
+
+} // namespace platform
