@@ -70,38 +70,22 @@ BaseParticleSystem::~BaseParticleSystem()
 
 void BaseParticleSystem::SetDefaults()
 {
-    mPosition = Vector2(400.0f, 300.0f);
-    mRandPos = Vector2();
-    mSysLifeTime = 0.0f;
-    mSysStartTime = 0.0f;
-    mLoop = false;
-    mCarry = 0.0f;
-    mLifeTime = 2.0f;
-    mRandLifeTime = 0.0f;
-    mPerSecond = 10.0f;
-    mDirection = 0.0f;
-    mRandDirection = 1.0f;
-    mVelocity = 0.0f;
-    mRandVelocity = 0.0f;
-    mGravityDirection = 0.0f;
-    mGravity = 0.0f;
-    mRandGravity = 0.0f;
+    mSettings = EmitterSettings();
     ResetSizeList();
     ResetColourList();
-    mSpin = 0.0f;
-    mRandSpin = 0.0f;
-    mSpinDirection = false;
-    mMoveParticles = false;
     mActive = true;
 }
 
 void BaseParticleSystem::SetLifeTime(float hundredths)
 {
     // In double, so that -100 gives exactly the endless -1.
-    mLifeTime = static_cast<float>(hundredths * 0.01);
+    mSettings.lifeTime = static_cast<float>(hundredths * 0.01);
 }
 
-void BaseParticleSystem::SetRandLifeTime(float hundredths) { mRandLifeTime = static_cast<float>(hundredths * 0.01); }
+void BaseParticleSystem::SetRandLifeTime(float hundredths)
+{
+    mSettings.randLifeTime = static_cast<float>(hundredths * 0.01);
+}
 
 void BaseParticleSystem::SetParticlesQuota(int count)
 {
@@ -165,28 +149,9 @@ void BaseParticleSystem::GetColourList(Colour& colour, float& time, int index) c
 void BaseParticleSystem::CopySettingsFrom(const BaseParticleSystem& source)
 {
     SetParticlesQuota(static_cast<int>(source.GetParticlesQuota()));
-    mPosition = source.mPosition;
-    mRandPos = source.mRandPos;
-    mSysLifeTime = source.mSysLifeTime;
-    mSysStartTime = source.mSysStartTime;
-    mLoop = source.mLoop;
-    mCarry = source.mCarry;
-    mLifeTime = source.mLifeTime;
-    mRandLifeTime = source.mRandLifeTime;
-    mPerSecond = source.mPerSecond;
-    mDirection = source.mDirection;
-    mRandDirection = source.mRandDirection;
-    mVelocity = source.mVelocity;
-    mRandVelocity = source.mRandVelocity;
-    mGravityDirection = source.mGravityDirection;
-    mGravity = source.mGravity;
-    mRandGravity = source.mRandGravity;
-    mSpin = source.mSpin;
-    mRandSpin = source.mRandSpin;
-    mSpinDirection = source.mSpinDirection;
+    mSettings = source.mSettings;
     // Assignment sums the source's keys, as every copy of a path does.
     mPath = source.mPath;
-    mMoveParticles = source.mMoveParticles;
     for (int i = 0; i < kMaxKeys; ++i) {
         mSizeKeys[i] = source.mSizeKeys[i];
         mColourKeys[i] = source.mColourKeys[i];
@@ -198,10 +163,10 @@ void BaseParticleSystem::CopySettingsFrom(const BaseParticleSystem& source)
 void BaseParticleSystem::Move(int x, int y)
 {
     Vector2 target(static_cast<float>(x), static_cast<float>(y));
-    Vector2 delta = target - mPosition;
+    Vector2 delta = target - mSettings.position;
     for (unsigned i = 0; i < mLiveCount; ++i)
         mPool[Slot(i)].position += delta;
-    mPosition = target;
+    mSettings.position = target;
 }
 
 void BaseParticleSystem::Stop()
@@ -226,11 +191,11 @@ void BaseParticleSystem::Update(float dt, float effectTime)
     if (!mActive)
         return;
     bool emitting = true;
-    const bool endless = mLifeTime == kEndless;
-    if (!mLoop) {
-        if (effectTime < mSysStartTime)
+    const bool endless = mSettings.lifeTime == kEndless;
+    if (!mSettings.loop) {
+        if (effectTime < mSettings.sysStartTime)
             return;
-        if (effectTime >= mSysStartTime + mSysLifeTime) {
+        if (effectTime >= mSettings.sysStartTime + mSettings.sysLifeTime) {
             emitting = false;
             if (endless)
                 mActive = false;
@@ -239,10 +204,10 @@ void BaseParticleSystem::Update(float dt, float effectTime)
 
     Vector2 point;
     if (mPath.Update(dt, point)) {
-        if (mMoveParticles)
+        if (mSettings.moveParticles)
             Move(ClampToInt(point.x), ClampToInt(point.y));
         else
-            mPosition = point;
+            mSettings.position = point;
     } else if (mPath.GetSize() > 0) {
         emitting = false;
         if (endless)
@@ -309,9 +274,9 @@ void BaseParticleSystem::Age(float dt, bool endless, const Frames& frames)
 
 void BaseParticleSystem::Emit(float dt, bool endless, const Frames& frames)
 {
-    float x = dt * mPerSecond + mCarry;
+    float x = dt * mSettings.perSecond + mSettings.carry;
     int births = ClampToInt(x);
-    mCarry = x - static_cast<float>(births);
+    mSettings.carry = x - static_cast<float>(births);
     // Births past the pool are lost; none is carried over.
     for (int i = 0; i < births && mLiveCount < mPool.size(); ++i)
         Birth(mPool[Slot(mLiveCount++)], endless, frames);
@@ -319,21 +284,24 @@ void BaseParticleSystem::Emit(float dt, bool endless, const Frames& frames)
 
 void BaseParticleSystem::Birth(Particle& p, bool endless, const Frames& frames)
 {
-    p.position = mPosition + Vector2(RandomRange(0.0f, mRandPos.x), RandomRange(0.0f, mRandPos.y));
-    p.life = endless ? 1.0f : RandomRange(mLifeTime, mLifeTime + mRandLifeTime);
+    p.position =
+        mSettings.position + Vector2(RandomRange(0.0f, mSettings.randPos.x), RandomRange(0.0f, mSettings.randPos.y));
+    p.life = endless ? 1.0f : RandomRange(mSettings.lifeTime, mSettings.lifeTime + mSettings.randLifeTime);
 
-    float a = DegToRad(mDirection) + RandomRange(0.0f, mRandDirection) - mRandDirection * 0.5f;
-    float m = std::trunc(RandomRange(1.0f, mRandVelocity));
-    p.velocity = Vector2(Sin(a), Cos(a)) * mVelocity * m;
-    p.angle = mSpinDirection ? -a : RandomRange(0.0f, mRandSpin);
+    float a =
+        DegToRad(mSettings.direction) + RandomRange(0.0f, mSettings.randDirection) - mSettings.randDirection * 0.5f;
+    float m = std::trunc(RandomRange(1.0f, mSettings.randVelocity));
+    p.velocity = Vector2(Sin(a), Cos(a)) * mSettings.velocity * m;
+    p.angle = mSettings.spinDirection ? -a : RandomRange(0.0f, mSettings.randSpin);
 
     // A life of 0 (or less) has no time to run its tracks: they stay at
     // their first key instead of dividing by zero.
     const bool timed = p.life > 0.0f;
-    p.spin = timed ? mSpin / p.life : 0.0f;
+    p.spin = timed ? mSettings.spin / p.life : 0.0f;
 
-    float g = DegToRad(mGravityDirection) + RandomRange(0.0f, mRandGravity) - mRandGravity * 0.5f;
-    p.acceleration = Vector2(Sin(g), Cos(g)) * mGravity;
+    float g =
+        DegToRad(mSettings.gravityDirection) + RandomRange(0.0f, mSettings.randGravity) - mSettings.randGravity * 0.5f;
+    p.acceleration = Vector2(Sin(g), Cos(g)) * mSettings.gravity;
 
     p.size = mSizeKeys[0].size;
     p.sizeRate = timed ? static_cast<float>(mSizeLast) / p.life : 0.0f;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Particle/EmitterSettings.h"
 #include "engine/Particle/Particle.h"
 #include "engine/Util/Colour.h"
 #include "engine/Util/Moveable.h"
@@ -61,25 +62,25 @@ public:
     // but neither the sprite, the particles nor the active flag.
     void CopySettingsFrom(const BaseParticleSystem& source);
 
-    void SetPartSysStartTime(float tenths) { mSysStartTime = tenths * 0.1f; }
-    void SetPartSysLifeTime(float tenths) { mSysLifeTime = tenths * 0.1f; }
-    void SetLoop(bool loop) { mLoop = loop; }
-    void SetPerSecond(float perSecond) { mPerSecond = perSecond; }
-    void SetRandPos(const Vector2& area) { mRandPos = area; }
+    void SetPartSysStartTime(float tenths) { mSettings.sysStartTime = tenths * 0.1f; }
+    void SetPartSysLifeTime(float tenths) { mSettings.sysLifeTime = tenths * 0.1f; }
+    void SetLoop(bool loop) { mSettings.loop = loop; }
+    void SetPerSecond(float perSecond) { mSettings.perSecond = perSecond; }
+    void SetRandPos(const Vector2& area) { mSettings.randPos = area; }
     // Hundredths of a second; -100 makes endless particles.
     void SetLifeTime(float hundredths);
     void SetRandLifeTime(float hundredths);
-    void SetDirection(float degrees) { mDirection = degrees; }
-    void SetRandDirection(float tenths) { mRandDirection = tenths * 0.1f; }
-    void SetVelocity(float velocity) { mVelocity = velocity; }
-    void SetRandVelocity(float bound) { mRandVelocity = bound; }
-    void SetGravity(float halves) { mGravity = halves * 0.5f; }
-    void SetRandGravity(float halves) { mRandGravity = halves * 0.5f; }
-    void SetGravityDirection(float degrees) { mGravityDirection = degrees; }
-    void SetSpin(float tenths) { mSpin = tenths * 0.1f; }
-    void SetRandSpin(float tenths) { mRandSpin = tenths * 0.1f; }
-    void SetMoveParticles(bool move) { mMoveParticles = move; }
-    void SetSpinDirection(bool spinDirection) { mSpinDirection = spinDirection; }
+    void SetDirection(float degrees) { mSettings.direction = degrees; }
+    void SetRandDirection(float tenths) { mSettings.randDirection = tenths * 0.1f; }
+    void SetVelocity(float velocity) { mSettings.velocity = velocity; }
+    void SetRandVelocity(float bound) { mSettings.randVelocity = bound; }
+    void SetGravity(float halves) { mSettings.gravity = halves * 0.5f; }
+    void SetRandGravity(float halves) { mSettings.randGravity = halves * 0.5f; }
+    void SetGravityDirection(float degrees) { mSettings.gravityDirection = degrees; }
+    void SetSpin(float tenths) { mSettings.spin = tenths * 0.1f; }
+    void SetRandSpin(float tenths) { mSettings.randSpin = tenths * 0.1f; }
+    void SetMoveParticles(bool move) { mSettings.moveParticles = move; }
+    void SetSpinDirection(bool spinDirection) { mSettings.spinDirection = spinDirection; }
 
     // One key of (1, 1) at time 0.
     void ResetSizeList();
@@ -95,37 +96,38 @@ public:
     int GetSizeLast() const { return mSizeLast; }
     int GetColourLast() const { return mColourLast; }
 
-    void SetPosition(const Vector2& position) { mPosition = position; }
-    const Vector2& GetPosition() const { return mPosition; }
+    void SetPosition(const Vector2& position) { mSettings.position = position; }
+    const Vector2& GetPosition() const { return mSettings.position; }
     AnimSprite* GetSprite() const { return mSprite; }
     Moveable& GetMoveable() { return mPath; }
     const Moveable& GetMoveable() const { return mPath; }
     void SetActive(bool active) { mActive = active; }
     bool IsActive() const { return mActive; }
-    bool GetMoveParticles() const { return mMoveParticles; }
+    bool GetMoveParticles() const { return mSettings.moveParticles; }
 
     // Live particle i, counted in birth order from the oldest; i must be
     // below the live count.
     const Particle& GetLiveParticle(unsigned i) const { return mPool[Slot(i)]; }
     unsigned GetLiveCount() const { return mLiveCount; }
 
-    float GetPartSysStartTime() const { return mSysStartTime; }
-    float GetPartSysLifeTime() const { return mSysLifeTime; }
-    bool GetLoop() const { return mLoop; }
-    float GetPerSecond() const { return mPerSecond; }
-    const Vector2& GetRandPos() const { return mRandPos; }
-    float GetLifeTime() const { return mLifeTime; }
-    float GetRandLifeTime() const { return mRandLifeTime; }
-    float GetDirection() const { return mDirection; }
-    float GetRandDirection() const { return mRandDirection; }
-    float GetVelocity() const { return mVelocity; }
-    float GetRandVelocity() const { return mRandVelocity; }
-    float GetGravity() const { return mGravity; }
-    float GetRandGravity() const { return mRandGravity; }
-    float GetGravityDirection() const { return mGravityDirection; }
-    float GetSpin() const { return mSpin; }
-    float GetRandSpin() const { return mRandSpin; }
-    bool GetSpinDirection() const { return mSpinDirection; }
+    const EmitterSettings& GetSettings() const { return mSettings; }
+    float GetPartSysStartTime() const { return mSettings.sysStartTime; }
+    float GetPartSysLifeTime() const { return mSettings.sysLifeTime; }
+    bool GetLoop() const { return mSettings.loop; }
+    float GetPerSecond() const { return mSettings.perSecond; }
+    const Vector2& GetRandPos() const { return mSettings.randPos; }
+    float GetLifeTime() const { return mSettings.lifeTime; }
+    float GetRandLifeTime() const { return mSettings.randLifeTime; }
+    float GetDirection() const { return mSettings.direction; }
+    float GetRandDirection() const { return mSettings.randDirection; }
+    float GetVelocity() const { return mSettings.velocity; }
+    float GetRandVelocity() const { return mSettings.randVelocity; }
+    float GetGravity() const { return mSettings.gravity; }
+    float GetRandGravity() const { return mSettings.randGravity; }
+    float GetGravityDirection() const { return mSettings.gravityDirection; }
+    float GetSpin() const { return mSettings.spin; }
+    float GetRandSpin() const { return mSettings.randSpin; }
+    bool GetSpinDirection() const { return mSettings.spinDirection; }
 
 private:
     // What the particles need of the sprite's frame animation.
@@ -154,30 +156,11 @@ private:
     unsigned mFirst = 0;
     unsigned mLiveCount = 0;
     AnimSprite* mSprite = nullptr;
-    Vector2 mPosition{400.0f, 300.0f};
-    Vector2 mRandPos;
-    float mSysLifeTime = 0.0f;
-    float mSysStartTime = 0.0f;
-    bool mLoop = false;
-    float mCarry = 0.0f;
-    float mLifeTime = 2.0f;
-    float mRandLifeTime = 0.0f;
-    float mPerSecond = 10.0f;
-    float mDirection = 0.0f;
-    float mRandDirection = 1.0f;
-    float mVelocity = 0.0f;
-    float mRandVelocity = 0.0f;
-    float mGravityDirection = 0.0f;
-    float mGravity = 0.0f;
-    float mRandGravity = 0.0f;
+    EmitterSettings mSettings;
     SizeKey mSizeKeys[kMaxKeys];
     int mSizeLast = 0;
     ColourKey mColourKeys[kMaxKeys];
     int mColourLast = 0;
-    float mSpin = 0.0f;
-    float mRandSpin = 0.0f;
-    bool mSpinDirection = false;
     Moveable mPath;
-    bool mMoveParticles = false;
     bool mActive = true;
 };

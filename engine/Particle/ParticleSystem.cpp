@@ -9,13 +9,12 @@
 
 namespace {
 
-// Calls apply with the value of key when it is a number.
+// Calls apply with the value of key when it is a finite number.
 template <typename Apply>
 void ReadNumber(const LuaObject& table, const char* key, Apply apply)
 {
-    LuaObject value = table.GetField(key);
-    if (value.IsNumber())
-        apply(static_cast<float>(value.ToNumber()));
+    if (std::optional<float> value = table.GetFloat(key))
+        apply(*value);
 }
 
 // The keys of one emitter table after "Sprite", in the order they are read.
@@ -25,11 +24,8 @@ void ReadEmitter(BaseParticleSystem& emitter, const LuaObject& table)
     ReadNumber(table, "PartSysStartTime", [&e](float v) { e.SetPartSysStartTime(v); });
     ReadNumber(table, "PartSysLifeTime", [&e](float v) { e.SetPartSysLifeTime(v); });
     ReadNumber(table, "Loop", [&e](float v) { e.SetLoop(v > 0.0f); });
-    {
-        LuaObject quota = table.GetField("ParticlesQuota");
-        if (quota.IsNumber())
-            e.SetParticlesQuota(ClampToInt(quota.ToNumber()));
-    }
+    if (std::optional<int> quota = table.GetInt("ParticlesQuota"))
+        e.SetParticlesQuota(*quota);
     ReadNumber(table, "PerSecond", [&e](float v) { e.SetPerSecond(v); });
     {
         LuaObject area = table.GetField("RandPos");

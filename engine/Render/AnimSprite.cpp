@@ -11,8 +11,8 @@
 
 namespace {
 
-// A whole number from data for a field of the given range.
-int ClampToRange(double value, int low, int high) { return std::clamp(ClampToInt(value), low, high); }
+// Frame counts and grid sides are 16-bit.
+constexpr int kMaxFrames = 0xFFFF;
 
 // Every value of the table that is a row of count numbers becomes a key, in
 // the table's order; other values are skipped.
@@ -82,21 +82,17 @@ void AnimSprite::ReadScript(const LuaObject& table)
     if (animation.IsTable()) {
         mFramesCols = 1;
         mFramesRows = 1;
-        LuaObject loop = animation.GetField("Loop");
-        if (loop.IsNumber())
-            mLoop = loop.ToNumber() > 0;
-        LuaObject speed = animation.GetField("Speed");
-        if (speed.IsNumber())
-            mSpeed = static_cast<float>(speed.ToNumber());
-        LuaObject cols = animation.GetField("FramesCols");
-        if (cols.IsNumber())
-            mFramesCols = static_cast<uint16_t>(ClampToRange(cols.ToNumber(), 0, 0xFFFF));
-        LuaObject rows = animation.GetField("FramesRows");
-        if (rows.IsNumber())
-            mFramesRows = static_cast<uint16_t>(ClampToRange(rows.ToNumber(), 0, 0xFFFF));
-        LuaObject number = animation.GetField("NumFrames");
-        const int count = number.IsNumber() ? ClampToRange(number.ToNumber(), 0, 0xFFFF)
-                                            : std::min(int(mFramesCols) * int(mFramesRows), 0xFFFF);
+        if (std::optional<double> loop = animation.GetNumber("Loop"))
+            mLoop = *loop > 0;
+        mSpeed = animation.GetFloat("Speed").value_or(mSpeed);
+        if (std::optional<int> cols = animation.GetInt("FramesCols"))
+            mFramesCols = static_cast<uint16_t>(std::clamp(*cols, 0, kMaxFrames));
+        if (std::optional<int> rows = animation.GetInt("FramesRows"))
+            mFramesRows = static_cast<uint16_t>(std::clamp(*rows, 0, kMaxFrames));
+        // The grid's cells counted in 64 bits: two 16-bit sides overflow int.
+        const int64_t cells = int64_t{mFramesCols} * int64_t{mFramesRows};
+        const int grid = static_cast<int>(std::min<int64_t>(cells, kMaxFrames));
+        const int count = std::clamp(animation.GetInt("NumFrames").value_or(grid), 0, kMaxFrames);
         BuildFrames(mFramesCols, mFramesRows, count, GetSrcRect());
 
         LuaObject list = animation.GetField("FramesList");
@@ -145,9 +141,8 @@ void AnimSprite::ReadScript(const LuaObject& table)
 
 void AnimSprite::ReadType(const LuaObject& track)
 {
-    LuaObject type = track.GetField("Type");
-    if (type.IsNumber())
-        mType = static_cast<uint8_t>(ClampToRange(type.ToNumber(), 0, 0xFF));
+    if (std::optional<int> type = track.GetInt("Type"))
+        mType = static_cast<uint8_t>(std::clamp(*type, 0, 0xFF));
 }
 
 void AnimSprite::BuildFrames(uint16_t columns, uint16_t rows, int count, const Rect& area)
@@ -199,7 +194,7 @@ void AnimSprite::Update(float dt)
 
     if (!mFrames.empty()) {
         mFramePos = StepFramePosition(mFramePos, dt * mSpeed, mFrames.size(), mLoop);
-        mFrame = static_cast<uint16_t>(ClampToRange(mFramePos, 0, static_cast<int>(mFrames.size()) - 1));
+        mFrame = static_cast<uint16_t>(std::clamp(ClampToInt(mFramePos), 0, static_cast<int>(mFrames.size()) - 1));
         SetSrcRect(mFrames[mFrame]);
     }
 

@@ -62,6 +62,7 @@ public:
     float GetFramePos() const { return mFramePos; }
     bool IsLoop() const { return mLoop; }
     float GetSpeed() const { return mSpeed; }
+    const Vector2& GetMoveUV() const { return mMoveUV; }
     float GetTime() const { return mTime; }
     float GetTimeSpeed() const { return mTimeSpeed; }
     uint8_t GetType() const { return mType; }

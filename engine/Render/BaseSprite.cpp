@@ -15,7 +15,10 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 } // namespace
 
-BaseSprite::BaseSprite() { mRenderData.Init(RenderData::kQuads, 0, RenderData::kKey1, RenderData::kKey2); }
+BaseSprite::BaseSprite()
+{
+    mRenderData.Init(RenderData::kQuads, BlendMode::Alpha, RenderData::kKey1, RenderData::kKey2);
+}
 
 BaseSprite::~BaseSprite()
 {
@@ -117,22 +120,23 @@ void BaseSprite::ReadScript(const LuaObject& table)
     if (colour.IsTable())
         SetColour(colour.GetFloats4(a, b, c, d) ? Colour(a, b, c, d) : Colour(1, 1, 1, 1));
 
+    // The words are exact: any other text (a capital "Add" too) is mode 1.
     LuaObject blend = table.GetField("BlendMode");
-    int mode = 0;
+    BlendMode mode = BlendMode::Alpha;
     if (blend.IsString()) {
         const char* text = blend.ToString();
-        mode = std::strcmp(text, "add") == 0 ? 2 : std::strcmp(text, "alpha") == 0 ? 0 : 1;
+        mode = std::strcmp(text, "add") == 0     ? BlendMode::Add
+               : std::strcmp(text, "alpha") == 0 ? BlendMode::Alpha
+                                                 : BlendMode::InvSrcColour;
     }
     SetBlendMode(mode);
 
-    LuaObject mirrorH = table.GetField("MirrorH");
-    if (mirrorH.IsNumber()) {
-        mMirrorH = mirrorH.ToNumber() > 0;
+    if (std::optional<double> mirrorH = table.GetNumber("MirrorH")) {
+        mMirrorH = *mirrorH > 0;
         SetSrcRect(mSrcRect);
     }
-    LuaObject mirrorV = table.GetField("MirrorV");
-    if (mirrorV.IsNumber()) {
-        mMirrorV = mirrorV.ToNumber() > 0;
+    if (std::optional<double> mirrorV = table.GetNumber("MirrorV")) {
+        mMirrorV = *mirrorV > 0;
         SetSrcRect(mSrcRect);
     }
 }

@@ -33,8 +33,7 @@ public:
     void SetImage(const std::string& name);
     // Vertices at (0, 0)-(source x2, y2), white, showing the whole texture.
     void InitVertices();
-    // 0 alpha blending, 1 inverse source colour, 2 additive.
-    void SetBlendMode(int mode) { mRenderData.mBlendMode = mode; }
+    void SetBlendMode(BlendMode mode) { mRenderData.mBlendMode = mode; }
     void SetPosition(float x, float y) { mPosition.Set(x, y); }
     // Scrolls the texture: adds du to every u and dv to every v.
     void MoveUV(float du, float dv);
@@ -46,7 +45,7 @@ public:
     float GetTextureHeight() const { return static_cast<float>(mTextureHeight); }
     std::string GetImageName() const { return mImageName; }
     const Vector2& GetPosition() const { return mPosition; }
-    int GetBlendMode() const { return mRenderData.mBlendMode; }
+    BlendMode GetBlendMode() const { return mRenderData.mBlendMode; }
     bool IsMirroredH() const { return mMirrorH; }
     bool IsMirroredV() const { return mMirrorV; }
     const RenderData& GetRenderData() const { return mRenderData; }

@@ -2,7 +2,7 @@
 
 #include "engine/Util/Assert.h"
 
-void RenderData::Init(int type, int blendMode, int key1, int key2)
+void RenderData::Init(int type, BlendMode blendMode, int key1, int key2)
 {
     mType = type;
     mBlendMode = blendMode;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Render/BlendMode.h"
 #include "platform/render/RenderDevice.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ public:
 
     // Stores the type, blend mode and keys; a quad gets four vertices (not
     // yet set), any other type none.
-    void Init(int type, int blendMode, int key1, int key2);
+    void Init(int type, BlendMode blendMode, int key1, int key2);
     // Writes vertex index; colour is 0xAARRGGBB. Reports and writes nothing
     // when there are no vertices or the index is past them.
     void SetData(unsigned index, float x, float y, float z, uint32_t colour, float u, float v);
@@ -33,7 +34,7 @@ public:
     unsigned mVertexCount = 0;
     Texture* mTexture = nullptr;
     int mType = kQuads;
-    int mBlendMode = 0;
+    BlendMode mBlendMode = BlendMode::Alpha;
     int mKey1 = 0;
     int mKey2 = 0;
 };

@@ -26,7 +26,7 @@ RenderSystem* RenderSystem::GetSingleton() { return GetChecked("RenderSystem", _
 RenderSystem::RenderSystem(platform::WindowSystem* window, unsigned width, unsigned height, bool windowed)
     : mWindow(window), mWindowed(windowed), mWidth(width), mHeight(height)
 {
-    mBatch.Init(RenderData::kQuads, 0, 0, 0);
+    mBatch.Init(RenderData::kQuads, BlendMode::Alpha, 0, 0);
     WriteSystemReport();
 
     mDriver = &platform::GetRenderDriver();
@@ -137,7 +137,7 @@ void RenderSystem::Reset(bool windowed)
 
     // The batch starts from the device's reset state.
     mBatch.mTexture = nullptr;
-    mBatch.mBlendMode = 0;
+    mBatch.mBlendMode = BlendMode::Alpha;
     mBatch.mKey1 = RenderData::kKey1;
     mBatch.mKey2 = RenderData::kKey2;
     mDevice->SetTexture(0, nullptr);
@@ -303,14 +303,20 @@ void RenderSystem::Flush()
     Lock(true);
 }
 
-void RenderSystem::SetBlendMode(int mode)
+void RenderSystem::SetBlendMode(BlendMode mode)
 {
     if (!mDevice)
         return;
     switch (mode) {
-    case 0: mDevice->SetDestBlend(BlendFactor::InvSrcAlpha); break;
-    case 1: mDevice->SetDestBlend(BlendFactor::InvSrcColour); break;
-    case 2: mDevice->SetDestBlend(BlendFactor::One); break;
+    case BlendMode::Alpha:
+        mDevice->SetDestBlend(BlendFactor::InvSrcAlpha);
+        break;
+    case BlendMode::InvSrcColour:
+        mDevice->SetDestBlend(BlendFactor::InvSrcColour);
+        break;
+    case BlendMode::Add:
+        mDevice->SetDestBlend(BlendFactor::One);
+        break;
     default: break;
     }
 }

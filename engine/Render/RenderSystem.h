@@ -38,8 +38,8 @@ public:
     // Adds one quad (or run of vertices) to the batch; null is ignored.
     void DrawRenderData(RenderData* data);
     void Flush();
-    // 0 alpha blending, 1 inverse source colour, 2 additive; others change nothing.
-    void SetBlendMode(int mode);
+    // A value outside the named modes changes nothing.
+    void SetBlendMode(BlendMode mode);
 
     void SetViewInset(float inset) { mViewInset = inset; }
     float GetViewInset() const { return mViewInset; }

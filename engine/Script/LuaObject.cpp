@@ -1,6 +1,35 @@
 #include "engine/Script/LuaObject.h"
 
+#include "engine/Util/MathUtil.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
 #include <lua.hpp>
+
+namespace {
+
+bool IsFiniteFloat(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
+
+// Text that the C library reads as a number but data never writes as one:
+// hexadecimal, "inf", "nan". Decimal text has none of these letters.
+bool IsDecimalText(const char* text) { return std::strpbrk(text, "xXiInN") == nullptr; }
+
+// The value at index as a number data may give: a number or decimal text,
+// finite.
+std::optional<double> FiniteNumberAt(lua_State* state, int index)
+{
+    if (!lua_isnumber(state, index))
+        return std::nullopt;
+    if (lua_type(state, index) == LUA_TSTRING && !IsDecimalText(lua_tostring(state, index)))
+        return std::nullopt;
+    const double value = lua_tonumber(state, index);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
 
 LuaObject::LuaObject(lua_State* state, int index) : mState(state), mIndex(index) {}
 
@@ -30,6 +59,50 @@ const char* LuaObject::ToString() const
 {
     const char* text = Type() != LUA_TNONE ? lua_tostring(mState, mIndex) : nullptr;
     return text ? text : "";
+}
+
+std::optional<double> LuaObject::ToFiniteNumber() const
+{
+    if (Type() == LUA_TNONE)
+        return std::nullopt;
+    return FiniteNumberAt(mState, mIndex);
+}
+
+std::optional<float> LuaObject::ToFiniteFloat() const
+{
+    std::optional<double> value = ToFiniteNumber();
+    if (!value || !IsFiniteFloat(*value))
+        return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+template <typename Read>
+auto LuaObject::ReadField(std::string_view key, Read read) const -> decltype(read(LuaObject()))
+{
+    if (!mState)
+        return std::nullopt;
+    const int top = lua_gettop(mState);
+    auto value = read(GetField(key));
+    lua_settop(mState, top);
+    return value;
+}
+
+std::optional<double> LuaObject::GetNumber(std::string_view key) const
+{
+    return ReadField(key, [](const LuaObject& value) { return value.ToFiniteNumber(); });
+}
+
+std::optional<float> LuaObject::GetFloat(std::string_view key) const
+{
+    return ReadField(key, [](const LuaObject& value) { return value.ToFiniteFloat(); });
+}
+
+std::optional<int> LuaObject::GetInt(std::string_view key) const
+{
+    std::optional<double> value = GetNumber(key);
+    if (!value)
+        return std::nullopt;
+    return ClampToInt(*value);
 }
 
 LuaObject LuaObject::GetField(std::string_view key) const
@@ -64,7 +137,8 @@ bool LuaObject::GetFloats(float* out, int count) const
     bool all = true;
     for (int i = 1; i <= count && all; ++i) {
         lua_rawgeti(mState, mIndex, i);
-        all = lua_isnumber(mState, -1) != 0;
+        std::optional<double> value = FiniteNumberAt(mState, -1);
+        all = value && IsFiniteFloat(*value);
     }
     if (all) {
         for (int i = 0; i < count; ++i)

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
 struct lua_State;
@@ -28,13 +29,26 @@ public:
     // the key of a traversal. Empty when the value is not a string.
     const char* ToString() const;
 
+    // The value as a number that data may give: a number or decimal text,
+    // finite. Text such as "inf", "nan" or "0x10", and numbers beyond the
+    // range (1e39 for a float), count as missing: the reader's default applies.
+    std::optional<double> ToFiniteNumber() const;
+    std::optional<float> ToFiniteFloat() const;
+
+    // A number field of this table read as above, the stack left as it was:
+    // the one way readers take an optional number key.
+    std::optional<double> GetNumber(std::string_view key) const;
+    std::optional<float> GetFloat(std::string_view key) const;
+    // Truncated toward zero and clamped to the range of int.
+    std::optional<int> GetInt(std::string_view key) const;
+
     // Raw field and element access (no metatables); nil when missing.
     LuaObject GetField(std::string_view key) const;
     LuaObject GetElement(int i) const;
 
     // Elements 1..N as floats, all or nothing: only when every one of them is
-    // a number are the outputs written (in element order) and true returned.
-    // The stack height is the same afterwards.
+    // a number as ToFiniteFloat takes it are the outputs written (in element
+    // order) and true returned. The stack height is the same afterwards.
     bool GetFloats(float* out, int count) const;
     bool GetFloats2(float& a, float& b) const;
     bool GetFloats3(float& a, float& b, float& c) const;
@@ -49,6 +63,9 @@ public:
 
 private:
     int Type() const;
+    // Runs read on field key and cuts the stack back to where it was.
+    template <typename Read>
+    auto ReadField(std::string_view key, Read read) const -> decltype(read(LuaObject()));
 
     lua_State* mState = nullptr;
     int mIndex = 0;

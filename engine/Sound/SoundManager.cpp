@@ -10,6 +10,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/system/ThreadPriority.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -22,13 +23,6 @@ std::string StringField(const LuaObject& entry, const char* key)
 {
     LuaObject value = entry.GetField(key);
     return value.IsString() ? std::string(value.ToString()) : std::string();
-}
-
-// The number of a field, or its default when it is missing or not a number.
-double NumberField(const LuaObject& entry, const char* key, double fallback)
-{
-    LuaObject value = entry.GetField(key);
-    return value.IsNumber() ? value.ToNumber() : fallback;
 }
 
 } // namespace
@@ -141,19 +135,17 @@ void SoundManager::ReadScript(const LuaObject& table)
             ReportAssert(kEngineModule, "file='' (SoundManager::ReadScript)", __FILE__, __LINE__);
 
         // A count outside 0..65535 is taken as the nearest one it can hold.
-        int cache = ClampToInt(NumberField(entry, "Cache", 1.0));
-        cache = cache < 0 ? 0 : (cache > 65535 ? 65535 : cache);
-        int type = ClampToInt(NumberField(entry, "Type", 0.0)) == kTypeMusic ? kTypeMusic : kTypeSound;
+        const int cache = std::clamp(entry.GetInt("Cache").value_or(1), 0, 65535);
+        int type = entry.GetInt("Type").value_or(kTypeSound) == kTypeMusic ? kTypeMusic : kTypeSound;
 
         auto* sound = new Sound(mDevice.get(), file, type, static_cast<uint16_t>(cache));
 
-        auto volume = static_cast<float>(NumberField(entry, "Volume", 1.0));
+        const float volume = entry.GetFloat("Volume").value_or(1.0f);
         sound->SetVolumeAll(volume, 1.0f, 1.0f);
         sound->SetMasterVolume(volume);
-        LuaObject frequency = entry.GetField("Frequency");
-        if (frequency.IsNumber())
-            sound->SetFrequency(static_cast<float>(frequency.ToNumber()));
-        sound->SetPanAll(static_cast<float>(NumberField(entry, "Pan", 0.0)));
+        if (std::optional<float> frequency = entry.GetFloat("Frequency"))
+            sound->SetFrequency(*frequency);
+        sound->SetPanAll(entry.GetFloat("Pan").value_or(0.0f));
 
         Add(name, sound);
     });

@@ -11,8 +11,7 @@ struct Colour {
 
     void Set(float ar, float ag, float ab, float aa) { r = ar; g = ag; b = ab; a = aa; }
 
-    bool operator==(const Colour& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
-    bool operator!=(const Colour& o) const { return !(*this == o); }
+    bool operator==(const Colour&) const = default;
     Colour& operator*=(float s) { r *= s; g *= s; b *= s; a *= s; return *this; }
     Colour& operator+=(const Colour& o) { r += o.r; g += o.g; b += o.b; a += o.a; return *this; }
     Colour operator-(const Colour& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }

@@ -96,12 +96,9 @@ void Moveable::ReadScript(const LuaObject& table)
 {
     LuaScript script(table.GetState());
     LuaStackGuard guard(script);
-    LuaObject velocity = table.GetField("Velocity");
-    if (velocity.IsNumber())
-        mVelocity = static_cast<float>(velocity.ToNumber());
-    LuaObject loop = table.GetField("Loop");
-    if (loop.IsNumber())
-        mLoop = loop.ToNumber() == 1.0;
+    mVelocity = table.GetFloat("Velocity").value_or(mVelocity);
+    if (std::optional<double> loop = table.GetNumber("Loop"))
+        mLoop = *loop == 1.0;
 
     LuaObject distances = table.GetField("List2");
     if (distances.IsTable()) {

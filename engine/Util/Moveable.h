@@ -11,6 +11,8 @@ class LuaObject;
 struct MoveableKey {
     Vector2 value;
     float key = 0.0f;
+
+    bool operator==(const MoveableKey&) const = default;
 };
 
 // A 2D path: points keyed by the distance travelled along the path or by

@@ -10,8 +10,7 @@ struct Rect {
 
     void Set(float ax1, float ay1, float ax2, float ay2) { x1 = ax1; y1 = ay1; x2 = ax2; y2 = ay2; }
 
-    bool operator==(const Rect& o) const { return x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2; }
-    bool operator!=(const Rect& o) const { return !(*this == o); }
+    bool operator==(const Rect&) const = default;
     Rect& operator*=(float s) { x1 *= s; y1 *= s; x2 *= s; y2 *= s; return *this; }
     Rect& operator+=(const Rect& o) { x1 += o.x1; y1 += o.y1; x2 += o.x2; y2 += o.y2; return *this; }
     Rect operator-(const Rect& o) const { return {x1 - o.x1, y1 - o.y1, x2 - o.x2, y2 - o.y2}; }

@@ -17,8 +17,7 @@ struct Vector2 {
     Vector2 operator*(float s) const { return {x * s, y * s}; }
     Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
     Vector2 operator/(float s) const { float inv = 1.0f / s; return {x * inv, y * inv}; }
-    bool operator!=(const Vector2& v) const { return x != v.x || y != v.y; }
-    bool operator==(const Vector2& v) const { return x == v.x && y == v.y; }
+    bool operator==(const Vector2&) const = default;
 
     float Length() const { return Sqrt(x * x + y * y); }
 };

@@ -60,6 +60,20 @@ TEST_F(AnimSpriteTest, TheGridCutsTheSourceRowByRowInWholeCells)
     EXPECT_EQ(fewer->GetFrame(3), Rect(0, 30, 33, 60));
 }
 
+TEST_F(AnimSpriteTest, HugeGridsAreCountedWithoutOverflow)
+{
+    // 65535 x 65535 cells are more than an int holds: the frame list takes
+    // as many as it can count, the first row's.
+    const char* grids[] = {"FramesCols = 65535, FramesRows = 65535", "FramesCols = 1e39, FramesRows = 1e39",
+                           "FramesCols = 65535, FramesRows = 65535, NumFrames = 1e39"};
+    for (const char* grid : grids) {
+        SCOPED_TRACE(grid);
+        AnimSprite* sprite = Make(std::string("Animation = { ") + grid + " }");
+        ASSERT_EQ(sprite->GetFrameCount(), 65535u);
+        EXPECT_EQ(sprite->GetFrame(65534), Rect(0, 0, 0, 0)); // cells of no whole pixel
+    }
+}
+
 TEST_F(AnimSpriteTest, AFramesListReplacesTheGridAndSkipsIncompleteEntries)
 {
     AnimSprite* sprite =
@@ -250,7 +264,7 @@ TEST_F(AnimSpriteTest, CopyFromTakesTheLookButNotTheTextureOrTracks)
     source->Update(0.3f);
     AnimSprite* copy = h.sprites.CreateAnimSprite("other.png");
     copy->CopyFrom(*source);
-    EXPECT_EQ(copy->GetBlendMode(), 2);
+    EXPECT_EQ(copy->GetBlendMode(), BlendMode::Add);
     EXPECT_EQ(copy->GetPosition(), Vector2(3, 4));
     EXPECT_EQ(copy->GetSrcRect(), source->GetSrcRect());
     EXPECT_EQ(copy->GetColour(), Colour(1, 0, 0, 1));

@@ -3,6 +3,7 @@
 #include "engine/Particle/ParticleSystem.h"
 #include "engine/Render/AnimSprite.h"
 #include "engine/Render/SpriteManager.h"
+#include "engine/Render/TextureManager.h"
 #include "engine/Util/Random.h"
 #include "support/ParticleHarness.h"
 #include "support/Reports.h"

@@ -180,7 +180,7 @@ TEST_F(RenderSystemTest, SetDataPastTheVerticesReportsAndWritesNothing)
 {
     RenderData none;
     RenderData quad;
-    quad.Init(RenderData::kQuads, 0, 1, 2);
+    quad.Init(RenderData::kQuads, BlendMode::Alpha, 1, 2);
     quad.SetData(0, 1, 2, 0.5f, 0xFFFFFFFF, 0, 0);
     ReportCatcher reports;
     none.SetData(0, 1, 2, 3, 0, 0, 0);

@@ -172,7 +172,7 @@ TEST_F(SpriteTest, ATableTakesEveryKeyAndKeepsDefaultsForTheRest)
     EXPECT_EQ(sprite->GetSrcRect(), Rect(8, 0, 40, 16));
     EXPECT_EQ(sprite->GetColour(), Colour(1, 0, 0, 0.5f));
     EXPECT_EQ(platform::ArgbFromVertexColour(sprite->GetRenderData().mVertexData[2].colour), 0x80FF0000u);
-    EXPECT_EQ(sprite->GetBlendMode(), 2);
+    EXPECT_EQ(sprite->GetBlendMode(), BlendMode::Add);
     EXPECT_EQ(sprite->GetTextureWidth(), 64.0f);
 
     LuaObject bare = h.Table("bare = { Image = 'pic.png' }", "bare");
@@ -180,7 +180,7 @@ TEST_F(SpriteTest, ATableTakesEveryKeyAndKeepsDefaultsForTheRest)
     EXPECT_EQ(sprite->GetPosition(), Vector2(0, 0));
     EXPECT_EQ(sprite->GetSrcRect(), Rect(0, 0, 64, 32));
     EXPECT_EQ(sprite->GetColour(), Colour(1, 1, 1, 1));
-    EXPECT_EQ(sprite->GetBlendMode(), 0);
+    EXPECT_EQ(sprite->GetBlendMode(), BlendMode::Alpha);
     EXPECT_FALSE(sprite->IsMirroredH());
     auto v = h.Drawn([&] { sprite->Draw(0, 0); });
     EXPECT_EQ(platform::ArgbFromVertexColour(v[0].colour), 0xFFFFFFFFu);
@@ -205,7 +205,7 @@ TEST_F(SpriteTest, BlendModeWordsAreExact)
     } cases[] = {{"'add'", 2}, {"'alpha'", 0}, {"'Add'", 1}, {"'ALPHA'", 1}, {"'glow'", 1}, {"5", 1}, {"{}", 0}};
     for (const auto& c : cases) {
         LuaObject t = h.Table(std::string("t = { BlendMode = ") + c.value + " }", "t");
-        EXPECT_EQ(h.sprites.CreateSpriteFromTable(t)->GetBlendMode(), c.mode) << c.value;
+        EXPECT_EQ(static_cast<int>(h.sprites.CreateSpriteFromTable(t)->GetBlendMode()), c.mode) << c.value;
     }
 }
 

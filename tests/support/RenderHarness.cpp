@@ -5,9 +5,9 @@
 void MakeQuad(RenderData& data, Texture* texture, int blend, float x, float y, float w, float h, uint32_t colour)
 {
     if (!data.mVertexData)
-        data.Init(RenderData::kQuads, blend, 1, 2);
+        data.Init(RenderData::kQuads, static_cast<BlendMode>(blend), 1, 2);
     data.mTexture = texture;
-    data.mBlendMode = blend;
+    data.mBlendMode = static_cast<BlendMode>(blend);
     data.SetData(0, x, y + h, 0.5f, colour, 0, 1);
     data.SetData(1, x + w, y + h, 0.5f, colour, 1, 1);
     data.SetData(2, x + w, y, 0.5f, colour, 1, 0);
