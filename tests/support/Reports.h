@@ -29,6 +29,3 @@ private:
 
 // Installs the test sink for message boxes; called once by the test main.
 void InstallReportSink();
-
-// The folder the test process runs in (a fresh temporary folder).
-const std::string& TestFolder();

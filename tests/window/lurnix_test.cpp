@@ -1,5 +1,5 @@
 #include "game/SaveFiles.h"
-#include "support/Reports.h"
+#include "support/TestFolder.h"
 
 #include <chrono>
 #include <csignal>
