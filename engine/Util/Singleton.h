@@ -2,6 +2,12 @@
 #include "engine/Util/Assert.h"
 
 #include <string>
+#include <typeinfo>
+
+// Told, with the manager's class, when each manager starts to be made and
+// when it has gone; null but in tests, which check the managers' order.
+using SingletonWatch = void (*)(const std::type_info& manager, bool created);
+inline SingletonWatch gSingletonWatch = nullptr;
 
 // The base of the engine's managers: one instance each, reached through the
 // class's GetSingleton, which reports when there is none.
@@ -18,6 +24,8 @@ protected:
             ReportAssert(kEngineModule, "Only one instance of this class is permitted.", __FILE__, __LINE__);
         // Kept as the base: the derived part does not exist yet.
         mSingleton = this;
+        if (gSingletonWatch)
+            gSingletonWatch(typeid(T), true);
     }
 
     ~Singleton()
@@ -25,6 +33,8 @@ protected:
         if (!mSingleton)
             ReportAssert(kEngineModule, "The singleton instance is invalid.", __FILE__, __LINE__);
         mSingleton = nullptr;
+        if (gSingletonWatch)
+            gSingletonWatch(typeid(T), false);
     }
 
     Singleton(const Singleton&) = delete;

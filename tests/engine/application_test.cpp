@@ -5,8 +5,10 @@
 #include "support/Reports.h"
 #include "support/ScriptedPlatform.h"
 
+#include <cxxabi.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ public:
     // its result is the hook's.
     std::function<bool(int)> onUpdate = [](int) { return true; };
     std::function<void()> onInit = [] {};
+    std::function<void()> onCreate = [] {};
 
     int Count(const std::string& call) const
     {
@@ -34,7 +37,11 @@ public:
     }
 
 protected:
-    void OnCreate() override { calls.push_back("OnCreate"); }
+    void OnCreate() override
+    {
+        calls.push_back("OnCreate");
+        onCreate();
+    }
     bool Init() override
     {
         calls.push_back(IsActive() ? "Init(active)" : "Init(inactive)");
@@ -147,6 +154,81 @@ TEST_F(ApplicationTest, MessagesAreAllTakenBeforeTheNextFrame)
     app.Run("Orvanthe", 800, 600, true, 0);
     ASSERT_GE(platform.window.mDispatched.size(), 3u);
     EXPECT_EQ(app.frames, 1);
+}
+
+// Lists the managers as they are made ("+" and the class) and as they go
+// ("-"), for as long as it lives.
+class ManagerWatch {
+public:
+    std::vector<std::string> events;
+
+    ManagerWatch()
+    {
+        gWatch = this;
+        gSingletonWatch = &Record;
+    }
+    ~ManagerWatch()
+    {
+        gSingletonWatch = nullptr;
+        gWatch = nullptr;
+    }
+    ManagerWatch(const ManagerWatch&) = delete;
+    ManagerWatch& operator=(const ManagerWatch&) = delete;
+
+private:
+    static void Record(const std::type_info& type, bool created)
+    {
+        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                    std::free);
+        gWatch->events.push_back((created ? "+" : "-") + std::string(name ? name.get() : type.name()));
+    }
+    static inline ManagerWatch* gWatch = nullptr;
+};
+
+// Each hook sees the managers it relies on; sprites go before the render
+// system (they hand their textures back), particles before sprites (the
+// emitters hand their sprites back), and the timer outlives the sound
+// manager, whose streaming thread reads the frame time until it ends.
+TEST(ApplicationManagers, AreMadeAndDeletedInTheirOrder)
+{
+    ScriptedPlatform platform;
+    ManagerWatch watch;
+    {
+        RecordingApp app;
+        app.onCreate = [&] { watch.events.push_back("OnCreate"); };
+        app.onInit = [&] { watch.events.push_back("Init"); };
+        app.onUpdate = [&](int) { return app.DestroyWindow(), true; };
+        EXPECT_EQ(app.Run("Orvanthe", 800, 600, true, 0), 0);
+        watch.events.push_back("Run returned");
+    }
+    const std::vector<std::string> expected = {
+        "+LogManager",
+        "+FileSysManager",
+        "+TimerManager",
+        "+RenderSystem",
+        "+TextureManager",
+        "OnCreate",
+        "+InputManager",
+        "+SpriteManager",
+        "+SoundManager",
+        "+GuiManager",
+        "+ParticleManager",
+        "+CursorManager",
+        "Init",
+        "Run returned",
+        "-InputManager",
+        "-FileSysManager",
+        "-GuiManager",
+        "-ParticleManager",
+        "-SpriteManager",
+        "-CursorManager",
+        "-TextureManager",
+        "-RenderSystem",
+        "-SoundManager",
+        "-TimerManager",
+        "-LogManager",
+    };
+    EXPECT_EQ(watch.events, expected);
 }
 
 // Paint draws only once a frame is complete, while the window is active and windowed.
