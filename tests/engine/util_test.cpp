@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(Colour, PacksClampedChannelsAsARGB)
 {
@@ -146,6 +147,36 @@ TEST(Random, RangeStaysWithinItsBounds)
         ASSERT_GE(v, -2.0f);
         ASSERT_LE(v, 6.0f);
     }
+}
+
+// One step of the generator is (b - a) / 32767: its lowest draw gives a, its
+// highest gives b, and over 0..32767 the range gives the draw itself.
+TEST(Random, RangeScalesTheDrawSoItsEndsAreTheBounds)
+{
+    // Seeds whose first draw is 0 and 32767.
+    auto seedDrawing = [](int wanted) {
+        for (unsigned seed = 0;; ++seed) {
+            SeedRand(seed);
+            if (Rand() == wanted)
+                return seed;
+        }
+    };
+    const unsigned lowest = seedDrawing(0);
+    const unsigned highest = seedDrawing(kRandMax);
+    SeedRand(lowest);
+    EXPECT_EQ(RandomRange(-2.0f, 6.0f), -2.0f);
+    SeedRand(highest);
+    EXPECT_FLOAT_EQ(RandomRange(-2.0f, 6.0f), 6.0f);
+    SeedRand(highest);
+    EXPECT_FLOAT_EQ(RandomRange(0.0f, 1.0f), 1.0f);
+
+    SeedRand(99);
+    std::vector<int> draws;
+    for (int i = 0; i < 50; ++i)
+        draws.push_back(Rand());
+    SeedRand(99);
+    for (int draw : draws)
+        EXPECT_FLOAT_EQ(RandomRange(0.0f, 32767.0f), float(draw));
 }
 
 TEST(Math, ClampToIntHandlesHugeAndNaN)

@@ -1,3 +1,4 @@
+#include "engine/Gui/CursorManager.h"
 #include "engine/Sound/Sound.h"
 #include "engine/Sound/SoundManager.h"
 #include "game/GameApplication.h"
@@ -12,16 +13,18 @@
 
 namespace {
 
-// The game until its first frame after loading, with what the sound manager
-// held then.
-class SoundCheckGame : public GameApplication {
+// The game until its first frame after loading, with what the sound and
+// cursor managers and the tips flag held then.
+class StartUpCheckGame : public GameApplication {
 public:
-    SoundCheckGame() { WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg")); }
+    StartUpCheckGame() { WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg")); }
 
     float musicVolume = -1.0f;
     float soundVolume = -1.0f;
     float musicMaster = -1.0f;
     float clickMaster = -1.0f;
+    int systemCursor = -1;
+    int tips = -1;
 
 protected:
     bool Update() override
@@ -34,6 +37,8 @@ protected:
                 musicMaster = music->GetMasterVolume();
             if (Sound* click = sound->GetByName("click", false))
                 clickMaster = click->GetMasterVolume();
+            systemCursor = CursorManager::GetSingleton()->GetUseSystemCursor();
+            tips = gTipsEnabled;
             DestroyWindow();
         }
         return GameApplication::Update();
@@ -42,15 +47,19 @@ protected:
 
 } // namespace
 
-TEST(GameSound, StartUpLoadsTheGameListAndTheSettingsVolumes)
+// Without a settings file: volumes 0.7, the system cursor and tips on.
+TEST(GameSound, StartUpLoadsTheGameListAndTheSettings)
 {
     struct Case {
         bool settingsFile;
         float music, sound;
+        uint8_t systemCursor, tips;
     };
-    const Case cases[] = {{false, 0.7f, 0.7f}, {true, 0.25f, 0.9f}};
+    const Case cases[] = {
+        {false, 0.7f, 0.7f, 1, 1}, {true, 0.25f, 0.9f, 0, 0}, {true, 0.5f, 0.5f, 1, 0}, {true, 0.5f, 0.5f, 0, 1}};
     for (const Case& c : cases) {
         ScriptedPlatform platform;
+        gTipsEnabled = 7;
         WriteSoundFile("media/music.ogg", MakeTone(0.5, 2, 44100, 431, 8000), 2, 44100);
         WriteSoundFile("media/pop.ogg", MakeTone(0.05, 1, 44100, 500, 3000), 1, 44100);
         WriteTestFile("media/audiolist1.audio", R"(
@@ -60,15 +69,19 @@ audiolist1 = { {Name="music1", File="music.ogg", Type=1}, {Name="click", File="p
             GameSettings settings;
             settings.mMusicVolume = c.music;
             settings.mSoundVolume = c.sound;
+            settings.mSystemCursor = c.systemCursor;
+            settings.mTips = c.tips;
             ASSERT_TRUE(SaveSettings(settings));
         }
         {
-            SoundCheckGame game;
+            StartUpCheckGame game;
             EXPECT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
             EXPECT_FLOAT_EQ(game.musicVolume, c.music);
             EXPECT_FLOAT_EQ(game.soundVolume, c.sound);
             EXPECT_FLOAT_EQ(game.musicMaster, c.music);
             EXPECT_FLOAT_EQ(game.clickMaster, c.sound);
+            EXPECT_EQ(game.systemCursor, c.systemCursor) << int(c.systemCursor) << int(c.tips);
+            EXPECT_EQ(game.tips, c.tips) << int(c.systemCursor) << int(c.tips);
         }
         // The manager went with the game.
         EXPECT_EQ(SoundManager::GetSingletonPtr(), nullptr);

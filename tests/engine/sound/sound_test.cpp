@@ -216,6 +216,52 @@ TEST_F(SoundTest, AStreamThatDoesNotLoopStopsWithinAPassOfItsEndAndRestartsFromT
     EXPECT_EQ(std::vector<int16_t>(whole.begin(), whole.begin() + 88200), out);
 }
 
+// The pass that stops a stream is the last one before the play cursor would
+// reach the end, counting the amount that the pass just consumed: with passes
+// of p frames over f frames of audio, the sound stops after
+// (ceil(f / p) - 1) × p frames, also when p divides f exactly.
+TEST_F(SoundTest, AStreamThatDoesNotLoopStopsOnThePassBeforeItsEnd)
+{
+    const double lengths[] = {1.5, 1.49};
+    for (double seconds : lengths) {
+        WriteSoundFile("theme.ogg", MakeTone(seconds, 2, 44100, 431, 10000), 2, 44100);
+        const int frames = int(DecodeSoundFile("theme.ogg").size() / 2);
+        if (seconds == 1.5)
+            ASSERT_EQ(frames % kPassFrames, 0) << frames;
+        auto music = Make("theme.ogg", Sound::kTypeMusic);
+        ASSERT_EQ(music->Play(false), 0);
+        int passes = 0;
+        while (music->IsPlaying(0) && passes < 100) {
+            Stream(*music, kPassFrames);
+            ++passes;
+        }
+        const int expectedPasses = (frames + kPassFrames - 1) / kPassFrames - 1;
+        EXPECT_EQ(passes, expectedPasses) << seconds << " s, " << frames << " frames";
+    }
+}
+
+// A pass whose play cursor has not moved since the last pass writes nothing:
+// the ring ahead of the cursor still holds what is to come.
+TEST_F(SoundTest, APassThatSeesNoProgressLeavesTheRingAlone)
+{
+    WriteSoundFile("music.ogg", MakeTone(2.0, 2, 44100, 431, 10000), 2, 44100);
+    std::vector<int16_t> whole = DecodeSoundFile("music.ogg");
+    for (bool loop : {true, false}) {
+        auto music = Make("music.ogg", Sound::kTypeMusic);
+        ASSERT_EQ(music->Play(loop), 0);
+        std::vector<int16_t> out;
+        for (int pass = 0; pass < 30; ++pass) {
+            std::vector<int16_t> part = Stream(*music, kPassFrames);
+            out.insert(out.end(), part.begin(), part.end());
+            music->Update();
+            music->Update();
+        }
+        EXPECT_EQ(MismatchesAgainstLoop(out, whole), 0) << loop;
+        EXPECT_TRUE(music->IsPlaying(0)) << loop;
+        music->StopAll();
+    }
+}
+
 TEST_F(SoundTest, AShortLoopingStreamPlaysItsSilenceOnceThenLoopsTheFile)
 {
     // 0.3 s is shorter than the ring: the first lap ends in the silence
