@@ -21,9 +21,10 @@ struct MoveableKey {
 class Moveable {
 public:
     Moveable() = default;
-    Moveable(const Moveable& other) = default;
-    // The other path's keys are added again as steps, so the copy's keys are
-    // running sums of the other's (keys 0, 10, 25 become 0, 10, 35).
+    // Copies, made or assigned, add the other path's keys again as steps, so
+    // the copy's keys are running sums of the other's (keys 0, 10, 25 become
+    // 0, 10, 35): one rule whichever way an effect's path is copied.
+    Moveable(const Moveable& other) { *this = other; }
     Moveable& operator=(const Moveable& other);
 
     int GetSize() const { return static_cast<int>(mPath.size()); }

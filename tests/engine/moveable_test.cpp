@@ -152,6 +152,25 @@ TEST(Moveable, CopiesSumTheKeysAndSelfAssignmentKeepsThePath)
     EXPECT_EQ(path.GetValue(2), Vector2(2, 0));
 }
 
+TEST(Moveable, ACopyMadeOrAssignedHasTheSameKeys)
+{
+    Moveable path;
+    path.AddValue(Vector2(0, 0), 0.0f);
+    path.AddValue(Vector2(1, 0), 10.0f);
+    path.AddValue(Vector2(2, 0), 15.0f);
+    path.SetTime(3.0f);
+    Moveable assigned;
+    assigned = path;
+    const Moveable made(path);
+    const Moveable madeOfMade(made);
+    EXPECT_EQ(Keys(made), Keys(assigned));
+    EXPECT_EQ(Keys(made), (std::vector<float>{0, 10, 35}));
+    EXPECT_EQ(Keys(madeOfMade), (std::vector<float>{0, 10, 45}));
+    EXPECT_EQ(made.GetTime(), 3.0f);
+    EXPECT_EQ(made.GetVelocity(), path.GetVelocity());
+    EXPECT_EQ(made.IsLoop(), path.IsLoop());
+}
+
 TEST(Moveable, SetValueRecomputesDistancesEvenPastTheEnd)
 {
     Moveable path;
