@@ -198,7 +198,10 @@ void ParticleSystem::CopyFrom(const ParticleSystem& source)
     for (size_t i = 0; i < count; ++i) {
         const BaseParticleSystem* from = source.mEmitters[i].get();
         const AnimSprite* fromSprite = from->GetSprite();
-        BaseParticleSystem* emitter = AddEmitter(fromSprite ? fromSprite->GetImageName() : "empty");
+        // A sprite table without "Image" gives a sprite without texture:
+        // the copy draws untextured too instead of asking for a picture "".
+        const bool textured = fromSprite && fromSprite->GetTexture();
+        BaseParticleSystem* emitter = AddEmitter(textured ? fromSprite->GetImageName() : "empty");
         if (fromSprite && emitter->GetSprite())
             emitter->GetSprite()->CopyFrom(*fromSprite);
         emitter->CopySettingsFrom(*from);

@@ -20,24 +20,28 @@ BaseSprite::BaseSprite()
     mRenderData.Init(RenderData::kQuads, BlendMode::Alpha, RenderData::kKey1, RenderData::kKey2);
 }
 
-BaseSprite::~BaseSprite()
+BaseSprite::~BaseSprite() { ReleaseTexture(); }
+
+void BaseSprite::ReleaseTexture()
 {
-    // A sprite without a texture may outlive the render system.
-    if (mRenderData.mTexture)
-        TextureManager::GetSingleton()->UnloadTexture(mRenderData.mTexture);
+    // A sprite may outlive the texture manager at shut-down: the texture
+    // went with the manager that made it, and nothing is left to hand back.
+    TextureManager* textures = TextureManager::GetSingletonPtr();
+    if (mRenderData.mTexture && textures && textures->GetGeneration() == mTextureGeneration)
+        textures->UnloadTexture(mRenderData.mTexture);
+    mRenderData.mTexture = nullptr;
 }
 
 void BaseSprite::SetImage(const std::string& name)
 {
-    TextureManager* textures = TextureManager::GetSingleton();
-    if (mRenderData.mTexture && textures)
-        textures->UnloadTexture(mRenderData.mTexture);
-    mRenderData.mTexture = nullptr;
+    ReleaseTexture();
     mImageName = name;
+    TextureManager* textures = TextureManager::GetSingleton();
     if (!textures)
         return;
     Texture* texture = textures->LoadTexture(name);
     mRenderData.mTexture = texture;
+    mTextureGeneration = textures->GetGeneration();
     const Vector2& size = texture->GetSize();
     mSrcRect.Set(0.0f, 0.0f, size.x, size.y);
     mTextureWidth = static_cast<uint16_t>(static_cast<unsigned>(size.x));

@@ -56,6 +56,9 @@ public:
 
 protected:
     platform::Vertex* Vertices() { return mRenderData.mVertexData; }
+    // Hands the texture back to the manager that gave it, when that still
+    // exists.
+    void ReleaseTexture();
 
     RenderData mRenderData;
     Vector2 mPosition;
@@ -66,4 +69,6 @@ protected:
     uint16_t mTextureHeight = 1;
     bool mMirrorH = false;
     bool mMirrorV = false;
+    // The texture manager that gave the texture (its generation).
+    uint64_t mTextureGeneration = 0;
 };

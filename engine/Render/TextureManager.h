@@ -2,6 +2,7 @@
 #include "engine/Util/Singleton.h"
 #include "platform/render/RenderDevice.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -27,11 +28,18 @@ public:
     void RestoreAllTextures();
 
     size_t GetCount() const { return mTextures.size(); }
+    // Tells this manager from earlier ones: a texture is only meaningful to
+    // the manager that handed it out, also when a later one sits at the same
+    // address.
+    uint64_t GetGeneration() const { return mGeneration; }
 
 private:
     // Deletes the texture once the render system no longer draws with it.
     static void Delete(Texture* texture);
 
+    static inline uint64_t mGenerations = 0;
+
     platform::RenderDevice* mDevice;
     std::map<std::string, Texture*> mTextures;
+    uint64_t mGeneration = ++mGenerations;
 };

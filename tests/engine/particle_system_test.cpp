@@ -271,6 +271,42 @@ source = {
     EXPECT_EQ(copy.GetEmitterCount(), 4u);
 }
 
+TEST_F(ParticleSystemTest, ACopyOfAnUntexturedEmitterDrawsAsItsTemplate)
+{
+    WriteEffect("plain.particle", R"(
+plain = { { Sprite = { SrcRect = {0, 0, 6, 4}, Colour = {1, 0, 0, 1}, BlendMode = "add" }, Loop = 1 } }
+)");
+    ParticleSystem source("plain.particle", "plain");
+    ParticleSystem copy;
+    copy.CopyFrom(source);
+    ParticleSystem copyOfCopy;
+    copyOfCopy.CopyFrom(copy);
+    AnimSprite* original = source.GetBaseParticleSystem(0)->GetSprite();
+    ASSERT_EQ(original->GetTexture(), nullptr);
+    for (ParticleSystem* fx : {&copy, &copyOfCopy}) {
+        AnimSprite* sprite = fx->GetBaseParticleSystem(0)->GetSprite();
+        EXPECT_EQ(sprite->GetTexture(), nullptr);
+        // As an emitter draws a particle: its colour, then the turned quad.
+        auto draw = [](AnimSprite* s) {
+            s->SetColour(Colour(0, 1, 0, 0.5f));
+            s->DrawEx(50, 40, 2, 2, 0.5f, 0, 0);
+        };
+        auto drawn = Drawn([&] { draw(sprite); });
+        auto expected = Drawn([&] { draw(original); });
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].x, expected[i].x) << i;
+            EXPECT_EQ(drawn[i].y, expected[i].y) << i;
+            EXPECT_EQ(drawn[i].u, expected[i].u) << i;
+            EXPECT_EQ(drawn[i].v, expected[i].v) << i;
+            EXPECT_EQ(drawn[i].colour, expected[i].colour) << i;
+        }
+    }
+    // No picture was asked for.
+    EXPECT_EQ(render->GetTextureManager()->GetCount(), 0u);
+    EXPECT_EQ(CountLog("File not load: "), 0);
+}
+
 TEST_F(ParticleSystemTest, DeletingAnEffectHandsItsSpritesBack)
 {
     size_t before = Sprites().GetCount();

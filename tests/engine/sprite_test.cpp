@@ -284,6 +284,31 @@ TEST(SpriteLifetime, AnUntexturedSpriteMayOutliveTheRenderSystem)
     delete survivor; // no texture manager to report about
 }
 
+TEST(SpriteLifetime, ATexturedSpriteMayBeDeletedAtAnyPointOfShutDown)
+{
+    ReportCatcher reports;
+    Sprite* late = nullptr;
+    Sprite* later = nullptr;
+    {
+        SpriteHarness h;
+        SpriteHarness::WritePicture("pic.png", 16, 8);
+        late = new Sprite("pic.png");
+        later = new Sprite("pic.png");
+        h.render.reset(); // the render system and its texture manager go first
+        delete late;      // nothing to hand back, nothing reported
+    }
+    // A later texture manager, perhaps at the same address, is not asked
+    // about a texture it never gave.
+    SpriteHarness next;
+    Sprite* fresh = next.sprites.CreateSprite("pic.png");
+    delete later;
+    EXPECT_EQ(next.render->GetTextureManager()->GetCount(), 1u);
+    EXPECT_EQ(next.CountLog("Unload Texture: pic.png"), 0);
+    next.sprites.Remove(fresh);
+    EXPECT_EQ(next.CountLog("Unload Texture: pic.png"), 1);
+    EXPECT_EQ(reports.Count(), 0u);
+}
+
 TEST(SpriteSideBars, TheBarsAreTwoStretchedQuadsOfTheSprite)
 {
     {
