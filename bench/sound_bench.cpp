@@ -76,9 +76,9 @@ void BM_ThreeVoicesTwoStreams(benchmark::State& state)
     platform::AudioDevice* device = bench.mDevice.get();
     std::vector<std::unique_ptr<Sound>> voices;
     for (const char* file : {"click.ogg", "piece.ogg", "bonus.ogg"})
-        voices.push_back(std::make_unique<Sound>(device, file, Sound::kTypeSound, 2));
-    Sound music(device, "music.ogg", Sound::kTypeMusic, 1);
-    Sound rain(device, "rain.ogg", Sound::kTypeMusic, 1);
+        voices.push_back(std::make_unique<Sound>(device, file, SoundType::Sound, 2));
+    Sound music(device, "music.ogg", SoundType::Music, 1);
+    Sound rain(device, "rain.ogg", SoundType::Music, 1);
     music.Play(true);
     rain.Play(true);
     std::vector<int16_t> out(2 * kPassFrames);
@@ -105,7 +105,7 @@ void BM_MixFiveBuffers(benchmark::State& state)
     platform::AudioDevice* device = bench.mDevice.get();
     std::vector<std::unique_ptr<Sound>> sounds;
     for (const char* file : {"click.ogg", "piece.ogg", "bonus.ogg", "music.ogg", "rain.ogg"})
-        sounds.push_back(std::make_unique<Sound>(device, file, Sound::kTypeSound, 1));
+        sounds.push_back(std::make_unique<Sound>(device, file, SoundType::Sound, 1));
     for (auto& sound : sounds)
         sound->Play(true);
     std::vector<int16_t> out(2 * kPassFrames);
@@ -123,7 +123,7 @@ BENCHMARK(BM_MixFiveBuffers)->Unit(benchmark::kMillisecond);
 void BM_DecodeOneStream(benchmark::State& state)
 {
     SoundBench bench;
-    Sound music(bench.mDevice.get(), "music.ogg", Sound::kTypeMusic, 1);
+    Sound music(bench.mDevice.get(), "music.ogg", SoundType::Music, 1);
     music.Play(true);
     std::vector<int16_t> out(2 * kPassFrames);
     for (auto _ : state) {
@@ -147,7 +147,7 @@ void BM_FadeTimes(benchmark::State& state)
     SoundBench bench;
     WriteFile("audiolist.audio", "audiolist = { {Name=\"music1\", File=\"music.ogg\", Type=1} }");
     SoundManager manager(nullptr);
-    manager.SetVolume(1.0f, SoundManager::kTypeMusic);
+    manager.SetVolume(1.0f, SoundType::Music);
     Sound* music = manager.GetByName("music1", false);
     TimerManager* timer = TimerManager::GetSingleton();
     timer->Start();

@@ -60,14 +60,14 @@ bool GameApplication::Init()
     SoundManager* sound = SoundManager::GetSingleton();
     sound->LoadAudioList("audiolist1.audio", "audiolist1");
     // Silent until the settings give the volumes.
-    sound->SetVolume(0.0f, SoundManager::kTypeMusic);
-    sound->SetVolume(0.0f, SoundManager::kTypeSound);
+    sound->SetVolume(0.0f, SoundType::Music);
+    sound->SetVolume(0.0f, SoundType::Sound);
     ProgressStep(0.5f);
 
     GameSettings settings; // without a file: both volumes 0.7
     bool loaded = LoadSettings(settings);
-    sound->SetVolume(settings.mMusicVolume, SoundManager::kTypeMusic);
-    sound->SetVolume(settings.mSoundVolume, SoundManager::kTypeSound);
+    sound->SetVolume(settings.mMusicVolume, SoundType::Music);
+    sound->SetVolume(settings.mSoundVolume, SoundType::Sound);
     if (loaded) {
         CursorManager::GetSingleton()->SetUseSystemCursor(settings.mSystemCursor != 0);
         gTipsEnabled = settings.mTips;

@@ -40,7 +40,7 @@ int32_t LinearToAttenuation(float volume)
     return static_cast<int32_t>(std::nearbyint(level)) - 10000;
 }
 
-Sound::Sound(platform::AudioDevice* device, const std::string& file, int type, uint16_t cache) : mDevice(device)
+Sound::Sound(platform::AudioDevice* device, const std::string& file, SoundType type, uint16_t cache) : mDevice(device)
 {
     if (!mDevice)
         return;
@@ -71,7 +71,7 @@ void Sound::Load()
     // decoded whole goes away after the first fill.
     mFormat = decoder->GetFormat();
     mDesc.format = &mFormat;
-    if (mType == kTypeMusic) {
+    if (mType == SoundType::Music) {
         mDesc.bytes = kRingBytes;
         mDesc.flags = platform::kBufferCtrlVolume | platform::kBufferCtrlPan | platform::kBufferCtrlFrequency |
                       platform::kBufferGetCurrentPosition2;
@@ -87,7 +87,7 @@ void Sound::Load()
         return;
     }
     FillBuffer(*mBuffers[0].buffer, 0, mDesc.bytes);
-    mStreaming = mType == kTypeMusic;
+    mStreaming = mType == SoundType::Music;
     if (!mStreaming)
         mStream.reset();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Sound/SoundType.h"
 #include "platform/audio/AudioTypes.h"
 
 #include <cstdint>
@@ -24,8 +25,6 @@ int32_t LinearToAttenuation(float volume);
 // and reports -1, false or -1.0. Every public operation holds the sound lock.
 class Sound {
 public:
-    static constexpr int kTypeSound = 0;
-    static constexpr int kTypeMusic = 1;
     static constexpr uint32_t kRingBytes = 131072;
     // Fade speeds: none, fading in, fading out.
     static constexpr float kNoFade = 200.0f;
@@ -33,7 +32,7 @@ public:
     static constexpr float kFadeOut = -5.0f;
 
     // Loads the file at once; a null device leaves the sound silent.
-    Sound(platform::AudioDevice* device, const std::string& file, int type, uint16_t cache);
+    Sound(platform::AudioDevice* device, const std::string& file, SoundType type, uint16_t cache);
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
@@ -57,7 +56,7 @@ public:
     void SetPan(uint16_t index, float pan);
     void SetPanAll(float pan);
     bool IsPlaying(uint16_t index);
-    int GetType() const { return mType; }
+    SoundType GetType() const { return mType; }
 
     // The streaming thread's pass over a streamed sound: fade, refill up to
     // the play cursor, and the end of a stream that does not loop.
@@ -100,7 +99,7 @@ private:
     std::string mFile;
     uint64_t mWritten = 0;
     uint16_t mCount = 0;
-    int mType = kTypeSound;
+    SoundType mType = SoundType::Sound;
     bool mLoop = false;
     bool mPlaying = false;
     bool mStreamPlaying = false;

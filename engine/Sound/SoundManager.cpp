@@ -136,7 +136,9 @@ void SoundManager::ReadScript(const LuaObject& table)
 
         // A count outside 0..65535 is taken as the nearest one it can hold.
         const int cache = std::clamp(entry.GetInt("Cache").value_or(1), 0, 65535);
-        int type = entry.GetInt("Type").value_or(kTypeSound) == kTypeMusic ? kTypeMusic : kTypeSound;
+        // Any other number than music's is a short sound.
+        const SoundType type =
+            entry.GetInt("Type") == static_cast<int>(SoundType::Music) ? SoundType::Music : SoundType::Sound;
 
         auto* sound = new Sound(mDevice.get(), file, type, static_cast<uint16_t>(cache));
 
@@ -168,7 +170,7 @@ void SoundManager::Add(const std::string& name, Sound* sound)
         delete sound;
         return;
     }
-    if (sound->GetType() == kTypeMusic) {
+    if (sound->GetType() == SoundType::Music) {
         Lock lock(mLock);
         mStreams.push_back(sound);
     }
@@ -188,12 +190,12 @@ Sound* SoundManager::GetByName(const std::string& name, bool reportIfMissing)
     return nullptr;
 }
 
-float SoundManager::GetVolume(int type) const { return type == kTypeMusic ? mMusicVolume : mSoundVolume; }
+float SoundManager::GetVolume(SoundType type) const { return type == SoundType::Music ? mMusicVolume : mSoundVolume; }
 
-void SoundManager::SetVolume(float volume, int type)
+void SoundManager::SetVolume(float volume, SoundType type)
 {
     Lock lock(mLock);
-    if (type == kTypeMusic) {
+    if (type == SoundType::Music) {
         mMusicVolume = volume;
         for (Sound* sound : mStreams)
             sound->SetMasterVolume(volume);

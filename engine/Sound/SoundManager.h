@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Sound/SoundType.h"
 #include "engine/Util/Singleton.h"
 
 #include <atomic>
@@ -29,9 +30,6 @@ class Sound;
 // list. The audio device's own lock is only ever taken inside it.
 class SoundManager : public Singleton<SoundManager> {
 public:
-    static constexpr int kTypeSound = 0;
-    static constexpr int kTypeMusic = 1;
-
     // Opens the device, loads "audiolist.audio" and starts the streaming thread.
     explicit SoundManager(platform::WindowSystem* window);
     ~SoundManager();
@@ -49,9 +47,9 @@ public:
     // reported when asked).
     Sound* GetByName(const std::string& name, bool reportIfMissing);
 
-    float GetVolume(int type) const;
+    float GetVolume(SoundType type) const;
     // Makes `volume` the master volume of every sound of that type.
-    void SetVolume(float volume, int type);
+    void SetVolume(float volume, SoundType type);
 
     static SoundManager* GetSingleton();
     static std::recursive_mutex& GetLock() { return mLock; }

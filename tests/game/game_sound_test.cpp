@@ -31,8 +31,8 @@ protected:
     {
         if (gScreenMode != kModeLoading) {
             SoundManager* sound = SoundManager::GetSingleton();
-            musicVolume = sound->GetVolume(SoundManager::kTypeMusic);
-            soundVolume = sound->GetVolume(SoundManager::kTypeSound);
+            musicVolume = sound->GetVolume(SoundType::Music);
+            soundVolume = sound->GetVolume(SoundType::Sound);
             if (Sound* music = sound->GetByName("music1", false))
                 musicMaster = music->GetMasterVolume();
             if (Sound* click = sound->GetByName("click", false))

@@ -382,7 +382,7 @@ TEST(MediaManifest, EverySoundIsInItsListDecodesAndStreamsWhereItIsFaded)
         Sound* sound = manager.GetByName(need.name, false);
         ASSERT_NE(sound, nullptr);
         EXPECT_FALSE(sound->IsSilent()) << list[need.name].first << " did not decode";
-        EXPECT_EQ(sound->GetType(), need.type == 1 ? 1 : 0);
+        EXPECT_EQ(sound->GetType(), need.type == 1 ? SoundType::Music : SoundType::Sound);
         if (need.cache) {
             EXPECT_EQ(list[need.name].second, need.cache);
         }

@@ -70,8 +70,8 @@ audiolist = {
 })");
     SoundManager manager(nullptr);
     ASSERT_TRUE(manager.IsStreaming());
-    manager.SetVolume(1.0f, 1);
-    manager.SetVolume(1.0f, 0);
+    manager.SetVolume(1.0f, SoundType::Music);
+    manager.SetVolume(1.0f, SoundType::Sound);
     Sound* music = manager.GetByName("music1", false);
     Sound* rain = manager.GetByName("rain", false);
     Sound* click = manager.GetByName("click", false);
@@ -87,7 +87,7 @@ audiolist = {
             rain->FadeOut();
         if (frame % 7 == 0)
             click->Play(false);
-        manager.SetVolume(frame % 2 ? 1.0f : 0.9f, 0);
+        manager.SetVolume(frame % 2 ? 1.0f : 0.9f, SoundType::Sound);
         std::this_thread::sleep_for(16ms);
     }
     // The fade-out of "rain" ends on the streaming thread (a few passes).
@@ -109,7 +109,7 @@ TEST(SoundThreadTest, AStreamRefilledByTheThreadPlaysWithoutAGap)
     WriteTestFile("audiolist.audio", R"(audiolist = { {Name="music1", File="music.ogg", Type=1} })");
     std::vector<int16_t> whole = DecodeSoundFile("music.ogg");
     SoundManager manager(nullptr);
-    manager.SetVolume(1.0f, 1);
+    manager.SetVolume(1.0f, SoundType::Music);
     Sound* music = manager.GetByName("music1", false);
     ASSERT_EQ(music->Play(true), 0);
     {
@@ -138,7 +138,7 @@ TEST(SoundThreadTest, TheSdlOutputRunsBesideTheStreamingThread)
     WriteTestFile("audiolist.audio", R"(audiolist = { {Name="music1", File="music.ogg", Type=1} })");
     SoundManager manager(nullptr);
     ASSERT_TRUE(manager.IsStreaming());
-    manager.SetVolume(1.0f, 1);
+    manager.SetVolume(1.0f, SoundType::Music);
     Sound* music = manager.GetByName("music1", false);
     ASSERT_EQ(music->PlayFadeIn(true), 0);
     std::this_thread::sleep_for(300ms);

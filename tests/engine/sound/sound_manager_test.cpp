@@ -37,8 +37,8 @@ TEST_F(SoundManagerTest, WithoutADeviceTheManagerDoesNothing)
     EXPECT_EQ(manager.GetByName("click", true), nullptr); // no report either
     EXPECT_FALSE(Logged("File not found"));
     EXPECT_FALSE(Logged("audiolist.audio,audiolist"));
-    manager.SetVolume(0.5f, 1);
-    EXPECT_EQ(manager.GetVolume(1), 0.5f);
+    manager.SetVolume(0.5f, SoundType::Music);
+    EXPECT_EQ(manager.GetVolume(SoundType::Music), 0.5f);
 }
 
 TEST_F(SoundManagerTest, ALaterSetUpFailureKeepsTheDeviceForLaterLists)
@@ -61,8 +61,8 @@ TEST_F(SoundManagerTest, ALaterSetUpFailureKeepsTheDeviceForLaterLists)
         EXPECT_TRUE(Logged(c.line)) << c.line;
         EXPECT_FALSE(manager.IsStreaming()) << c.line;
         EXPECT_EQ(manager.GetSoundCount(), 0u) << c.line;
-        EXPECT_EQ(manager.GetVolume(0), 1.0f);
-        EXPECT_EQ(manager.GetVolume(1), 1.0f);
+        EXPECT_EQ(manager.GetVolume(SoundType::Sound), 1.0f);
+        EXPECT_EQ(manager.GetVolume(SoundType::Music), 1.0f);
 
         manager.LoadAudioList("audiolist1.audio", "audiolist1");
         Sound* music = manager.GetByName("music1", false);
@@ -79,8 +79,8 @@ TEST_F(SoundManagerTest, TheEngineListLoadsAndTheThreadRuns)
     EXPECT_TRUE(Logged("audiolist.audio,audiolist"));
     EXPECT_TRUE(Logged("Load Sound: click"));
     ASSERT_NE(manager.GetByName("click", false), nullptr);
-    EXPECT_EQ(manager.GetVolume(0), 0.0f);
-    EXPECT_EQ(manager.GetVolume(1), 0.0f);
+    EXPECT_EQ(manager.GetVolume(SoundType::Sound), 0.0f);
+    EXPECT_EQ(manager.GetVolume(SoundType::Music), 0.0f);
     EXPECT_EQ(SoundManager::GetSingleton(), &manager);
     manager.Shutdown();
     EXPECT_FALSE(manager.IsStreaming());
@@ -123,7 +123,7 @@ audiolist1 = {
         Sound* sound = manager.GetByName(c.name, false);
         ASSERT_NE(sound, nullptr) << c.name;
         EXPECT_EQ(sound->GetBufferCount(), c.buffers) << c.name;
-        EXPECT_EQ(sound->GetType(), c.type) << c.name;
+        EXPECT_EQ(static_cast<int>(sound->GetType()), c.type) << c.name;
     }
     // Names are compared exactly.
     EXPECT_NE(manager.GetByName("Plain", false), manager.GetByName("plain", false));
@@ -137,13 +137,13 @@ audiolist1 = {
     EXPECT_EQ(manager.GetByName("right", false)->GetBufferPan(0), 10000);
 
     // Each type's volume reaches only its own sounds.
-    manager.SetVolume(0.6f, 0);
+    manager.SetVolume(0.6f, SoundType::Sound);
     EXPECT_EQ(half->GetBufferVolume(0), LinearToAttenuation(0.3f));
     EXPECT_EQ(music->GetBufferVolume(0), -1093);
-    manager.SetVolume(0.6f, 1);
+    manager.SetVolume(0.6f, SoundType::Music);
     EXPECT_EQ(music->GetBufferVolume(0), LinearToAttenuation(0.3f));
-    EXPECT_EQ(manager.GetVolume(0), 0.6f);
-    EXPECT_EQ(manager.GetVolume(1), 0.6f);
+    EXPECT_EQ(manager.GetVolume(SoundType::Sound), 0.6f);
+    EXPECT_EQ(manager.GetVolume(SoundType::Music), 0.6f);
 }
 
 TEST_F(SoundManagerTest, TheFirstOfTwoEqualNamesStays)
@@ -158,7 +158,7 @@ audiolist1 = {
     manager.LoadAudioList("audiolist1.audio", "audiolist1");
     ASSERT_EQ(reports.Count(), 1u);
     EXPECT_EQ(reports.Descriptions()[0], "File with the name twice already exists. (SoundManager::Add)");
-    EXPECT_EQ(manager.GetByName("twice", false)->GetType(), 0);
+    EXPECT_EQ(manager.GetByName("twice", false)->GetType(), SoundType::Sound);
     EXPECT_EQ(manager.GetStreamCount(), 0u);
 }
 
@@ -215,7 +215,7 @@ TEST_F(SoundManagerTest, ShutDownWhileMusicStreamsEndsTheThreadFirst)
 {
     WriteTestFile("audiolist.audio", R"(audiolist = { {Name="music1", File="music.ogg", Type=1} })");
     SoundManager manager(nullptr);
-    manager.SetVolume(1.0f, 1);
+    manager.SetVolume(1.0f, SoundType::Music);
     Sound* music = manager.GetByName("music1", false);
     ASSERT_EQ(music->PlayFadeIn(true), 0);
     bed.audio.Render(44100);

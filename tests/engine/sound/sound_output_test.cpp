@@ -28,7 +28,7 @@ TEST(SoundOutputTest, APlayedSoundReachesTheSdlOutput)
     {
         SoundManager manager(nullptr);
         ASSERT_NE(manager.GetDevice(), nullptr) << ReadTestFile("log.log");
-        manager.SetVolume(1.0f, 0);
+        manager.SetVolume(1.0f, SoundType::Sound);
         Sound* beep = manager.GetByName("beep", false);
         ASSERT_NE(beep, nullptr);
         ASSERT_EQ(beep->Play(false), 0);

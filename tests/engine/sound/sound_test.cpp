@@ -21,7 +21,7 @@ protected:
     SoundTestBed bed;
     std::unique_ptr<platform::AudioDevice> device = bed.audio.CreateDevice();
 
-    std::unique_ptr<Sound> Make(const std::string& file, int type, uint16_t cache = 1)
+    std::unique_ptr<Sound> Make(const std::string& file, SoundType type, uint16_t cache = 1)
     {
         return std::make_unique<Sound>(device.get(), file, type, cache);
     }
@@ -70,7 +70,7 @@ TEST_F(SoundTest, ASoundDecodedWholePlaysItsFileExactlyAndStopsAtTheEnd)
 {
     WriteSoundFile("click.ogg", MakeTone(0.1, 2, 44100, 880, 12000), 2, 44100);
     std::vector<int16_t> whole = DecodeSoundFile("click.ogg");
-    auto sound = Make("click.ogg", Sound::kTypeSound);
+    auto sound = Make("click.ogg", SoundType::Sound);
     ASSERT_FALSE(sound->IsSilent());
 
     EXPECT_EQ(sound->Play(false), 0);
@@ -90,7 +90,7 @@ TEST_F(SoundTest, EachBufferOfTheCacheIsOnePlayAtATime)
 {
     WriteSoundFile("pop.ogg", MakeTone(0.05, 1, 44100, 500, 3000), 1, 44100);
     std::vector<int16_t> whole = DecodeSoundFile("pop.ogg");
-    auto sound = Make("pop.ogg", Sound::kTypeSound, 3);
+    auto sound = Make("pop.ogg", SoundType::Sound, 3);
     EXPECT_EQ(sound->GetBufferCount(), 3);
     EXPECT_EQ(sound->Play(false), 0);
     bed.audio.Render(10);
@@ -112,7 +112,7 @@ TEST_F(SoundTest, EachBufferOfTheCacheIsOnePlayAtATime)
 TEST_F(SoundTest, VolumesMultiplyIntoTheBuffersAttenuation)
 {
     WriteSoundFile("pop.ogg", MakeTone(0.05, 1, 44100, 500, 3000), 1, 44100);
-    auto sound = Make("pop.ogg", Sound::kTypeSound, 2);
+    auto sound = Make("pop.ogg", SoundType::Sound, 2);
     // A list's "Volume" 0.5 goes in twice until the game sets its volumes.
     sound->SetVolumeAll(0.5f, 1.0f, 1.0f);
     sound->SetMasterVolume(0.5f);
@@ -137,7 +137,7 @@ TEST_F(SoundTest, VolumesMultiplyIntoTheBuffersAttenuation)
 TEST_F(SoundTest, PanAndFrequencyFollowTheirScales)
 {
     WriteSoundFile("pop.ogg", MakeTone(0.05, 1, 22050, 500, 3000), 1, 22050);
-    auto sound = Make("pop.ogg", Sound::kTypeSound, 2);
+    auto sound = Make("pop.ogg", SoundType::Sound, 2);
     EXPECT_EQ(sound->GetBufferFrequency(0), 22050u); // the file's own rate until set
 
     struct PanCase {
@@ -182,7 +182,7 @@ TEST_F(SoundTest, AStreamStaysContinuousAcrossManyLapsOfItsRing)
             for (int side = 0; side < 2; ++side)
                 reference.push_back(whole[i + (c.channels == 2 ? size_t(side) : 0)]);
 
-        auto music = Make("music.ogg", Sound::kTypeMusic);
+        auto music = Make("music.ogg", SoundType::Music);
         ASSERT_EQ(music->Play(true), 0);
         std::vector<int16_t> out = Stream(*music, 6 * 44100, c.passFrames);
         EXPECT_EQ(MismatchesAgainstLoop(out, reference), 0) << c.channels << " " << c.passFrames;
@@ -196,7 +196,7 @@ TEST_F(SoundTest, AStreamThatDoesNotLoopStopsWithinAPassOfItsEndAndRestartsFromT
     WriteSoundFile("theme.ogg", MakeTone(1.5, 2, 44100, 431, 10000), 2, 44100);
     std::vector<int16_t> whole = DecodeSoundFile("theme.ogg");
     const int frames = int(whole.size() / 2);
-    auto music = Make("theme.ogg", Sound::kTypeMusic);
+    auto music = Make("theme.ogg", SoundType::Music);
     ASSERT_EQ(music->Play(false), 0);
 
     std::vector<int16_t> out;
@@ -228,7 +228,7 @@ TEST_F(SoundTest, AStreamThatDoesNotLoopStopsOnThePassBeforeItsEnd)
         const int frames = int(DecodeSoundFile("theme.ogg").size() / 2);
         if (seconds == 1.5)
             ASSERT_EQ(frames % kPassFrames, 0) << frames;
-        auto music = Make("theme.ogg", Sound::kTypeMusic);
+        auto music = Make("theme.ogg", SoundType::Music);
         ASSERT_EQ(music->Play(false), 0);
         int passes = 0;
         while (music->IsPlaying(0) && passes < 100) {
@@ -247,7 +247,7 @@ TEST_F(SoundTest, APassThatSeesNoProgressLeavesTheRingAlone)
     WriteSoundFile("music.ogg", MakeTone(2.0, 2, 44100, 431, 10000), 2, 44100);
     std::vector<int16_t> whole = DecodeSoundFile("music.ogg");
     for (bool loop : {true, false}) {
-        auto music = Make("music.ogg", Sound::kTypeMusic);
+        auto music = Make("music.ogg", SoundType::Music);
         ASSERT_EQ(music->Play(loop), 0);
         std::vector<int16_t> out;
         for (int pass = 0; pass < 30; ++pass) {
@@ -269,7 +269,7 @@ TEST_F(SoundTest, AShortLoopingStreamPlaysItsSilenceOnceThenLoopsTheFile)
     WriteSoundFile("birds.ogg", MakeTone(0.3, 2, 44100, 612, 9000), 2, 44100);
     std::vector<int16_t> whole = DecodeSoundFile("birds.ogg");
     const size_t ringSamples = Sound::kRingBytes / 2;
-    auto ambience = Make("birds.ogg", Sound::kTypeMusic);
+    auto ambience = Make("birds.ogg", SoundType::Music);
     ASSERT_EQ(ambience->Play(true), 0);
     std::vector<int16_t> out = Stream(*ambience, 3 * 44100);
 
@@ -285,7 +285,7 @@ TEST_F(SoundTest, PlayingMusicThatPlaysChangesNothingButTheFade)
 {
     WriteSoundFile("music.ogg", MakeTone(1.0, 2, 44100, 431, 10000), 2, 44100);
     std::vector<int16_t> whole = DecodeSoundFile("music.ogg");
-    auto music = Make("music.ogg", Sound::kTypeMusic);
+    auto music = Make("music.ogg", SoundType::Music);
     ASSERT_EQ(music->Play(true), 0);
     std::vector<int16_t> out = Stream(*music, 4410);
     EXPECT_EQ(music->Play(true), -1);
@@ -300,7 +300,7 @@ TEST_F(SoundTest, FadesEndAfterThePassesTheFrameTimeGives)
     // Each pass moves the fade by frame time × 25.
     for (double fps : {60.0, 144.0, 333.0}) {
         const int passes = int(std::floor(fps / 25.0)) + 1;
-        auto music = Make("music.ogg", Sound::kTypeMusic);
+        auto music = Make("music.ogg", SoundType::Music);
         bed.Frame(1.0 / fps);
 
         ASSERT_EQ(music->PlayFadeIn(true), 0);
@@ -333,7 +333,7 @@ TEST_F(SoundTest, AMutedStreamIsNeitherFadedNorRefilledNorEnded)
 {
     WriteSoundFile("theme.ogg", MakeTone(1.0, 2, 44100, 431, 10000), 2, 44100);
     std::vector<int16_t> whole = DecodeSoundFile("theme.ogg");
-    auto music = Make("theme.ogg", Sound::kTypeMusic);
+    auto music = Make("theme.ogg", SoundType::Music);
     music->SetMasterVolume(0.0f);
     bed.Frame(1.0 / 60);
     ASSERT_EQ(music->PlayFadeIn(false), 0);
@@ -354,7 +354,7 @@ TEST_F(SoundTest, AMutedStreamIsNeitherFadedNorRefilledNorEnded)
 TEST_F(SoundTest, ASoundDecodedWholeIsNeverFaded)
 {
     WriteSoundFile("pop.ogg", MakeTone(0.5, 1, 44100, 500, 3000), 1, 44100);
-    auto sound = Make("pop.ogg", Sound::kTypeSound);
+    auto sound = Make("pop.ogg", SoundType::Sound);
     bed.Frame(1.0 / 60);
     EXPECT_EQ(sound->PlayFadeIn(false), 0);
     Stream(*sound, 4410);
@@ -369,7 +369,7 @@ TEST_F(SoundTest, StopRewindsAStreamAndStopAllEndsEveryPlay)
 {
     WriteSoundFile("music.ogg", MakeTone(2.0, 2, 44100, 431, 10000), 2, 44100);
     std::vector<int16_t> whole = DecodeSoundFile("music.ogg");
-    auto music = Make("music.ogg", Sound::kTypeMusic);
+    auto music = Make("music.ogg", SoundType::Music);
     music->Play(true);
     Stream(*music, 44100);
     music->Stop(0);
@@ -379,7 +379,7 @@ TEST_F(SoundTest, StopRewindsAStreamAndStopAllEndsEveryPlay)
     EXPECT_EQ(MismatchesAgainstLoop(out, whole), 0);
 
     WriteSoundFile("pop.ogg", MakeTone(0.5, 1, 44100, 500, 3000), 1, 44100);
-    auto sound = Make("pop.ogg", Sound::kTypeSound, 2);
+    auto sound = Make("pop.ogg", SoundType::Sound, 2);
     sound->Play(false);
     sound->Play(false);
     sound->StopAll();
@@ -393,7 +393,7 @@ TEST_F(SoundTest, LostBuffersAreRestoredWhenTheSoundIsNextPlayed)
 {
     WriteSoundFile("click.ogg", MakeTone(0.1, 2, 44100, 880, 12000), 2, 44100);
     std::vector<int16_t> whole = DecodeSoundFile("click.ogg");
-    auto sound = Make("click.ogg", Sound::kTypeSound, 2);
+    auto sound = Make("click.ogg", SoundType::Sound, 2);
     bed.audio.LoseBuffers();
     EXPECT_EQ(sound->Play(false), 0);
     std::string log = bed.Log();
@@ -406,7 +406,7 @@ TEST_F(SoundTest, LostBuffersAreRestoredWhenTheSoundIsNextPlayed)
     EXPECT_EQ(whole, bed.audio.Render(4410));
 
     WriteSoundFile("music.ogg", MakeTone(1.0, 2, 44100, 431, 10000), 2, 44100);
-    auto music = Make("music.ogg", Sound::kTypeMusic);
+    auto music = Make("music.ogg", SoundType::Music);
     bed.audio.LoseBuffers();
     EXPECT_EQ(music->Play(true), 0);
     std::vector<int16_t> out = bed.audio.Render(100);
@@ -426,7 +426,7 @@ TEST_F(SoundTest, ABadFileGivesASilentSound)
     // (three channels, no samples) are silent without a word.
     const Case cases[] = {{"missing.ogg", true}, {"noise.ogg", true}, {"surround.ogg", false}, {"empty.ogg", false}};
     for (const Case& c : cases) {
-        auto sound = Make(c.file, Sound::kTypeSound);
+        auto sound = Make(c.file, SoundType::Sound);
         EXPECT_TRUE(sound->IsSilent()) << c.file;
         EXPECT_EQ(bed.Log().find(std::string("sound file is bad: ") + c.file) != std::string::npos, c.logged)
             << c.file;
@@ -441,7 +441,7 @@ TEST_F(SoundTest, ABadFileGivesASilentSound)
     }
     EXPECT_NE(bed.Log().find("File not load: missing.ogg"), std::string::npos);
 
-    auto noDevice = std::make_unique<Sound>(nullptr, "click.ogg", Sound::kTypeSound, 1);
+    auto noDevice = std::make_unique<Sound>(nullptr, "click.ogg", SoundType::Sound, 1);
     EXPECT_TRUE(noDevice->IsSilent());
     EXPECT_EQ(noDevice->Play(false), -1);
 }
@@ -450,14 +450,14 @@ TEST_F(SoundTest, ASoundKeepsTheBuffersThatCouldBeMade)
 {
     WriteSoundFile("pop.ogg", MakeTone(0.05, 1, 44100, 500, 3000), 1, 44100);
     device->Faults().duplicatesLeft = 1;
-    auto sound = Make("pop.ogg", Sound::kTypeSound, 3);
+    auto sound = Make("pop.ogg", SoundType::Sound, 3);
     EXPECT_EQ(sound->GetBufferCount(), 2);
     EXPECT_EQ(sound->Play(false), 0);
     EXPECT_EQ(sound->Play(false), 1);
     EXPECT_EQ(sound->Play(false), -1);
 
     device->Faults().secondaryBuffer = true;
-    auto none = Make("pop.ogg", Sound::kTypeSound, 3);
+    auto none = Make("pop.ogg", SoundType::Sound, 3);
     EXPECT_TRUE(none->IsSilent());
     EXPECT_EQ(bed.Log().find("sound file is bad"), std::string::npos);
 }
