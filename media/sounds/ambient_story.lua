@@ -38,4 +38,4 @@ return m.finish(song, {
   {buffer = pad, level = -23, send = 0.5},
   {buffer = bells, level = -28, send = 0.7},
   {buffer = air, level = -33},
-}, 0.6, 0.9, -21)
+}, 0.6, 0.9)

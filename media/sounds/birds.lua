@@ -16,4 +16,4 @@ while t < length + A.fade - 1 do
 end
 b:highpass(150)
 b:reverb{room = 0.55, damp = 0.4, mix = 0.25, tail = 1}
-return A.finish(b, length, -25)
+return A.finish(b, length)

@@ -10,4 +10,4 @@ for i, n in ipairs({"D4", "A4", "F#5", "A5", "D6"}) do
          amp = 0.1, pan = (i - 3) * 0.3}
 end
 fx.sparkle(b, 0.2, 1.0, 26, 3000, 10000, 0.06, 1)
-return fx.finish(b, 0.7, 0.88)
+return fx.finish(b, 0.7)

@@ -6,4 +6,4 @@ b:noise{t = 0, dur = 0.1, a = 0.001, d = 0.45, s = 0, r = 0.3, color = "pink", f
         q = 0.9, amp = 0.8}
 fx.crack(b, 0, 0.35, 0, 1800)
 fx.grains(b, 0.05, 0.5, 18, 2000, 0.15, 0.8)
-return fx.finish(b, 0.45, 0.88)
+return fx.finish(b, 0.45)

@@ -8,4 +8,4 @@ for i = 1, 9 do
   fx.tink(b, 0.02 + rand() * 0.4 * (i / 9), rand(2600, 7500), rand(0.06, 0.16), rand(-0.7, 0.7))
 end
 fx.grains(b, 0.01, 0.25, 14, 7000, 0.12, 0.7)
-return fx.finish(b, 0.45, 0.85)
+return fx.finish(b, 0.45)

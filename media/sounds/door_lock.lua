@@ -9,4 +9,4 @@ for i = 0, 15 do
 end
 b:noise{t = 0, dur = 1.9, a = 0.05, d = 0.2, s = 0.8, r = 0.1, color = "brown", filter = "bp", fc = 400, q = 2, amp = 0.25}
 b:cut(2.0)
-return fx.level(b, 0.8)
+return fx.level(b)

@@ -3,4 +3,4 @@ local fx = use "fx"
 local b = buffer()
 fx.tick(b, 0, 2600, 0.5)
 fx.tink(b, 0.005, 5200, 0.05)
-return fx.finish(b, 0.3, 0.6)
+return fx.finish(b, 0.3)

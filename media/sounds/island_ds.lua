@@ -6,4 +6,4 @@ b:tone{t = 0, f = 440, f1 = 110, glide = 1.6, wave = "tri", detune = 15, dur = 1
 fx.whoosh(b, 0, 1.7, 4000, 300, 0.25, 0, 1.5)
 fx.rumble(b, 0.8, 1.5, 0.5, 180)
 fx.sparkle(b, 0, 1.2, 10, 3000, 8000, 0.04, 0.9)
-return fx.finish(b, 0.65, 0.85)
+return fx.finish(b, 0.65)

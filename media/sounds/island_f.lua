@@ -7,4 +7,4 @@ b:tone{t = 0, f = 55, f1 = 110, glide = 1.6, wave = "saw", detune = 12, dur = 1.
 b:lowpass({{0, 300}, {1.8, 1500}}, 1.5)
 fx.whoosh(b, 0.4, 1.6, 300, 3000, 0.2, 0, 1.5)
 fx.sparkle(b, 1.2, 0.9, 10, 3000, 8000, 0.04, 0.8)
-return fx.finish(b, 0.7, 0.85)
+return fx.finish(b, 0.7)

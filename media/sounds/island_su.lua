@@ -6,4 +6,4 @@ b:noise{t = 0, dur = 1.1, a = 0.2, d = 0.4, s = 0.7, r = 0.3, color = "brown", f
         amp = 0.5}
 fx.grains(b, 0.1, 1.3, 30, 1400, 0.12, 0.6)
 fx.thump(b, 1.3, 110, 50, 0.3, 0.5)
-return fx.finish(b, 0.55, 0.85)
+return fx.finish(b, 0.55)

@@ -24,4 +24,4 @@ for _, t in ipairs({6.5, 21, 33.5}) do
   end
 end
 b:reverb{room = 0.7, damp = 0.5, mix = 0.3, tail = 1.5}
-return A.finish(b, length, -26)
+return A.finish(b, length)

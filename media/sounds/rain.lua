@@ -14,4 +14,4 @@ end
 for i = 1, length * 2 do A.drop(b, rand() * (length + A.fade), rand(900, 2200), rand(0.03, 0.08), rand(-0.8, 0.8)) end
 b:highpass(60)
 b:reverb{room = 0.5, damp = 0.6, mix = 0.15, tail = 1}
-return A.finish(b, length, -23)
+return A.finish(b, length)

@@ -6,4 +6,4 @@ fx.rumble(b, 0.4, 3.2, 0.9, 160)
 fx.rumble(b, 0.5, 1.2, 0.6, 400)
 fx.crack(b, 0.45, 0.25, 0.3, 800)
 b:reverb{room = 0.85, damp = 0.5, mix = 0.3, tail = 2}
-return fx.level(b, 0.85)
+return fx.level(b)

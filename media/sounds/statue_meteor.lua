@@ -9,4 +9,4 @@ b:noise{t = 1.2, dur = 0.1, a = 0.001, d = 0.6, s = 0, r = 0.4, color = "pink", 
         amp = 0.7}
 fx.grains(b, 1.25, 0.8, 30, 1800, 0.15, 0.8)
 fx.sparkle(b, 1.25, 0.9, 12, 3000, 9000, 0.05, 1)
-return fx.finish(b, 0.7, 0.88)
+return fx.finish(b, 0.7)

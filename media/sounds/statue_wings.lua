@@ -8,4 +8,4 @@ for i, t in ipairs({0, 0.75}) do
 end
 fx.whoosh(b, 0, 1.6, 800, 4000, 0.2, 0, 1.2)
 fx.sparkle(b, 0.5, 1.5, 16, 3000, 9000, 0.04, 1)
-return fx.finish(b, 0.7, 0.85)
+return fx.finish(b, 0.7)

@@ -8,4 +8,4 @@ end
 wah(0, note "G4", note "F#4")
 wah(0.24, note "D#4", note "C#4")
 b:lowpass({{0, 2400}, {0.6, 700}}, 1.4)
-return fx.finish(b, 0.3, 0.6)
+return fx.finish(b, 0.3)

@@ -9,4 +9,4 @@ end
 m.softpad(b, 0.7, notenum "D4", 0.6, 0.12, -0.3)
 m.softpad(b, 0.7, notenum "F4", 0.6, 0.1, 0.3)
 m.softpad(b, 0.7, notenum "A4", 0.6, 0.08, 0)
-return fx.finish(b, 0.6, 0.8)
+return fx.finish(b, 0.6)

@@ -9,5 +9,4 @@ tock(0.0, 1320, 0.55)
 tock(0.5, 990, 0.45)
 b:reverb{room = 0.3, damp = 0.5, mix = 0.12, tail = 0.5}
 b:wrap(1.0)
-b:normalize(0.8)
-return b, {loop = true}
+return fx.level(b, true), {loop = true}

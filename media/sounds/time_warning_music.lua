@@ -40,4 +40,4 @@ return m.finish(song, {
   {buffer = pad, level = -28, send = 0.4},
   {buffer = lead, level = -21, send = 0.4},
   {buffer = drums, level = -26, send = 0.08},
-}, 0.3, 0.6, -18)
+}, 0.3, 0.6)

@@ -10,4 +10,4 @@ for i = 1, 14 do
 end
 fx.thump(b, t, 120, 60, 0.2, 0.5)
 fx.grains(b, 0, t + 0.2, 20, 4000, 0.1, 0.8)
-return fx.finish(b, 0.45, 0.85)
+return fx.finish(b, 0.45)

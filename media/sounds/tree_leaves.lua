@@ -8,4 +8,4 @@ for i = 1, 120 do
 end
 b:noise{t = 0, dur = 1.2, a = 0.5, d = 0.5, s = 0.5, r = 0.6, color = "pink", filter = "bp", fc = 3500, q = 0.8, amp = 0.12}
 b:reverb{room = 0.4, damp = 0.5, mix = 0.15, tail = 0.8}
-return fx.level(b, 0.8)
+return fx.level(b)

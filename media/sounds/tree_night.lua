@@ -16,4 +16,4 @@ b:noise{t = 0, dur = 4, a = 1, d = 1, s = 0.6, r = 2, color = "pink", filter = "
         amp = 0.15}
 b:reverb{room = 0.8, damp = 0.5, mix = 0.3, tail = 2}
 b:fade(0.2, 1.5)
-return fx.level(b, 0.75)
+return fx.level(b)

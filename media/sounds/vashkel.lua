@@ -20,4 +20,4 @@ end
 drops:delay{time = 0.43, feedback = 0.45, mix = 0.5, damp = 2500, tail = 3}
 b:mix(drops, 0, 0.8)
 b:reverb{room = 0.92, damp = 0.4, mix = 0.4, tail = 3}
-return A.finish(b, length, -24)
+return A.finish(b, length)

@@ -8,4 +8,4 @@ for i = 1, 40 do
   b:noise{t = rand() * 1.3, dur = 0.002, a = 0.0002, d = 0.006, s = 0, r = 0.006, filter = "hp", fc = rand(2000, 5000),
           amp = rand(0.1, 0.35), pan = rand(-0.5, 0.5)}
 end
-return fx.finish(b, 0.5, 0.85)
+return fx.finish(b, 0.5)

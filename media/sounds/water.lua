@@ -9,4 +9,4 @@ for i = 1, length * 22 do
   A.drop(b, rand() * (length + A.fade), rand(350, 1300), rand(0.03, 0.1), rand(-0.8, 0.8))
 end
 b:reverb{room = 0.5, damp = 0.5, mix = 0.2, tail = 1}
-return A.finish(b, length, -23)
+return A.finish(b, length)

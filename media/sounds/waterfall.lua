@@ -10,4 +10,4 @@ for i = 1, 80 do
   b:tone{t = rand() * 3.5, f = rand(400, 1200), f1 = rand(1200, 2000), glide = 0.03, dur = 0.02, a = 0.001, d = 0.05, s = 0,
          r = 0.03, amp = rand(0.02, 0.06), pan = rand(-0.8, 0.8)}
 end
-return fx.finish(b, 0.6, 0.85)
+return fx.finish(b, 0.6)

@@ -5,4 +5,4 @@ b:noise{t = 0, dur = 0.8, a = 0.1, d = 0.3, s = 0.7, r = 0.2, color = "brown", f
         q = 1.5, amp = 0.8}
 fx.grains(b, 0, 0.9, 40, 1500, 0.15, 0.5)
 fx.thump(b, 0.85, 120, 50, 0.3, 0.7)
-return fx.finish(b, 0.5, 0.85)
+return fx.finish(b, 0.5)

@@ -6,4 +6,4 @@ b:noise{t = 0, dur = 2.2, a = 0.4, d = 0.6, s = 0.6, r = 0.6, color = "brown", f
         amp = 0.5}
 fx.grains(b, 0.2, 2.4, 40, 1200, 0.12, 0.6)
 fx.glow(b, 0.8, 1.8, note "D3", 0.2)
-return fx.finish(b, 0.6, 0.85)
+return fx.finish(b, 0.6)

@@ -16,4 +16,4 @@ end
 m.bass(b, t, 38, 1.3, 0.4)
 fx.sparkle(b, t, 1.2, 24, 3000, 10000, 0.05, 1)
 b:lowpass(9000)
-return fx.finish(b, 0.7, 0.88)
+return fx.finish(b, 0.7)

@@ -8,4 +8,4 @@ A.bed(b, length, {fc = A.wander(length, 5, 1300, 2400), q = 8, amp = 0.25, pan =
 A.bed(b, length, {color = "brown", filter = "lp", fc = 180, amp = 0.4})
 b:envelope(A.wander(length, 3, 0.35, 1.0))
 b:reverb{room = 0.6, damp = 0.5, mix = 0.2, tail = 1}
-return A.finish(b, length, -23)
+return A.finish(b, length)

@@ -99,25 +99,6 @@ double Buffer::Rms() const
     return count ? std::sqrt(sum / count) : 0.0;
 }
 
-double Buffer::LoudestRms(double window) const
-{
-    size_t w = std::max<size_t>(1, std::min(Frames(), SecondsToFrames(window)));
-    auto energy = [&](size_t i) {
-        double e = 0.0;
-        for (const auto& c : mChannels)
-            e += double(c[i]) * c[i];
-        return e / mChannels.size();
-    };
-    double sum = 0.0, best = 0.0;
-    for (size_t i = 0; i < Frames(); ++i) {
-        sum += energy(i);
-        if (i >= w)
-            sum -= energy(i - w);
-        best = std::max(best, sum);
-    }
-    return std::sqrt(best / w);
-}
-
 void Buffer::Normalize(double peak)
 {
     float current = Peak();

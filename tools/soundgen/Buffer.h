@@ -44,8 +44,6 @@ public:
     float Peak() const;
     // Root mean square over the whole buffer and all channels.
     double Rms() const;
-    // The RMS of the loudest stretch of `window` seconds.
-    double LoudestRms(double window) const;
     void Normalize(double peak);
     void Fade(double inSeconds, double outSeconds);
     void Reverse();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 
 namespace soundgen {
 
@@ -203,6 +204,56 @@ void ApplyEnvelope(Buffer& b, const Curve& level)
         auto& ch = b.Channel(c);
         for (size_t i = 0; i < ch.size(); ++i)
             ch[i] = static_cast<float>(ch[i] * level.At(double(i) / kRate));
+    }
+}
+
+void Limit(Buffer& b, double ceiling, double lookahead, double release, bool loop)
+{
+    const long n = static_cast<long>(b.Frames());
+    const long ahead = std::max<long>(1, static_cast<long>(SecondsToFrames(lookahead)));
+    if (n == 0 || ceiling <= 0.0)
+        return;
+    // The gain each frame needs on its own.
+    std::vector<double> need(n, 1.0);
+    for (int c = 0; c < b.Channels(); ++c) {
+        const std::vector<float>& s = b.Channel(c);
+        for (long i = 0; i < n; ++i)
+            if (std::fabs(s[i]) > ceiling)
+                need[i] = std::min(need[i], ceiling / std::fabs(s[i]));
+    }
+    // Outside the sound a one-shot is silent; a loop goes round.
+    auto needAt = [&](long j) { return loop ? need[((j % n) + n) % n] : (j >= 0 && j < n ? need[j] : 1.0); };
+    // The hold: the lowest need of the frame and the `ahead` after it, with a
+    // release back up that never rises above it. It starts a lap early for a
+    // loop, so the state at the loop's end leads into its start.
+    const long first = loop ? -n : -ahead;
+    std::vector<double> hold(static_cast<size_t>(n + ahead)); // frames -ahead .. n-1
+    const double back = 1.0 - std::exp(-1.0 / std::max(1.0, release * kRate));
+    std::deque<long> lows; // frames of rising need, front the lowest
+    double level = 1.0;
+    for (long j = first, next = first; j < n; ++j) {
+        for (; next <= j + ahead; ++next) {
+            while (!lows.empty() && needAt(lows.back()) >= needAt(next))
+                lows.pop_back();
+            lows.push_back(next);
+        }
+        while (lows.front() < j)
+            lows.pop_front();
+        level = std::min(needAt(lows.front()), level + (1.0 - level) * back);
+        if (j >= -ahead)
+            hold[j + ahead] = level;
+    }
+    // The gain: the mean hold of the frame and the `ahead` before it. Each of
+    // those holds at most a peak's need, so the ramp is down when the peak comes.
+    double sum = 0.0;
+    for (long k = 0; k < ahead; ++k)
+        sum += hold[k];
+    for (long i = 0; i < n; ++i) {
+        sum += hold[i + ahead];
+        double gain = sum / (ahead + 1);
+        sum -= hold[i];
+        for (int c = 0; c < b.Channels(); ++c)
+            b.Channel(c)[i] = static_cast<float>(b.Channel(c)[i] * gain);
     }
 }
 

@@ -32,6 +32,10 @@ void Tremolo(Buffer& b, double rate, double depth);
 // A slow chorus; a mono buffer becomes stereo (the voices spread apart).
 void Chorus(Buffer& b, double rate, double depthMs, double mix);
 void ApplyEnvelope(Buffer& b, const Curve& level);
+// Holds the peaks at `ceiling`: the gain falls ahead of a peak over
+// `lookahead` seconds and comes back over about `release` seconds, so a
+// loud attack is tamed without a click. A loop's gain wraps round its seam.
+void Limit(Buffer& b, double ceiling, double lookahead, double release, bool loop);
 // Cuts the end where every channel stays below the level.
 void TrimSilence(Buffer& b, double level);
 

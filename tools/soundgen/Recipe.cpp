@@ -14,6 +14,7 @@ extern "C" {
 #include <stdexcept>
 
 #include "tools/soundgen/Effects.h"
+#include "tools/soundgen/Loudness.h"
 #include "tools/soundgen/Rng.h"
 #include "tools/soundgen/Voices.h"
 
@@ -443,9 +444,19 @@ int BufRms(lua_State* L)
     return 1;
 }
 
-int BufLoudest(lua_State* L)
+// b:loudness() is the loudest 400 ms, b:loudness(true) the whole sound (LUFS).
+int BufLoudness(lua_State* L)
 {
-    lua_pushnumber(L, CheckBuffer(L, 1).LoudestRms(OptNumber(L, 2, 0.4)));
+    const Buffer& b = CheckBuffer(L, 1);
+    lua_pushnumber(L, lua_toboolean(L, 2) ? MeanLoudness(b) : MomentaryLoudness(b));
+    return 1;
+}
+
+// b:limit(ceiling [, loop]): peaks held at the ceiling; a loop's gain wraps.
+int BufLimit(lua_State* L)
+{
+    Limit(CheckBuffer(L, 1), CheckNumber(L, 2), 0.002, 0.08, lua_toboolean(L, 3));
+    lua_settop(L, 1);
     return 1;
 }
 
@@ -711,7 +722,8 @@ int Use(lua_State* L)
 const luaL_Reg kBufferMethods[] = {{"tone", Guarded<BufTone>}, {"fm", Guarded<BufFm>}, {"bell", Guarded<BufBell>},
     {"pluck", Guarded<BufPluck>}, {"noise", Guarded<BufNoise>}, {"mix", Guarded<BufMix>}, {"gain", Guarded<BufGain>},
     {"normalize", Guarded<BufNormalize>}, {"peak", Guarded<BufPeak>}, {"rms", Guarded<BufRms>},
-    {"loudest", Guarded<BufLoudest>}, {"fade", Guarded<BufFade>}, {"reverse", Guarded<BufReverse>},
+    {"loudness", Guarded<BufLoudness>}, {"limit", Guarded<BufLimit>},
+    {"fade", Guarded<BufFade>}, {"reverse", Guarded<BufReverse>},
     {"stereo", Guarded<BufStereo>}, {"length", Guarded<BufLength>}, {"pad", Guarded<BufPad>},
     {"trim", Guarded<BufTrim>}, {"cut", Guarded<BufCut>}, {"copy", Guarded<BufCopy>}, {"wrap", Guarded<BufWrap>},
     {"loopfade", Guarded<BufLoopFade>}, {"lowpass", Guarded<BufFilter<FilterType::Lowpass>>},

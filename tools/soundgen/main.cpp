@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tools/soundgen/Effects.h"
+#include "tools/soundgen/Loudness.h"
 #include "tools/soundgen/OggWriter.h"
 #include "tools/soundgen/Recipe.h"
 #include "tools/soundgen/Rng.h"
@@ -91,8 +92,8 @@ int main(int argc, char** argv)
         dep << "\n";
     }
     if (verbose)
-        std::printf("%s: %.2f s, %d ch, peak %.1f dB, loudest 0.4 s %.1f dB RMS%s\n", name.c_str(), sound.Seconds(),
-            sound.Channels(), 20.0 * std::log10(std::max(peak, 1e-6f)),
-            20.0 * std::log10(std::max(sound.LoudestRms(0.4), 1e-6)), result.loop ? ", loop" : "");
+        std::printf("%s: %.2f s, %d ch, peak %.1f dB, loudness %.1f LUFS (loudest 400 ms), %.1f LUFS (whole)%s\n",
+            name.c_str(), sound.Seconds(), sound.Channels(), 20.0 * std::log10(std::max(peak, 1e-6f)),
+            MomentaryLoudness(sound), MeanLoudness(sound), result.loop ? ", loop" : "");
     return 0;
 }

@@ -1,6 +1,7 @@
 -- Ambience loops: steady beds of filtered noise with scattered events,
 -- cross-faded at the seam so the stream can wrap to its start unnoticed.
 local fx = use "fx"
+local loudness = use "loudness"
 local A = {}
 
 A.fade = 3  -- seconds of cross-fade at the seam
@@ -28,12 +29,11 @@ function A.bed(b, length, opts)
           pan = opts.pan or 0}
 end
 
--- Finishes a loop: cross-fade the seam, level it.
-function A.finish(b, length, loudness)
+-- Finishes a loop: cross-fade the seam, then the loudness of its kind
+-- ("ambience" unless told).
+function A.finish(b, length, kind)
   b:loopfade(length, A.fade)
-  local rms = b:rms()
-  if rms > 0 then b:gain(10 ^ ((loudness or -22) / 20) / rms) end
-  if b:peak() > 0.9 then b:normalize(0.9) end
+  loudness.set(b, kind or "ambience", true)
   return b, {loop = true, quality = 0.3}
 end
 

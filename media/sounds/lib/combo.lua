@@ -22,7 +22,7 @@ function combo.step(k)
   else
     fx.sparkle(b, 0.05, 0.25, 2 + k, 5000, 9000, 0.04, 0.6)
   end
-  return fx.finish(b, 0.5, 0.85)
+  return fx.finish(b, 0.5)
 end
 
 return combo

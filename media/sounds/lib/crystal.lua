@@ -13,7 +13,7 @@ function crystal.chord(notes, falling)
   end
   fx.glow(b, 0, 1.8, note(notes[1]) / 2, 0.2)
   fx.sparkle(b, 0.2, 1.2, 10, 3000, 9000, 0.04, 0.9)
-  return fx.finish(b, 0.75, 0.85)
+  return fx.finish(b, 0.75)
 end
 
 return crystal

@@ -1,6 +1,7 @@
 -- Building blocks of the game's sound effects. Every function adds into a
 -- buffer `b` at time `t` (seconds) and returns nothing; randomness comes from
 -- rand(), which is seeded by the sound's name.
+local loudness = use "loudness"
 local fx = {}
 
 -- A bright struck chime.
@@ -94,20 +95,16 @@ function fx.tick(b, t, f, amp, pan)
          amp = (amp or 0.5) * 0.4, pan = pan or 0}
 end
 
--- Levels a one-shot: `peak` is its peak, and long swells are held down so
--- that no effect is louder than -15 dB RMS over its loudest 0.4 s.
-function fx.level(b, peak)
-  b:normalize(peak or 0.85)
-  local loudest = b:loudest(0.4)
-  local cap = 10 ^ (-15 / 20)
-  if loudest > cap then b:gain(cap / loudest) end
-  return b
+-- Levels a one-shot to the loudness every effect shares; `loop` for an
+-- effect that is played looping.
+function fx.level(b, loop)
+  return loudness.set(b, "effect", loop)
 end
 
 -- The usual finish of a one-shot: a little room, then the level.
-function fx.finish(b, room, peak)
+function fx.finish(b, room)
   b:reverb{room = room or 0.45, damp = 0.5, mix = 0.18, tail = 1.2}
-  return fx.level(b, peak)
+  return fx.level(b)
 end
 
 return fx

@@ -2,6 +2,7 @@
 -- melody writer, and the finishing of seamless loops. Pitches are MIDI note
 -- numbers (60 = middle C); times inside a song are in beats.
 local fx = use "fx"
+local loudness = use "loudness"
 local M = {}
 
 M.scales = {
@@ -327,8 +328,8 @@ end
 
 -- Mixes the buses into a stereo loop: each bus at its loudness `level` (dB
 -- RMS), reverb on a send, the tail folded onto the start so the loop is
--- seamless, then the whole at one loudness for every loop of the game.
-function M.finish(song, buses, send, room, loudness)
+-- seamless, then the whole at the loudness of the game's music.
+function M.finish(song, buses, send, room)
   local out = buffer(song.length, 2)
   local wet = buffer(song.length, 2)
   for _, bus in ipairs(buses) do
@@ -342,8 +343,7 @@ function M.finish(song, buses, send, room, loudness)
   out:mix(wet, 0, send or 0.5)
   out:highpass(30)
   out:wrap(song.length)
-  M.level(out, loudness or -19)
-  if out:peak() > 0.9 then out:normalize(0.9) end
+  loudness.set(out, "music", true)
   return out, {loop = true, quality = 0.35}
 end
 

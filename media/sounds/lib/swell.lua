@@ -18,7 +18,7 @@ function swell.cue(root, scale)
   b:chorus(0.2, 5, 0.5)
   b:reverb{room = 0.85, damp = 0.45, mix = 0.35, tail = 3}
   b:fade(0, 1.5)
-  return fx.level(b, 0.8)
+  return fx.level(b)
 end
 
 return swell
