@@ -4,6 +4,7 @@
 #include "engine/App/TimerManager.h"
 #include "engine/File/FileSysManager.h"
 #include "engine/Gui/CursorManager.h"
+#include "engine/Gui/FontManager.h"
 #include "engine/Gui/GuiManager.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Particle/ParticleManager.h"
@@ -34,7 +35,9 @@ Application::~Application()
 {
     DeleteManager(mInputManager);
     DeleteManager(mFileSysManager);
+    // The windows' widgets hold fonts: the fonts go after them.
     DeleteManager(mGuiManager);
+    DeleteManager(mFontManager);
     // Before the sprite manager: the emitters hand their sprites back to it.
     DeleteManager(mParticleManager);
     // Sprites hand their textures back while the render system still exists.
@@ -80,6 +83,7 @@ int Application::Run(const std::string& title, int width, int height, bool windo
     mSpriteManager = new SpriteManager();
     mSoundManager = new SoundManager(mWindow);
     mGuiManager = new GuiManager();
+    mFontManager = new FontManager();
     mParticleManager = new ParticleManager();
     mCursorManager = new CursorManager();
 

@@ -31,6 +31,8 @@ public:
 
     // The key went down since the last sample.
     bool IsKeyPressed(uint8_t key) const;
+    // This sample's 256 key entries (bit 7 down, bit 0 toggled).
+    const uint8_t* GetKeyboardState() const { return mKeys; }
     bool IsMouseDown() const { return mButtons[0] != 0; }
     // The left button went down since the last sample.
     bool IsMouseClicked() const { return mPrevButtons[0] == 0 && mButtons[0] != 0; }

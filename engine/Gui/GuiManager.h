@@ -1,15 +1,43 @@
 #pragma once
+#include "engine/Gui/GuiContainer.h"
 #include "engine/Util/Singleton.h"
 
+#include <deque>
+#include <string>
+
 // Owns the GUI windows, updates them once per frame and queues the events
-// that the screens read.
-class GuiManager : public Singleton<GuiManager> {
+// that the screens read: every change of an element's mouse state.
+class GuiManager : public GuiContainer, public Singleton<GuiManager> {
 public:
     GuiManager() = default;
-    virtual ~GuiManager() = default;
+    ~GuiManager() override;
 
-    void Update() {}
-    void PopEvent() {}
+    // Loads the window of that table from the file and keeps it; a missing
+    // table is reported and an empty window is returned.
+    GuiContainer* CreateContainer(const std::string& file, const std::string& table);
+
+    // Every window, in creation order.
+    void Update() override;
+    // Screens draw the windows they want themselves.
+    void Render() override {}
+
+    // Queues the element with the state it has now.
+    void PushEvent(GuiElement* element);
+    // The element of the oldest event, while the element is still in the
+    // state it was queued with; null otherwise and when nothing is queued.
+    // So a click reaches the screens once, however many older events of the
+    // same element wait before it.
+    GuiElement* GetEvent() const;
+    // Removes the oldest event; the frame calls it once.
+    void PopEvent();
+    size_t GetEventCount() const { return mEvents.size(); }
 
     static GuiManager* GetSingleton();
+
+private:
+    struct Event {
+        GuiElement* element;
+        int state;
+    };
+    std::deque<Event> mEvents;
 };

@@ -32,3 +32,5 @@ orv_art(particles OUTPUTS particle_dot.png particle_glow.png particle_spark.png 
         particle_star8.png particle_ring.png particle_flare.png particle_ray.png particle_puff.png
         particle_shard.png particle_flake.png particle_arrow.png particle_chain.png particle_stone.png
         particle_swirl.png line01.png)
+# The GUI skin and the sample window that uses every widget kind with it.
+orv_art(gui OUTPUTS gui_skin.png sample.gui)

@@ -17,6 +17,11 @@
 --               decoded without fault, streamed when type is 1, joining its end to its
 --               start without a click when loop, with exactly k buffers when cache is given
 --   levels    = {worlds = {11, 11, ...}}         every level file, valid and winnable
+--   windows   = {{file = f, name = w, widgets = {{name = n, type = t}, ...}}}
+--               window w of the ".gui" file f, loaded by the engine's reader, with a
+--               widget of each name of that type ("button", "text", "checkbox",
+--               "slider", "list", "edit", "image"); besides, every ".gui" file of the
+--               data directory loads without a report, with its pictures and fonts
 manifest = {
   files = {"config.cfg", "loading_bk.jpg"},
   scripts = {

@@ -185,7 +185,8 @@ private:
     static inline ManagerWatch* gWatch = nullptr;
 };
 
-// Each hook sees the managers it relies on; sprites go before the render
+// Each hook sees the managers it relies on; the GUI's widgets go before the
+// fonts they hold; sprites go before the render
 // system (they hand their textures back), particles before sprites (the
 // emitters hand their sprites back), and the timer outlives the sound
 // manager, whose streaming thread reads the frame time until it ends.
@@ -212,6 +213,7 @@ TEST(ApplicationManagers, AreMadeAndDeletedInTheirOrder)
         "+SpriteManager",
         "+SoundManager",
         "+GuiManager",
+        "+FontManager",
         "+ParticleManager",
         "+CursorManager",
         "Init",
@@ -219,6 +221,7 @@ TEST(ApplicationManagers, AreMadeAndDeletedInTheirOrder)
         "-InputManager",
         "-FileSysManager",
         "-GuiManager",
+        "-FontManager",
         "-ParticleManager",
         "-SpriteManager",
         "-CursorManager",

@@ -4,6 +4,16 @@
 // own script reader and sound code where the engine has them.
 #include "ArtData.h"
 #include "engine/File/FileSysManager.h"
+#include "engine/Gui/Font.h"
+#include "engine/Gui/GuiButton.h"
+#include "engine/Gui/GuiCheckBox.h"
+#include "engine/Gui/GuiEdit.h"
+#include "engine/Gui/GuiFind.h"
+#include "engine/Gui/GuiImage.h"
+#include "engine/Gui/GuiList.h"
+#include "engine/Gui/GuiSlider.h"
+#include "engine/Gui/GuiText.h"
+#include "engine/Render/Sprite.h"
 #include "engine/Particle/ParticleSystem.h"
 #include "engine/Render/AnimSprite.h"
 #include "engine/Script/LuaLoops.h"
@@ -12,6 +22,7 @@
 #include "engine/Sound/Sound.h"
 #include "engine/Sound/SoundManager.h"
 #include "support/Reports.h"
+#include "support/GuiHarness.h"
 #include "support/SoundTestBed.h"
 #include "support/SpriteHarness.h"
 #include "tools/levelc/LevelCheck.h"
@@ -57,6 +68,11 @@ struct SoundNeed {
     int cache = 0;
 };
 
+struct WindowNeed {
+    std::string file, name;
+    std::vector<std::pair<std::string, std::string>> widgets; // name, type
+};
+
 struct Manifest {
     std::vector<std::string> files;
     std::vector<ScriptNeed> scripts;
@@ -64,6 +80,7 @@ struct Manifest {
     std::vector<ParticleNeed> particles;
     std::vector<SoundNeed> sounds;
     std::vector<int> worlds;
+    std::vector<WindowNeed> windows;
 };
 
 std::string Text(const LuaObject& o)
@@ -133,6 +150,15 @@ void ReadManifest(const std::string& path, Manifest& m)
         need.loop = Flag(e, "loop");
         need.cache = static_cast<int>(Number(e, "cache", 0));
         m.sounds.push_back(need);
+    });
+    ForEachElement(manifest.GetField("windows"), [&](const LuaObject& w) {
+        WindowNeed need;
+        need.file = Text(w.GetField("file"));
+        need.name = Text(w.GetField("name"));
+        ForEachElement(w.GetField("widgets"), [&](const LuaObject& e) {
+            need.widgets.push_back({Text(e.GetField("name")), Text(e.GetField("type"))});
+        });
+        m.windows.push_back(need);
     });
     ForEachElement(manifest.GetField("levels").GetField("worlds"),
         [&](const LuaObject& w) { m.worlds.push_back(static_cast<int>(w.ToNumber())); });
@@ -452,4 +478,153 @@ TEST(MediaManifest, EveryLevelIsThereValidAndWinnable)
             }
         }
     }
+}
+
+namespace {
+
+// The widget of that name in the window, when it is of the named type.
+bool HasWidget(const GuiContainer* window, const std::string& name, const std::string& type)
+{
+    if (type == "button")
+        return Find<GuiButton>(window, name);
+    if (type == "text")
+        return Find<GuiText>(window, name);
+    if (type == "checkbox")
+        return Find<GuiCheckBox>(window, name);
+    if (type == "slider")
+        return Find<GuiSlider>(window, name);
+    if (type == "list")
+        return Find<GuiList>(window, name);
+    if (type == "edit")
+        return Find<GuiEdit>(window, name);
+    if (type == "image")
+        return Find<GuiImage>(window, name);
+    ADD_FAILURE() << "no widget type " << type;
+    return false;
+}
+
+// The names of the global tables of a script in the data directory.
+std::vector<std::string> GlobalTables(const std::string& file)
+{
+    std::vector<std::string> names;
+    artdata::Script script(file);
+    EXPECT_EQ(script.Error(), "") << file;
+    lua_State* state = script.L();
+    lua_pushvalue(state, LUA_GLOBALSINDEX);
+    lua_pushnil(state);
+    while (lua_next(state, -2)) {
+        if (lua_type(state, -2) == LUA_TSTRING && lua_istable(state, -1))
+            names.emplace_back(lua_tostring(state, -2));
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
+    for (const char* library : {"string", "table", "math", "coroutine", "_G"})
+        names.erase(std::remove(names.begin(), names.end(), library), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST(MediaManifest, EveryWindowHasItsWidgetsOfTheirTypes)
+{
+    GuiHarness engine;
+    engine.files.AddDirectory(kMedia);
+    ASSERT_FALSE(TheManifest().windows.empty());
+    for (const auto& need : TheManifest().windows) {
+        SCOPED_TRACE(need.file + ": " + need.name);
+        // Any report (a missing file or table, a name taken twice) fails the test.
+        GuiContainer* window = engine.gui.CreateContainer(need.file, need.name);
+        for (const auto& [name, type] : need.widgets) {
+            EXPECT_TRUE(HasWidget(window, name, type)) << name << " is no " << type;
+        }
+    }
+}
+
+TEST(MediaManifest, EveryWindowFileLoadsWithItsPicturesAndFonts)
+{
+    GuiHarness engine;
+    engine.files.AddDirectory(kMedia);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kMedia)) {
+        if (entry.path().extension() != ".gui")
+            continue;
+        ++files;
+        const std::string file = entry.path().filename().string();
+        for (const std::string& table : GlobalTables(file)) {
+            SCOPED_TRACE(file + ": " + table);
+            engine.gui.CreateContainer(file, table);
+        }
+    }
+    EXPECT_GE(files, 1);
+    // Every picture any window or font asked for was found, and every font has glyphs.
+    for (const std::string& line : engine.LogLines()) {
+        EXPECT_EQ(line.find("File not load"), std::string::npos) << line;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(kMedia)) {
+        if (entry.path().extension() != ".fnt")
+            continue;
+        Font* font = engine.fonts.GetFont(entry.path().filename().string());
+        EXPECT_NE(font->GetImage(), nullptr) << entry.path();
+        EXPECT_GT(font->GetCount(), 0) << entry.path();
+    }
+}
+
+namespace {
+
+// The four numbers of the table on top of the stack at key, or none.
+std::vector<double> Four(lua_State* state, const char* key)
+{
+    std::vector<double> values;
+    lua_getfield(state, -1, key);
+    for (int i = 1; lua_istable(state, -1) && i <= 4; ++i) {
+        lua_rawgeti(state, -1, i);
+        if (lua_type(state, -1) == LUA_TNUMBER)
+            values.push_back(lua_tonumber(state, -1));
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
+    return values;
+}
+
+} // namespace
+
+// A text edit draws its cursor from its font's picture: the rectangle must be
+// the one the font baker left there.
+TEST(MediaManifest, EveryEditsCursorIsItsFontsCursor)
+{
+    int edits = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kMedia)) {
+        if (entry.path().extension() != ".gui")
+            continue;
+        const std::string file = entry.path().filename().string();
+        artdata::Script gui(file);
+        for (const std::string& table : GlobalTables(file)) {
+            lua_State* state = gui.L();
+            lua_getglobal(state, table.c_str());
+            for (int i = 1;; ++i) {
+                lua_rawgeti(state, -1, i);
+                if (!lua_istable(state, -1)) {
+                    lua_pop(state, 1);
+                    break;
+                }
+                lua_getfield(state, -1, "Type");
+                std::string type = lua_isstring(state, -1) ? lua_tostring(state, -1) : "";
+                lua_pop(state, 1);
+                lua_getfield(state, -1, "Font");
+                std::string font = lua_isstring(state, -1) ? lua_tostring(state, -1) : "";
+                lua_pop(state, 1);
+                if (type == "edit") {
+                    ++edits;
+                    std::vector<double> cursor = Four(state, "CursorRect");
+                    artdata::Script fnt(font);
+                    lua_getglobal(fnt.L(), "_G");
+                    EXPECT_EQ(cursor, Four(fnt.L(), "CursorRect")) << file << ": " << table << " edit " << i;
+                    lua_pop(fnt.L(), 1);
+                }
+                lua_pop(state, 1);
+            }
+            lua_pop(state, 1);
+        }
+    }
+    EXPECT_GE(edits, 1);
 }

@@ -1,0 +1,66 @@
+#pragma once
+#include "engine/Gui/GuiElement.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class LuaObject;
+class Sprite;
+
+// A window read from a ".gui" file: a background (plain or a nine-slice
+// frame), alignment, and the widgets it owns. Screens find widgets by name
+// and draw the window themselves.
+class GuiContainer : public GuiElement {
+public:
+    // Which frame rectangle is where in mFrameRects.
+    enum FramePart { kTopLeft, kTopRight, kBottomLeft, kBottomRight, kTop, kBottom, kLeft, kRight, kCentre };
+
+    // An empty window: no background, no children.
+    GuiContainer() = default;
+    // The window of the global table of that name in the file; a missing
+    // table is reported and leaves the window empty.
+    GuiContainer(const std::string& file, const std::string& table);
+    ~GuiContainer() override;
+
+    // Aligns the window on the point by its flags and size.
+    void SetPosition(const Vector2& point) override;
+    void Update() override;
+    void Render() override;
+    void SetColour(const Colour& colour) override;
+    void SetVisible(bool visible) override;
+    // Shows or hides the window for the mouse; every child is reset silently.
+    void SetDisabled(bool disabled) override;
+
+    // Takes ownership; a name already taken is reported, and the element is
+    // kept in the order but cannot be found by name.
+    void AddGuiElement(GuiElement* element);
+    // The child of that name, in any case; null when there is none.
+    GuiElement* GetGuiElement(const std::string& name) const;
+    const std::vector<GuiElement*>& GetChildren() const { return mChildren; }
+    Sprite* GetSprite() const { return mBackground; }
+    int GetAlign() const { return mAlign; }
+    bool HasWinEx() const { return mHasWinEx; }
+    const Rect& GetFrameRect(FramePart part) const { return mFrameRects[part]; }
+
+protected:
+    // The children's order: a pressed child first, for input and drawing.
+    void SortChildren();
+    void UpdateChildren();
+
+    std::map<std::string, GuiElement*> mChildrenByName;
+    std::vector<GuiElement*> mChildren;
+
+private:
+    void ReadWindow(const LuaObject& table);
+    void ReadWidgets(const LuaObject& table);
+    void RenderFrame();
+
+    Sprite* mBackground = nullptr;
+    Rect mSrcRect;
+    bool mHasWinEx = false;
+    Vector2 mWinSize;
+    Vector2 mAngleScrSize;
+    Rect mFrameRects[9];
+    int mAlign = 0;
+};

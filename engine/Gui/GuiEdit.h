@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/Gui/GuiElement.h"
+
+#include <string>
+
+class Font;
+class LuaObject;
+class Sprite;
+
+// A one-line text field. It has no keyboard focus: every visible edit of an
+// updated window takes the first key newly pressed in a frame.
+class GuiEdit : public GuiElement {
+public:
+    explicit GuiEdit(const LuaObject& table);
+
+    void Update() override;
+    void Render() override;
+
+    const std::string& GetText() const { return mText; }
+    void Clear();
+    int GetCursor() const { return mCursor; }
+    bool IsCursorShown() const { return mCursorShown; }
+
+private:
+    void HandleKey(int key);
+
+    Sprite* mSprite = nullptr;
+    Rect mSrcRect;
+    // The cursor bar's rectangle in the font's image.
+    Rect mCursorRect;
+    Font* mFont = nullptr;
+    std::string mText;
+    int mCursor = 0;
+    int mMaxChars = 20;
+    bool mCursorShown = true;
+    float mBlinkTimer = 0.0f;
+};

@@ -1,0 +1,355 @@
+#include "engine/Gui/GuiButton.h"
+#include "engine/Gui/GuiCheckBox.h"
+#include "engine/Gui/GuiEdit.h"
+#include "engine/Gui/GuiFind.h"
+#include "engine/Gui/GuiList.h"
+#include "engine/Gui/GuiSlider.h"
+#include "engine/Sound/Sound.h"
+#include "engine/Sound/SoundManager.h"
+#include "platform/window/VirtualKeys.h"
+#include "support/GuiHarness.h"
+#include "support/Reports.h"
+#include "support/SoundTestBed.h"
+#include "support/TestFiles.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// A list at (100, 100) whose rows are 20 high in an area 100 high, with
+// scroll buttons (the top one at (300, 100), the bottom one at (300, 180)),
+// a vertical slider at (330, 100) 100 long with a thumb 10 long, a check
+// box at (10, 300), a slider at (100, 300) 110 wide with a thumb 10 wide,
+// a slider whose track is no longer than its thumb at (100, 350), and two
+// edits, one of at most three characters.
+const char kWidgets[] = R"(
+W = {
+  {Type = "list", Name = "L", Image = "skin.png", Pos = {100, 100}, SrcRect = {0, 0, 150, 100},
+   ListRect = {0, 0, 150, 100}, Hover = {0, 100, 150, 120}, Select = {0, 120, 150, 140}, Font = "fixture.fnt",
+   But_Top = {Name = "L_Up", Pos = {300, 100}, Normal = {0, 0, 20, 20}},
+   But_Bottom = {Name = "L_Down", Pos = {300, 180}, Normal = {0, 0, 20, 20}},
+   Slider = {Name = "L_Slider", Image = "skin.png", Pos = {330, 100}, Horizontal = 0,
+             Track = {0, 0, 10, 100}, Full = {10, 0, 20, 100}, Thumb = {20, 0, 30, 10}}},
+  {Type = "checkbox", Name = "Box", Image = "skin.png", Pos = {10, 300}, Checked = {0, 0, 20, 20}, Unchecked = {20, 0, 40, 20}},
+  {Type = "slider", Name = "S", Image = "skin.png", Pos = {100, 300}, Track = {0, 0, 110, 10}, Full = {0, 10, 110, 20}, Thumb = {0, 20, 10, 30}},
+  {Type = "slider", Name = "Flat", Image = "skin.png", Pos = {100, 350}, Track = {0, 0, 10, 10}, Thumb = {0, 20, 10, 30}},
+  {Type = "edit", Name = "E", Image = "skin.png", Pos = {100, 400}, SrcRect = {0, 0, 200, 30}, Font = "fixture.fnt",
+   CursorRect = {250, 0, 252, 20}, MaxChars = 3},
+  {Type = "edit", Name = "E2", Pos = {100, 450}, SrcRect = {0, 0, 200, 30}, Font = "fixture.fnt"},
+}
+)";
+
+class GuiWidgetsTest : public testing::Test {
+protected:
+    GuiWidgetsTest()
+    {
+        GuiHarness::WriteFixtureMedia();
+        WriteTestFile("widgets.gui", kWidgets);
+        win = h.gui.CreateContainer("widgets.gui", "W");
+        list = Find<GuiList>(win, "L");
+        box = Find<GuiCheckBox>(win, "Box");
+        slider = Find<GuiSlider>(win, "S");
+        edit = Find<GuiEdit>(win, "E");
+        edit2 = Find<GuiEdit>(win, "E2");
+        // Drains the first frame's events with the mouse out of the way.
+        for (int i = 0; i < 12; ++i)
+            h.Frame(790, 590, false);
+    }
+
+    void Fill(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            list->AddItem("item" + std::to_string(i), i, false);
+    }
+    // Keys pressed in a frame each, each released in the frame after.
+    void Type(std::initializer_list<std::initializer_list<int>> frames)
+    {
+        for (auto keys : frames) {
+            h.Frame(790, 590, false, keys);
+            h.Frame(790, 590, false);
+        }
+    }
+
+    GuiHarness h;
+    GuiContainer* win = nullptr;
+    GuiList* list = nullptr;
+    GuiCheckBox* box = nullptr;
+    GuiSlider* slider = nullptr;
+    GuiEdit* edit = nullptr;
+    GuiEdit* edit2 = nullptr;
+};
+
+TEST_F(GuiWidgetsTest, AListShowsItsRowsAndItsScrollPartsComeBeforeIt)
+{
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> order;
+    for (GuiElement* child : win->GetChildren())
+        order.push_back(child->GetName());
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 4),
+              (std::vector<std::string>{"L_Up", "L_Down", "L_Slider", "L"}));
+    EXPECT_EQ(list->GetRowCount(), 5);
+    EXPECT_FALSE(list->GetTopButton()->IsVisible());
+    Fill(8);
+    ASSERT_EQ(list->GetRows().size(), 5u);
+    EXPECT_EQ(list->GetRows()[4].text, "item4");
+    EXPECT_TRUE(list->GetTopButton()->IsVisible());
+    EXPECT_TRUE(list->GetBottomButton()->IsVisible());
+    EXPECT_EQ(list->GetSlider()->GetValue(), 0.0f);
+}
+
+TEST_F(GuiWidgetsTest, HoldingTheBottomButtonStepsAtOnceThenEveryFourTenths)
+{
+    Fill(8);
+    std::vector<int> firsts;
+    h.Frame(305, 185, false, {}, 0, 0.125f);
+    for (int i = 0; i < 16; ++i) {
+        h.Frame(305, 185, true, {}, 0, 0.125f);
+        firsts.push_back(list->GetFirst());
+    }
+    EXPECT_EQ(firsts, (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3}));
+    EXPECT_FLOAT_EQ(list->GetSlider()->GetValue(), 1.0f);
+}
+
+TEST_F(GuiWidgetsTest, TheWheelAndTheSliderScrollWithinTheItems)
+{
+    Fill(8);
+    h.Frame(150, 150, false, {}, -120);
+    EXPECT_EQ(list->GetFirst(), 2);
+    h.Frame(150, 150, false, {}, -120);
+    EXPECT_EQ(list->GetFirst(), 3);
+    h.Frame(150, 150, false, {}, 120); // 3 - 2.4 = 0.6
+    EXPECT_EQ(list->GetFirst(), 0);
+    // The slider's thumb dragged to the middle: truncate(0.5 x 3) = 1.
+    h.Frame(335, 105, true);
+    h.Frame(335, 150, true);
+    h.Frame(335, 150, true);
+    EXPECT_EQ(list->GetFirst(), 1);
+}
+
+TEST_F(GuiWidgetsTest, HoldingTheButtonOverARowSelectsItAndFollowsTheMouse)
+{
+    Fill(8);
+    h.Frame(150, 150, false, {}, -120); // first row is item 2
+    h.Frame(150, 145, true);            // third row
+    EXPECT_EQ(list->GetSelected(), 4);
+    h.Frame(150, 165, true);
+    EXPECT_EQ(list->GetSelected(), 5);
+    EXPECT_EQ(list->GetHover(), 3);
+    list->SetSelected(8);
+    EXPECT_EQ(list->GetSelected(), 5);
+    list->SetSelected(0);
+    EXPECT_EQ(list->GetSelectedItem().text, "item0");
+}
+
+TEST_F(GuiWidgetsTest, RemovalsBringTheFirstRowBackAndTheEmptyItemIsReadOnly)
+{
+    Fill(8);
+    h.Frame(150, 150, false, {}, -240);
+    ASSERT_EQ(list->GetFirst(), 3);
+    for (int i = 0; i < 5; ++i)
+        list->RemoveItem(0);
+    EXPECT_EQ(list->GetFirst(), 0);
+    ASSERT_EQ(list->GetRows().size(), 3u);
+    EXPECT_EQ(list->GetRows()[0].text, "item5");
+    list->RemoveItem(99);
+    EXPECT_EQ(list->GetCount(), 3);
+    list->Clear();
+    EXPECT_EQ(list->GetFirst(), 0);
+    EXPECT_TRUE(list->GetRows().empty());
+    EXPECT_EQ(list->GetSelectedItem().text, "");
+    static_assert(std::is_const_v<std::remove_reference_t<decltype(list->GetSelectedItem())>>);
+    list->AddItem("a", 1, true);
+    list->AddItem("a", 2, true);
+    list->AddItem("a", 3, false);
+    EXPECT_EQ(list->GetCount(), 2);
+    EXPECT_EQ(list->FindItem("a"), 0);
+    EXPECT_EQ(list->FindItem("A"), -1);
+}
+
+TEST_F(GuiWidgetsTest, ListsWithoutRowsOrWithANegativeAreaShowNothing)
+{
+    WriteTestFile("bad.gui", R"(B = {
+      {Type = "list", Name = "NoRows", ListRect = {0, 0, 100, 100}, Font = "fixture.fnt"},
+      {Type = "list", Name = "Upside", ListRect = {0, 100, 100, 0}, Select = {0, 0, 100, 20}, Font = "fixture.fnt"}})");
+    GuiContainer* b = h.gui.CreateContainer("bad.gui", "B");
+    for (const char* name : {"NoRows", "Upside"}) {
+        GuiList* l = Find<GuiList>(b, name);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->GetRowCount(), 0) << name;
+        l->AddItem("x", 0, false);
+        EXPECT_TRUE(l->GetRows().empty());
+    }
+}
+
+TEST_F(GuiWidgetsTest, AScrollButtonStillHeldWhenTheItemsShrinkNeverScrollsPastTheStart)
+{
+    Fill(8);
+    h.Frame(305, 185, true, {}, 0, 0.125f);
+    ASSERT_EQ(list->GetFirst(), 1);
+    for (int i = 0; i < 6; ++i)
+        list->RemoveItem(0);
+    EXPECT_FALSE(list->GetBottomButton()->IsVisible());
+    for (int i = 0; i < 8; ++i)
+        h.Frame(305, 185, true, {}, 0, 0.125f);
+    EXPECT_EQ(list->GetFirst(), 0);
+    EXPECT_EQ(list->GetRows().size(), 2u);
+}
+
+TEST_F(GuiWidgetsTest, TheSliderFollowsTheThumbsCentreAndReportsEachChangeOnce)
+{
+    slider->SetValue(1.7f);
+    EXPECT_EQ(slider->GetValue(), 1.0f);
+    EXPECT_FALSE(slider->IsChanged());
+    slider->SetValue(std::nanf(""));
+    EXPECT_EQ(slider->GetValue(), 0.0f);
+    h.Frame(105, 305, true);
+    h.Frame(155, 305, true); // (155 - 100 - 5) / 100
+    EXPECT_FLOAT_EQ(slider->GetValue(), 0.5f);
+    EXPECT_EQ(slider->GetThumbPos(), Vector2(150, 300));
+    EXPECT_FLOAT_EQ(slider->GetFillLength(), 55.0f);
+    EXPECT_TRUE(slider->IsChanged());
+    EXPECT_FALSE(slider->IsChanged());
+    h.Frame(400, 305, true);
+    EXPECT_EQ(slider->GetValue(), 1.0f);
+    EXPECT_TRUE(slider->IsChanged());
+}
+
+TEST_F(GuiWidgetsTest, ASliderWithNoRoomForItsThumbKeepsItsValue)
+{
+    GuiSlider* flat = Find<GuiSlider>(win, "Flat");
+    ASSERT_NE(flat, nullptr);
+    h.Frame(105, 355, true);
+    h.Frame(109, 355, true);
+    EXPECT_EQ(flat->GetValue(), 0.0f);
+    EXPECT_FALSE(flat->IsChanged());
+}
+
+TEST_F(GuiWidgetsTest, ACheckBoxFlipsOncePerPress)
+{
+    std::vector<bool> checked;
+    auto frame = [&](float x, bool down) {
+        h.Frame(x, 305, down);
+        checked.push_back(box->IsChecked());
+    };
+    frame(15, true);
+    frame(15, true);
+    frame(100, true); // out and back in, held
+    frame(15, true);
+    frame(15, false);
+    frame(15, true);
+    EXPECT_EQ(checked, (std::vector<bool>{true, true, true, true, true, false}));
+    // Hidden, it takes no input but is still drawn.
+    box->SetVisible(false);
+    h.Frame(15, 305, false);
+    h.Frame(15, 305, true);
+    EXPECT_FALSE(box->IsChecked());
+    EXPECT_EQ(h.Drawn([&] { box->Render(); }).size(), 4u);
+}
+
+TEST_F(GuiWidgetsTest, TheEditTakesTheLowestNewKeyOfAFrameUpToItsLimit)
+{
+    Type({{kVkA}, {kVkShift, kVkA + 1}, {kVkA + 2}, {kVkA + 3}, {kVkA + 4}});
+    EXPECT_EQ(edit->GetText(), "acd");   // Shift took its frame; three at most
+    EXPECT_EQ(edit2->GetText(), "acde"); // every visible edit takes the keys
+    Type({{kVkBack}});
+    EXPECT_EQ(edit->GetText(), "ac");
+    Type({{kVkHome}, {kVkDelete}});
+    EXPECT_EQ(edit->GetText(), "c");
+    Type({{kVkEnd}});
+    h.Frame(790, 590, false, {kVkShift});
+    h.Frame(790, 590, false, {kVkShift, kVkA + 25});
+    EXPECT_EQ(edit->GetText(), "cZ"); // Shift held from the frame before
+    h.Frame(790, 590, false);
+    // A click in the same frame as a letter eats it.
+    h.Frame(790, 590, true, {kVkA + 5});
+    EXPECT_EQ(edit->GetText(), "cZ");
+    h.Frame(790, 590, false);
+    Type({{kVkLeft}, {kVkLeft}, {kVkLeft}, {kVkRight}, {kVk0 + 7}});
+    EXPECT_EQ(edit->GetText(), "c7Z");
+    EXPECT_EQ(edit->GetCursor(), 2);
+}
+
+TEST_F(GuiWidgetsTest, TheEditNeverInsertsANul)
+{
+    std::string fnt = "Image = 'fixture.png' CharList = {{0, 0, 0, 10, 20}";
+    for (int code = 1; code < 128; ++code)
+        fnt += ", {" + std::to_string(code) + ", 0, 0, 10, 20}";
+    WriteTestFile("zero.fnt", fnt + "}");
+    WriteTestFile("zero.gui", "Z = {{Type = 'edit', Name = 'Z', SrcRect = {0, 0, 100, 20}, Font = 'zero.fnt'}}");
+    GuiEdit* z = Find<GuiEdit>(h.gui.CreateContainer("zero.gui", "Z"), "Z");
+    Type({{kVkF1}, {kVkShift}, {kVkA}});
+    EXPECT_EQ(z->GetText(), "a");
+}
+
+TEST_F(GuiWidgetsTest, TheEditsCursorBlinksAndSitsAfterTheTextBeforeIt)
+{
+    Type({{kVkA}, {kVkA + 1}});
+    std::vector<bool> shown;
+    for (int i = 0; i < 4; ++i) {
+        h.Frame(790, 590, false, {}, 0, 0.3f);
+        shown.push_back(edit->IsCursorShown());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, false, true}));
+    // Field 100..300: "ab" starts at 190; the cursor after it is centred at 210.
+    auto v = h.Drawn([&] { edit->Render(); });
+    ASSERT_EQ(v.size(), 16u); // background, cursor, two letters
+    EXPECT_EQ(v[7].x, 209.0f);
+    EXPECT_EQ(v[11].x, 190.0f);
+}
+
+TEST_F(GuiWidgetsTest, AButtonShowsTheLookAndCaptionOfItsState)
+{
+    WriteTestFile("look.gui", R"(K = {
+      {Type = "button", Name = "Only", Image = "skin.png", Pos = {0, 500}, Normal = {0, 0, 40, 20}, Over = {0, 20, 40, 40},
+       Pressed = {0, 40, 40, 60}, Caption = "Go",
+       TextNormal = {Font = "fixture.fnt", TextArea = {0, 0, 40, 20}, Caption = "ignored"}},
+      {Type = "button", Name = "Bare", Image = "skin.png", Pos = {100, 500}, Normal = {0, 0, 40, 20},
+       TextNormal = {Font = "fixture.fnt", TextArea = {0, 0, 40, 20}}}})");
+    GuiContainer* k = h.gui.CreateContainer("look.gui", "K");
+    GuiButton* only = Find<GuiButton>(k, "Only");
+    GuiButton* bare = Find<GuiButton>(k, "Bare");
+    EXPECT_EQ(only->GetCaption(GuiButton::kNormal).GetText(), "Go");
+    EXPECT_FALSE(bare->HasCaption());
+    EXPECT_EQ(bare->GetCaption(GuiButton::kNormal).GetFont(), nullptr);
+
+    h.Frame(0, 0, false);
+    EXPECT_EQ(h.Drawn([&] { only->Render(); }).size(), 16u); // picture and "Go " as wrapped
+    h.Frame(10, 510, false);
+    EXPECT_EQ(only->GetLook(), GuiButton::kOver);
+    EXPECT_EQ(h.Drawn([&] { only->Render(); }).size(), 4u); // no over caption
+    h.Frame(10, 510, true);
+    EXPECT_EQ(only->GetLook(), GuiButton::kPressed);
+    h.Frame(10, 510, false);
+    EXPECT_EQ(only->GetLook(), GuiButton::kOver);
+}
+
+TEST_F(GuiWidgetsTest, AButtonSoundsOnceForTheHoverAndTheClickThatReachTheFront)
+{
+    WriteSoundFile("tick.ogg", std::vector<int16_t>(44100, 1000), 1, 44100);
+    WriteTestFile("audiolist.audio", R"(audiolist = {
+      {Name = "over", File = "tick.ogg", Cache = 4}, {Name = "press", File = "tick.ogg", Cache = 4}})");
+    SoundManager sounds(&h.platform.window);
+    WriteTestFile("snd.gui", R"(S = {{Type = "button", Name = "Snd", Pos = {0, 500}, Normal = {0, 0, 40, 20},
+      SoundHover = "over", SoundPressed = "press"}})");
+    h.gui.CreateContainer("snd.gui", "S");
+    for (int i = 0; i < 2; ++i)
+        h.Frame(790, 590, false);
+    auto playing = [&](const char* name) {
+        Sound* sound = sounds.GetByName(name, false);
+        int n = 0;
+        for (uint16_t i = 0; i < 4; ++i)
+            n += sound->IsPlaying(i);
+        return n;
+    };
+    std::vector<std::pair<int, int>> plays;
+    for (bool down : {false, true, false, false, false}) {
+        h.Frame(10, 510, down);
+        plays.push_back({playing("over"), playing("press")});
+    }
+    EXPECT_EQ(plays, (std::vector<std::pair<int, int>>{{1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}}));
+}
+
+} // namespace

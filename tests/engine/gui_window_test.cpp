@@ -1,0 +1,300 @@
+#include "engine/Gui/GuiButton.h"
+#include "engine/Gui/GuiFind.h"
+#include "engine/Gui/GuiImage.h"
+#include "engine/Gui/GuiText.h"
+#include "support/GuiHarness.h"
+#include "support/Reports.h"
+#include "support/TestFiles.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Three buttons in a row in a window at (100, 100): A over (110..150,
+// 110..130), B over (160..200, ...), C over (210..250, ...).
+const char kThreeButtons[] = R"(
+Win = {
+  Image = "skin.png", SrcRect = {0, 0, 200, 100}, Pos = {100, 100},
+  {Type = "button", Name = "A", Image = "skin.png", Pos = {10, 10}, Normal = {0, 0, 40, 20}, Over = {0, 20, 40, 40}, Pressed = {0, 40, 40, 60}},
+  {Type = "button", Name = "B", Image = "skin.png", Pos = {60, 10}, Normal = {0, 0, 40, 20}},
+  {Type = "button", Name = "C", Image = "skin.png", Pos = {110, 10}, Normal = {0, 0, 40, 20}},
+}
+)";
+
+using Fronts = std::vector<std::string>;
+
+class GuiWindowTest : public testing::Test {
+protected:
+    GuiWindowTest()
+    {
+        GuiHarness::WriteFixtureMedia();
+        WriteTestFile("three.gui", kThreeButtons);
+        win = h.gui.CreateContainer("three.gui", "Win");
+    }
+
+    // The fronts of the frames after the first `skip`.
+    Fronts After(size_t skip) const { return Fronts(h.fronts.begin() + static_cast<long>(skip), h.fronts.end()); }
+    int State(const char* name) const { return win->GetGuiElement(name)->GetState(); }
+
+    GuiHarness h;
+    GuiContainer* win = nullptr;
+};
+
+TEST_F(GuiWindowTest, AFirstUpdateQueuesEveryElementOutAndTheScreensSeeOneAFrame)
+{
+    for (int i = 0; i < 5; ++i)
+        h.Frame(0, 0, false);
+    EXPECT_EQ(h.fronts, (Fronts{"A:4", "B:4", "C:4", "Win:4", "-"}));
+}
+
+TEST_F(GuiWindowTest, AClickIsHoverHeldClickedAndLeavingResetsSilentlyFirst)
+{
+    for (int i = 0; i < 4; ++i)
+        h.Frame(0, 0, false);
+    h.Frame(120, 120, false);
+    h.Frame(120, 120, true);
+    h.Frame(121, 121, false);
+    h.Frame(121, 121, false);
+    EXPECT_EQ(State("A"), 2);
+    h.Frame(0, 0, false);
+    EXPECT_EQ(State("A"), 0);
+    h.Frame(0, 0, false);
+    // B and C, reset while A was held, queue their way out after the click.
+    EXPECT_EQ(After(4), (Fronts{"A:3", "A:1", "A:2", "B:4", "C:4", "A:4"}));
+}
+
+TEST_F(GuiWindowTest, AButtonHeldKeepsTheOthersDeafAndReleasingElsewhereClicksNothing)
+{
+    for (int i = 0; i < 4; ++i)
+        h.Frame(0, 0, false);
+    h.Frame(120, 120, false);
+    h.Frame(120, 120, true);
+    h.Frame(170, 120, true); // dragged onto B
+    EXPECT_EQ(State("A"), 1);
+    EXPECT_EQ(State("B"), 0);
+    h.Frame(170, 120, false);
+    EXPECT_EQ(State("A"), 0);
+    EXPECT_EQ(State("B"), 3);
+    EXPECT_EQ(After(4), (Fronts{"A:3", "A:1", "-", "B:3"}));
+}
+
+TEST_F(GuiWindowTest, APressStartedOutsideTakesTheButtonWhenTheMouseComesOver)
+{
+    for (int i = 0; i < 4; ++i)
+        h.Frame(0, 0, false);
+    h.Frame(5, 5, true);
+    h.Frame(120, 120, true);
+    h.Frame(120, 120, false);
+    EXPECT_EQ(After(4), (Fronts{"-", "A:1", "A:2"}));
+}
+
+TEST_F(GuiWindowTest, DisabledOrHiddenElementsKeepTheirStateAndQueueNothing)
+{
+    for (int i = 0; i < 4; ++i)
+        h.Frame(0, 0, false);
+    win->GetGuiElement("B")->SetVisible(false);
+    h.Frame(170, 120, true);
+    h.Frame(170, 120, false);
+    EXPECT_EQ(State("B"), 4);
+    win->SetDisabled(true);
+    h.Frame(120, 120, false);
+    h.Frame(120, 120, true);
+    EXPECT_EQ(State("A"), 0);
+    EXPECT_EQ(After(4), (Fronts{"-", "-", "-", "-"}));
+    // Shown again, every child starts over and queues its way out afresh.
+    win->SetDisabled(false);
+    win->GetGuiElement("B")->SetVisible(true);
+    h.Frame(0, 0, false);
+    h.Frame(0, 0, false);
+    h.Frame(0, 0, false);
+    h.Frame(0, 0, false);
+    EXPECT_EQ(After(8), (Fronts{"A:4", "B:4", "C:4", "-"}));
+}
+
+// A screen that counts the clicks of A as the front events show them.
+TEST_F(GuiWindowTest, OneClickIsSeenOnceBehindABacklog)
+{
+    std::string many = "Many = {\n";
+    for (int i = 0; i < 8; ++i)
+        many += "  {Type = 'button', Name = 'M" + std::to_string(i) + "', Pos = {" + std::to_string(i * 50) +
+                ", 500}, Normal = {0, 0, 40, 20}},\n";
+    WriteTestFile("many.gui", many + "}\n");
+    h.gui.CreateContainer("many.gui", "Many");
+
+    int clicks = 0;
+    auto frame = [&](float x, float y, bool down) {
+        h.Frame(x, y, down);
+        clicks += h.fronts.back() == "A:2";
+    };
+    // The mouse goes straight to A and clicks while twelve events wait.
+    frame(120, 120, false);
+    frame(120, 120, true);
+    frame(120, 120, false);
+    for (int i = 0; i < 20; ++i)
+        frame(120, 120, false);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(h.gui.GetEventCount(), 0u);
+}
+
+TEST_F(GuiWindowTest, APressedChildMovesFirstPastEveryOtherForAnyNumberOfChildren)
+{
+    std::string text = "Big = {\n";
+    for (int i = 0; i < 40; ++i)
+        text += "  {Type = 'button', Name = 'B" + std::to_string(i) + "', Pos = {" + std::to_string(i * 10) +
+                ", 300}, Normal = {0, 0, 8, 8}},\n";
+    WriteTestFile("big.gui", text + "}\n");
+    GuiContainer* big = h.gui.CreateContainer("big.gui", "Big");
+    h.Frame(394, 304, true); // presses B39
+    h.Frame(394, 304, true); // the next update routes it first
+    const auto& children = big->GetChildren();
+    ASSERT_EQ(children.size(), 40u);
+    EXPECT_EQ(children[0]->GetName(), "B39");
+    for (int i = 0; i < 39; ++i)
+        EXPECT_EQ(children[static_cast<size_t>(i) + 1]->GetName(), "B" + std::to_string(i));
+    EXPECT_EQ(big->GetGuiElement("B39")->GetState(), 1);
+
+    // A window whose first child is disabled: the pressed one stops behind it.
+    WriteTestFile("three2.gui", R"(W = {
+      {Type = 'image', Name = 'Pic', Image = 'skin.png'},
+      {Type = 'button', Name = 'A', Pos = {0, 400}, Normal = {0, 0, 10, 10}},
+      {Type = 'button', Name = 'P', Pos = {20, 400}, Normal = {0, 0, 10, 10}}})");
+    GuiContainer* w = h.gui.CreateContainer("three2.gui", "W");
+    h.Frame(0, 0, false);
+    h.Frame(25, 405, true);
+    h.Frame(25, 405, true);
+    std::vector<std::string> order;
+    for (GuiElement* child : w->GetChildren())
+        order.push_back(child->GetName());
+    EXPECT_EQ(order, (std::vector<std::string>{"Pic", "P", "A"}));
+}
+
+TEST_F(GuiWindowTest, TheLoaderMakesWidgetsByTypeAndReportsNamesTakenTwice)
+{
+    WriteTestFile("types.gui", R"(T = {
+      Pos = {1, 2}, WinEx = {},
+      {Type = "Button", Name = "Go", Normal = {0, 0, 10, 10}},
+      {Type = "frame", Name = "F"},
+      {Name = "NoType"},
+      {Type = "text", Name = "go", Caption = "x"},
+      {Type = "image", Name = "Pic"}})");
+    ReportCatcher reports;
+    GuiContainer* t = h.gui.CreateContainer("types.gui", "T");
+    EXPECT_EQ(reports.Descriptions(),
+              (std::vector<std::string>{"Gui Element with the name go already exists. (GuiContainer::AddGuiElement)"}));
+    ASSERT_EQ(t->GetChildren().size(), 3u);
+    EXPECT_NE(Find<GuiButton>(t, "GO"), nullptr);
+    EXPECT_EQ(Find<GuiText>(t, "go"), nullptr); // the first of the name is a button
+    EXPECT_EQ(Find<GuiButton>(t, "Pic"), nullptr);
+    EXPECT_NE(Find<GuiImage>(t, "pic"), nullptr);
+    EXPECT_EQ(Find<GuiImage>(t, "nothing"), nullptr);
+    EXPECT_EQ(Find<GuiImage>(nullptr, "pic"), nullptr);
+}
+
+TEST_F(GuiWindowTest, AWidgetWithoutANameIsReportedByItsClassAndKept)
+{
+    WriteTestFile("nameless.gui", R"(N = {{Type = "button"}, {Type = "text"}, {Type = "checkbox"}, {Type = "list"},
+      {Type = "slider"}, {Type = "edit"}, {Type = "image"}})");
+    ReportCatcher reports;
+    GuiContainer* n = h.gui.CreateContainer("nameless.gui", "N");
+    std::vector<std::string> expected;
+    for (const char* c : {"GuiButton", "GuiText", "GuiCheckBox", "GuiList", "GuiSlider", "GuiEdit", "GuiImage"})
+        expected.push_back(std::string("Teg 'Name' not found. (") + c + "::" + c + ")");
+    // The second and later share the empty name with the first.
+    for (int i = 0; i < 6; ++i)
+        expected.push_back("Gui Element with the name  already exists. (GuiContainer::AddGuiElement)");
+    const std::vector<std::string>& seen = reports.Descriptions();
+    EXPECT_EQ(n->GetChildren().size(), 7u);
+    for (const std::string& e : expected)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), e), seen.end()) << e;
+    EXPECT_EQ(seen.size(), expected.size());
+}
+
+TEST_F(GuiWindowTest, AMissingTableIsReportedTwiceAndGivesAnEmptyWorkingWindow)
+{
+    ReportCatcher reports;
+    GuiContainer* none = h.gui.CreateContainer("three.gui", "Nope");
+    EXPECT_EQ(reports.Descriptions(),
+              (std::vector<std::string>(2, "Nope not found: three.gui (GuiManager::CreateContainer)")));
+    EXPECT_TRUE(none->GetChildren().empty());
+    h.Frame(0, 0, false);
+    h.Drawn([&] { none->Render(); });
+    EXPECT_TRUE(h.Device().mDraws.empty());
+}
+
+TEST_F(GuiWindowTest, WindowsAlignOnTheirPositionBySize)
+{
+    WriteTestFile("align.gui", R"(
+      Plain = {Image = "skin.png", SrcRect = {0, 0, 200, 50}, Pos = {400, 300}, HAlign = "center"}
+      Framed = {Image = "skin.png", SrcRect = {0, 0, 48, 48}, Pos = {400, 300}, HAlign = "center", VAlign = "center",
+                WinEx = {WinSize = {360, 280}, AngleScrSize = {16, 16}}}
+      Corner = {Image = "skin.png", SrcRect = {0, 0, 200, 50}, Pos = {400, 300}, HAlign = "right", VAlign = "bottom"}
+      Cased = {Image = "skin.png", SrcRect = {0, 0, 200, 50}, Pos = {400, 300}, HAlign = "Center"})");
+    EXPECT_EQ(h.gui.CreateContainer("align.gui", "Plain")->GetPosition(), Vector2(300, 300));
+    EXPECT_EQ(h.gui.CreateContainer("align.gui", "Framed")->GetPosition(), Vector2(220, 160));
+    EXPECT_EQ(h.gui.CreateContainer("align.gui", "Corner")->GetPosition(), Vector2(200, 250));
+    EXPECT_EQ(h.gui.CreateContainer("align.gui", "Cased")->GetPosition(), Vector2(400, 300));
+}
+
+TEST_F(GuiWindowTest, TheFrameTilesItsEdgesAndCentreInsideTheFrame)
+{
+    WriteTestFile("frame.gui", R"(
+      F = {Image = "skin.png", SrcRect = {0, 0, 36, 40}, Pos = {100, 50},
+           WinEx = {WinSize = {100, 60}, AngleScrSize = {10, 12}}}
+      NoCorner = {Image = "skin.png", SrcRect = {0, 0, 36, 40}, WinEx = {WinSize = {100, 60}}}
+      NoEdge = {Image = "skin.png", SrcRect = {0, 0, 20, 24}, WinEx = {WinSize = {100, 60}, AngleScrSize = {10, 12}}}
+      Huge = {Image = "skin.png", SrcRect = {0, 0, 36, 40}, WinEx = {WinSize = {1e30, 40}, AngleScrSize = {10, 12}}}
+      Endless = {Image = "skin.png", SrcRect = {0, 0, 36, 40}, WinEx = {WinSize = {1/0, 0/0}, AngleScrSize = {10, 12}}})");
+    GuiContainer* f = h.gui.CreateContainer("frame.gui", "F");
+    EXPECT_EQ(f->GetFrameRect(GuiContainer::kTop), Rect(10, 0, 26, 12));
+    EXPECT_EQ(f->GetFrameRect(GuiContainer::kCentre), Rect(10, 12, 26, 28));
+    auto v = h.Drawn([&] { f->Render(); });
+    ASSERT_GE(v.size(), 16u);
+    // Corners first, at the frame's four corners.
+    EXPECT_EQ(Vector2(v[3].x, v[3].y), Vector2(100, 50));
+    EXPECT_EQ(Vector2(v[7].x, v[7].y), Vector2(190, 50));
+    EXPECT_EQ(Vector2(v[11].x, v[11].y), Vector2(100, 98));
+    EXPECT_EQ(Vector2(v[15].x, v[15].y), Vector2(190, 98));
+    // Nothing of the tiles lies outside the frame, and the centre starts one corner in.
+    bool centreStart = false;
+    for (size_t i = 16; i < v.size(); ++i) {
+        EXPECT_GE(v[i].x, 100.0f);
+        EXPECT_LE(v[i].x, 200.0f);
+        EXPECT_GE(v[i].y, 50.0f);
+        EXPECT_LE(v[i].y, 110.0f);
+        centreStart |= v[i].x == 110.0f && v[i].y == 62.0f;
+    }
+    EXPECT_TRUE(centreStart);
+    // Edges of no length draw no tiles; a frame of absurd size ends.
+    for (const char* name : {"NoCorner", "NoEdge", "Huge", "Endless"}) {
+        GuiContainer* w = h.gui.CreateContainer("frame.gui", name);
+        auto drawn = h.Drawn([&] { w->Render(); });
+        if (std::string(name) == "NoCorner" || std::string(name) == "NoEdge") {
+            EXPECT_LE(drawn.size(), 16u) << name;
+        }
+    }
+}
+
+TEST_F(GuiWindowTest, ATextsCaptionFollowsTheWindow)
+{
+    WriteTestFile("text.gui", R"(T = {Pos = {300, 200},
+      {Type = "text", Name = "Say", Font = "fixture.fnt", Caption = "Hi", TextArea = {10, 5, 210, 25}}})");
+    GuiContainer* t = h.gui.CreateContainer("text.gui", "T");
+    h.Frame(0, 0, false);
+    EXPECT_EQ(Find<GuiText>(t, "Say")->mCaption.GetArea(), Rect(310, 205, 510, 225));
+}
+
+TEST_F(GuiWindowTest, AnImageNeverEntersTheQueue)
+{
+    WriteTestFile("pic.gui", R"(P = {{Type = "image", Name = "Pic", Image = "skin.png", Pos = {0, 0}}})");
+    GuiContainer* p = h.gui.CreateContainer("pic.gui", "P");
+    for (int i = 0; i < 4; ++i)
+        h.Frame(0, 0, false); // drains the three buttons and their window
+    h.Frame(10, 10, true);
+    h.Frame(10, 10, false);
+    for (const std::string& front : h.fronts)
+        EXPECT_NE(front.rfind("Pic", 0), 0u) << front;
+    EXPECT_TRUE(Find<GuiImage>(p, "Pic")->IsDisabled());
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "support/GuiHarness.h"
+
+#include "support/TestFiles.h"
+
+#include <algorithm>
+
+GuiHarness::GuiHarness()
+{
+    input = std::make_unique<InputManager>(platform.window, 800, 600);
+    timer.Start();
+}
+
+void GuiHarness::WriteFixtureMedia()
+{
+    std::string fnt = "Image = \"fixture.png\"\nCharList = {\n";
+    for (int code = 32; code <= 126; ++code) {
+        int w = code == '!' ? 1 : 10;
+        int x = (code - 32) % 16 * 12, y = (code - 32) / 16 * 22;
+        fnt += "  {" + std::to_string(code) + ", " + std::to_string(x) + ", " + std::to_string(y) + ", " +
+               std::to_string(w) + ", 20},\n";
+    }
+    fnt += "}\nCursorRect = {250, 0, 252, 20}\n";
+    WriteTestFile("fixture.fnt", fnt);
+    WritePicture("fixture.png", 256, 256);
+    WritePicture("skin.png", 256, 256);
+}
+
+void GuiHarness::Frame(float x, float y, bool down, std::initializer_list<int> keys, int wheel, float dt)
+{
+    using platform::MessageType;
+    platform.window.SetCursor(static_cast<int>(x), static_cast<int>(y));
+    if (down != mDown)
+        platform.window.DispatchMessage({down ? MessageType::ButtonDown : MessageType::ButtonUp, 1});
+    mDown = down;
+    for (int key : mHeld)
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            platform.window.DispatchMessage({MessageType::KeyUp, key});
+    for (int key : keys)
+        if (std::find(mHeld.begin(), mHeld.end(), key) == mHeld.end())
+            platform.window.DispatchMessage({MessageType::KeyDown, key});
+    mHeld.assign(keys.begin(), keys.end());
+    if (wheel)
+        platform.window.DispatchMessage({MessageType::MouseWheel, wheel});
+    platform.clock.Advance(static_cast<int64_t>(dt * 1000.0f));
+
+    timer.Update();
+    input->Update();
+    gui.Update();
+    GuiElement* front = gui.GetEvent();
+    fronts.push_back(front ? front->GetName() + ":" + std::to_string(front->GetState()) : "-");
+    gui.PopEvent();
+}
