@@ -32,7 +32,7 @@ const char* const kBoardAmbience[] = {"rain", "wind", "birds", "night", "water",
 
 struct Listed {
     std::string name, file;
-    int type = 0;
+    SoundType type = SoundType::Sound;
 };
 
 // Every sound of the engine's and the game's lists, read as the manager reads them.
@@ -45,7 +45,7 @@ std::vector<Listed> ListedSounds()
         ForEachElement(script.GetGlobal(table), [&](const LuaObject& e) {
             LuaObject type = e.GetField("Type");
             all.push_back({e.GetField("Name").ToString(), e.GetField("File").ToString(),
-                           type.IsNumber() && type.ToNumber() == 1 ? Sound::kTypeMusic : Sound::kTypeSound});
+                           type.IsNumber() && type.ToNumber() == 1 ? SoundType::Music : SoundType::Sound});
         });
     }
     return all;
@@ -69,8 +69,8 @@ public:
         mManager = std::make_unique<SoundManager>(nullptr); // reads "audiolist.audio" itself
         mManager->LoadAudioList("audiolist1.audio", "audiolist1");
         GameSettings fresh;
-        mManager->SetVolume(fresh.mMusicVolume, SoundManager::kTypeMusic);
-        mManager->SetVolume(fresh.mSoundVolume, SoundManager::kTypeSound);
+        mManager->SetVolume(fresh.mMusicVolume, SoundType::Music);
+        mManager->SetVolume(fresh.mSoundVolume, SoundType::Sound);
     }
 
     Sound* Get(const std::string& name)
@@ -126,7 +126,7 @@ TEST(SoundBalance, EffectsShareOneLoudnessAboveTheMusic)
         if (!sound)
             continue;
         size_t frames = static_cast<size_t>(SecondsOf(s.file) * kRate);
-        if (s.type == Sound::kTypeMusic) {
+        if (s.type == SoundType::Music) {
             sound->Play(true);
             double mean = soundgen::MeanLoudness(mix.Render(frames, {sound}, [](size_t) {}));
             sound->StopAll();
