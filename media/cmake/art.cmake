@@ -32,3 +32,6 @@ orv_art(particles OUTPUTS particle_dot.png particle_glow.png particle_spark.png 
         particle_star8.png particle_ring.png particle_flare.png particle_ray.png particle_puff.png
         particle_shard.png particle_flake.png particle_arrow.png particle_chain.png particle_stone.png
         particle_swirl.png line01.png)
+# The game screen's top panel: its strip and buttons, the clock's dial and hand, the
+# goal capsule, and the window file that places them.
+orv_art(gamegui OUTPUTS gamegui_panel.png gamegui_dial.png gamegui_hand.png capsule.png gamegui.gui)
