@@ -4,12 +4,12 @@
 #include "game/SaveFiles.h"
 #include "resources/Resources.h"
 
-int GameMain()
+int GameMain(int logFlags)
 {
     GameSettings settings;
     bool windowed = LoadSettings(settings) && settings.mWindowed != 0;
 
     GameApplication application;
     application.mHIcon = LoadIconResource(kIconMain);
-    return application.Run("Orvanthe", 800, 600, windowed, 0);
+    return application.Run("Orvanthe", 800, 600, windowed, logFlags);
 }

@@ -1,4 +1,4 @@
 #include "game/GameMain.h"
 
-// The command line is not read.
-int main() { return GameMain(); }
+// The command line is not read; no log target.
+int main() { return GameMain(0); }

@@ -1,9 +1,11 @@
 #include "game/SaveFiles.h"
+#include "support/TestFiles.h"
 #include "support/TestFolder.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -17,6 +19,10 @@
 extern char** environ;
 
 namespace {
+
+// Windows of other programs may go between the listing and the look at
+// them; such an error is no failure of the game.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 // Finds a top-level window by its caption.
 Window FindWindow(Display* display, Window root, const char* name)
@@ -56,6 +62,10 @@ protected:
     {
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr) << "these tests need an X display (run them under xvfb-run)";
+        XSetErrorHandler(&IgnoreXError);
+        // The game starts in the test's folder with the built data beside
+        // it, as it does in the build folder, and leaves its files here.
+        std::filesystem::create_directory_symlink(ORV_BINARY_DIR "/media", "media");
     }
     void TearDown() override
     {
@@ -65,13 +75,22 @@ protected:
         }
         if (display)
             XCloseDisplay(display);
+        // Nobody answers a report box here, but its file stays.
+        EXPECT_FALSE(std::filesystem::exists("Assert.txt")) << ReadTestFile("Assert.txt");
     }
 
-    void Start(const std::string& dataHome)
+    // Starts the program with that user data folder; its error output goes
+    // to "stderr.txt".
+    void Start(const std::string& dataHome, const char* program = LURNIX_PATH)
     {
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        char* argv[] = {const_cast<char*>(LURNIX_PATH), nullptr};
-        ASSERT_EQ(posix_spawn(&pid, LURNIX_PATH, nullptr, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, "stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        char* argv[] = {const_cast<char*>(program), nullptr};
+        int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_EQ(spawned, 0);
     }
 
     // Waits until the game's window is mapped and gives its size.
@@ -157,6 +176,25 @@ TEST_F(LurnixProcess, FullScreenWithoutSettingsCoversTheScreenAndEndsWithZeroOnT
     EXPECT_EQ(g.height, HeightOfScreen(screen));
     kill(pid, SIGTERM);
     EXPECT_EQ(WaitForExit(), 0);
+}
+
+// Loading, the logo and the main menu with every file of the data: nothing
+// is reported, nothing is missing, no script fails.
+TEST_F(LurnixProcess, RunsWithAllItsMediaWithoutAReportOrAMissingFile)
+{
+    Start(DataHomeWithSettings("media-run", true), LOGGED_LURNIX_PATH);
+    Window window = 0;
+    ASSERT_TRUE(WaitForWindow(window).viewable);
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitForExit(), 0);
+
+    const std::string log = ReadTestFile("log.log");
+    const std::string errors = ReadTestFile("stderr.txt");
+    EXPECT_NE(log, "") << "the program wrote no log";
+    EXPECT_EQ(log.find("File not load"), std::string::npos) << log;
+    EXPECT_EQ(log.find("sound file is bad"), std::string::npos) << log;
+    EXPECT_EQ(errors, "");
 }
 
 } // namespace
