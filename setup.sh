@@ -34,27 +34,27 @@ install_packages() {
 }
 
 build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build
+  cmake --preset default
+  cmake --build --preset default
 }
 
+# Each build has a preset of its own (CMakePresets.json) and its own folder.
 run_tests() {
-  local jobs
-  jobs=$(nproc)
   # Headless tests, the media checks, and the window tests on a virtual display.
-  ctest --test-dir build --output-on-failure -j "$jobs"
+  ctest --preset default -j "$(nproc)"
   # The headless tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON \
-        -DORV_BUILD_GAME=OFF -DORV_BUILD_BENCH=OFF
-  cmake --build build-asan
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs" -L headless
-  # The fuzz targets, built with clang in a folder of their own, each run for
-  # a bounded number of inputs.
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_FUZZ=ON \
-        -DORV_BUILD_GAME=OFF -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCH=OFF
-  cmake --build build-fuzz --target fuzzers
-  ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
+  cmake --preset asan
+  cmake --build --preset asan
+  ctest --preset asan -j "$(nproc)"
+  # The sound streaming thread beside the main and output threads, with the
+  # whole engine built under ThreadSanitizer.
+  cmake --preset tsan
+  cmake --build --preset tsan
+  ctest --preset tsan
+  # The fuzz targets, built with clang, each run for a bounded number of inputs.
+  cmake --preset fuzz
+  cmake --build --preset fuzz
+  ctest --preset fuzz -j "$(nproc)"
 }
 
 command=${1:-}
