@@ -34,3 +34,6 @@ orv_art(particles OUTPUTS particle_dot.png particle_glow.png particle_spark.png 
         particle_swirl.png line01.png)
 # The GUI skin and the sample window that uses every widget kind with it.
 orv_art(gui OUTPUTS gui_skin.png sample.gui)
+# The game screen's top panel: its strip and buttons, the clock's dial and hand, the
+# goal capsule, and the window file that places them.
+orv_art(gamegui OUTPUTS gamegui_panel.png gamegui_dial.png gamegui_hand.png capsule.png gamegui.gui)
