@@ -28,6 +28,8 @@ void LoadScene(unsigned slot, Scene* scene)
 
 GameApplication::~GameApplication()
 {
+    // The voice queue outlives the sound manager, which deletes its sounds.
+    gSoundPlayer.Clear();
     // gScenes is the scenes' only owner; they go while the managers that
     // their sprites and sounds belong to still exist.
     for (unsigned i = 0; i < gScenes.mUsed; ++i) {

@@ -1,19 +1,133 @@
 #pragma once
+#include "engine/Sound/SoundPlayer.h"
 #include "engine/Util/Array.h"
+#include "engine/Util/Vector2.h"
 
 #include <cstdint>
 #include <string>
 
+class GuiContainer;
 class Scene;
+class Sound;
 
 // The screen shown: 0 loading, 1 game, 2 map, 3 main menu, 4 logo.
 enum ScreenMode { kModeLoading = 0, kModeGame = 1, kModeMap = 2, kModeMainMenu = 3, kModeLogo = 4 };
 
-extern int gScreenMode;
-extern uint8_t gTipsEnabled;
-// The five world scenes; slot w - 1 holds world w. The array is their only owner.
-extern Array<Scene*> gScenes;
+// The game screen's sub-state.
+enum GameState {
+    kStatePlaying = 0,
+    kStateWaitingForClick = 1, // to start, restart or resume the level
+    kStateStatistics = 2,      // after a win
+    kStateOptions = 3,         // the options window opened from the game menu
+    kStateGameMenu = 4,
+    kStateTimeUp = 5,
+    kStateHint = 6,     // a tutorial hint or the misclick warning
+    kStateTryAgain = 7, // no moves left in a level without refill
+};
+
+// Every plain value of the game's shared state, with its start value. One
+// object, so that a test can put them all back with ResetGameGlobals; the
+// program reads and writes them through the g names below.
+struct GameGlobals {
+    // Screen and game flow.
+    int mScreenMode = kModeLoading;
+    int mGameState = kStatePlaying; // the game screen's constructor sets 1
+    uint8_t mWorld = 1;             // 1..5
+    int mLevel = 0;                 // levels won in the world: the 0-based number of the next one
+    float mLevelTime = 0.0f;        // seconds played in the level
+    int mHintStep = 0;              // tutorial hints shown in this level; 100: no more
+    uint8_t mTipsEnabled = 1;
+    uint8_t mLevelNoRefill = 0;
+    Sound* mMusic = nullptr; // the music or ambience playing now
+    uint8_t mMusicStarted = 0;
+    uint8_t mClockZone = 0; // 1 warning zone, 2 normal
+    uint8_t mClockZonePrev = 0;
+    uint8_t mTimeUpShown = 0;
+    uint8_t mIdleSearchCount = 0;
+    float mWallWiggleTimer = 0.0f; // wraps at 6 s
+
+    // The profile, saved in the player's progress file.
+    int mSavedLevelScore = 0;
+    int mSavedTotalScore = 0;
+    uint8_t mMisclickWarningShown = 0;
+    uint8_t mHardMode = 0; // the clock runs 1.5 times faster, one misclick allowed
+    int mMedalTotal = 0;
+
+    // The player.
+    std::string mPlayerName;
+    int mPlayerFileIndex = 0;
+
+    // The hidden debug mode; none of it is saved.
+    uint8_t mDebugMode = 0;
+    uint8_t mDebugFreezeClock = 0;
+    uint8_t mDebugFastBonus = 0;
+    uint8_t mDebugNoBonus = 0;
+
+    // Moved every frame while the board shakes.
+    Vector2 mFieldOrigin{22.0f, 70.0f};
+    GuiContainer* mOptionsDialog = nullptr;
+    GuiContainer* mBookTextLeft = nullptr;
+
+    // Values that one screen keeps between frames.
+    float mTitleSparkleTimer = 0.0f;
+    float mMenuEffectTimer = 0.0f;
+    int mIntroLetter = 0;
+    float mIntroClock = 0.0f;
+};
+
+extern GameGlobals gGlobals;
+
+// Puts every value of gGlobals back to its start value and empties the voice
+// queue. The scenes in gScenes stay: the application owns and frees them.
+void ResetGameGlobals();
+
+extern int& gScreenMode;
+extern int& gGameState;
+extern uint8_t& gWorld;
+extern int& gLevel;
+extern float& gLevelTime;
+extern int& gHintStep;
+extern uint8_t& gTipsEnabled;
+extern uint8_t& gLevelNoRefill;
+extern Sound*& gMusic;
+extern uint8_t& gMusicStarted;
+extern uint8_t& gClockZone;
+extern uint8_t& gClockZonePrev;
+extern uint8_t& gTimeUpShown;
+extern uint8_t& gIdleSearchCount;
+extern float& gWallWiggleTimer;
+extern int& gSavedLevelScore;
+extern int& gSavedTotalScore;
+extern uint8_t& gMisclickWarningShown;
+extern uint8_t& gHardMode;
+extern int& gMedalTotal;
+extern std::string& gPlayerName;
+extern int& gPlayerFileIndex;
+extern uint8_t& gDebugMode;
+extern uint8_t& gDebugFreezeClock;
+extern uint8_t& gDebugFastBonus;
+extern uint8_t& gDebugNoBonus;
+extern Vector2& gFieldOrigin;
+extern GuiContainer*& gOptionsDialog;
+extern GuiContainer*& gBookTextLeft;
+extern float& gTitleSparkleTimer;
+extern float& gMenuEffectTimer;
+extern int& gIntroLetter;
+extern float& gIntroClock;
+
+// The width and height of one field cell.
+extern const Vector2 gCellSize;
+// The end angle of the clock hand.
+extern const float gHalfPi;
 // Appended to the user's application-data folder to form the save folder.
 extern const std::string gSaveFolderName;
+// The three digit keys that switch the debug mode on when typed on the main menu.
+extern const std::string gDebugAccessCode;
+
+// The five world scenes; slot w - 1 holds world w. The array is their only owner.
+extern Array<Scene*> gScenes;
+// The queue of at most three voices for the board's short sounds. Emptied
+// before the sound manager deletes the sounds it points to.
+extern SoundPlayer gSoundPlayer;
 
 constexpr unsigned kWorldCount = 5;

@@ -27,6 +27,9 @@ public:
     void PlayIfFree(const std::string& name);
     // Drops the first finished voice, at most one per call.
     void Update();
+    // Forgets every voice without touching its sound; for when the sounds
+    // are about to go.
+    void Clear() { mVoices.clear(); }
 
     const std::deque<Voice>& GetVoices() const { return mVoices; }
 

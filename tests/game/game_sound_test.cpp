@@ -25,6 +25,7 @@ public:
     float clickMaster = -1.0f;
     int systemCursor = -1;
     int tips = -1;
+    size_t queuedVoices = 0;
 
 protected:
     bool Update() override
@@ -39,6 +40,9 @@ protected:
                 clickMaster = click->GetMasterVolume();
             systemCursor = CursorManager::GetSingleton()->GetUseSystemCursor();
             tips = gTipsEnabled;
+            // Still queued when the game ends.
+            gSoundPlayer.Play("click");
+            queuedVoices = gSoundPlayer.GetVoices().size();
             DestroyWindow();
         }
         return GameApplication::Update();
@@ -82,7 +86,10 @@ audiolist1 = { {Name="music1", File="music.ogg", Type=1}, {Name="click", File="p
             EXPECT_FLOAT_EQ(game.clickMaster, c.sound);
             EXPECT_EQ(game.systemCursor, c.systemCursor) << int(c.systemCursor) << int(c.tips);
             EXPECT_EQ(game.tips, c.tips) << int(c.systemCursor) << int(c.tips);
+            EXPECT_EQ(game.queuedVoices, 1u);
         }
+        // The voice queue forgot the sounds before they went.
+        EXPECT_TRUE(gSoundPlayer.GetVoices().empty());
         // The manager went with the game.
         EXPECT_EQ(SoundManager::GetSingletonPtr(), nullptr);
     }
