@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/BorderPattern.h"
 #include "tools/imagegen/Rng.h"
 
 namespace art {
@@ -49,33 +50,24 @@ void MarkGroup(Cell (&cells)[kBoardCols][kBoardRows], int col, int row, int colo
 }
 
 void DrawBorder(Image& sheet, const Image& picture, const std::vector<FrameRect>& f, double ox, double oy) {
-    auto w = [&](int i) { return f[i].x2 - f[i].x1; };
-    auto h = [&](int i) { return f[i].y2 - f[i].y1; };
-    struct Pattern {
-        bool l, t, r, b;
-        int frame;
-    };
-    const Pattern patterns[] = {{1, 1, 1, 1, 0}, {1, 0, 0, 1, 1},  {0, 0, 1, 1, 2},  {0, 1, 1, 0, 3},  {1, 1, 0, 0, 4},
-                                {0, 1, 1, 1, 5}, {1, 0, 1, 1, 6},  {1, 1, 0, 1, 7},  {1, 1, 1, 0, 8},  {0, 1, 0, 0, 9},
-                                {0, 0, 0, 1, 10}, {0, 0, 1, 0, 11}, {1, 0, 0, 0, 12}, {0, 1, 0, 1, 13}, {1, 0, 1, 0, 14}};
+    auto w = [&](int i) { return static_cast<float>(f[i].x2 - f[i].x1); };
+    auto h = [&](int i) { return static_cast<float>(f[i].y2 - f[i].y1); };
+    BorderMetrics m;
+    m.originX = static_cast<float>(ox);
+    m.originY = static_cast<float>(oy);
+    m.cellWidth = m.cellHeight = kBoardCell;
+    m.width0 = w(0);
+    m.height0 = h(0);
+    m.height10 = h(10);
+    m.width11 = w(11);
+    m.width15 = w(15);
+    m.height15 = h(15);
     for (int gx = 0; gx <= kBoardCols + 1; ++gx)
         for (int gy = 0; gy <= kBoardRows + 1; ++gy) {
             int c = gx - 1, r = gy - 1;
             if (IsCell(c, r)) continue;
-            double px = ox + c * kBoardCell, py = oy + r * kBoardCell;
-            bool L = IsCell(c - 1, r), T = IsCell(c, r - 1), R = IsCell(c + 1, r), B = IsCell(c, r + 1);
-            for (const Pattern& p : patterns) {
-                if (p.l != L || p.t != T || p.r != R || p.b != B) continue;
-                int frame = p.frame;
-                if (frame == 10 || frame == 13) DrawFrame(sheet, picture, f[10], px, py + h(0) - h(10));
-                if (frame == 11 || frame == 14) DrawFrame(sheet, picture, f[11], px + w(0) - w(11), py);
-                if (frame != 10 && frame != 11) DrawFrame(sheet, picture, f[frame], px, py);
-                break;
-            }
-            if (!R && !B && IsCell(c + 1, r + 1)) DrawFrame(sheet, picture, f[15], ox + (c + 1) * w(0) - w(15), oy + (r + 1) * h(0) - h(15));
-            if (!L && !B && IsCell(c - 1, r + 1)) DrawFrame(sheet, picture, f[16], ox + c * w(0), oy + (r + 1) * h(0) - h(15));
-            if (!R && !T && IsCell(c + 1, r - 1)) DrawFrame(sheet, picture, f[17], ox + (c + 1) * w(0) - w(15), oy + r * h(0));
-            if (!L && !T && IsCell(c - 1, r - 1)) DrawFrame(sheet, picture, f[18], ox + c * w(0), oy + r * h(0));
+            ForEachBorderPiece(c, r, m, IsCell,
+                               [&](int frame, float x, float y) { DrawFrame(sheet, picture, f[frame], x, y); });
         }
 }
 
