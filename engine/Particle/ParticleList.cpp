@@ -46,4 +46,10 @@ void ParticleList::Render()
         system->Render();
 }
 
+void ParticleList::SetActive(bool active)
+{
+    for (auto& system : mSystems)
+        system->SetActive(active);
+}
+
 void ParticleList::Clear() { mSystems.clear(); }

@@ -26,6 +26,8 @@ public:
     void Update();
     void Update(float dt);
     void Render();
+    // Every system stops or resumes emitting; stopped ones die out.
+    void SetActive(bool active);
 
     // The game tests it for zero to know that its effects have ended.
     uint16_t GetCount() const { return static_cast<uint16_t>(mSystems.size()); }
