@@ -16,17 +16,7 @@ using namespace art;
 
 namespace {
 
-struct Box {
-    int x1, y1, x2, y2;
-    int W() const { return x2 - x1; }
-    int H() const { return y2 - y1; }
-};
-
-std::string Lua(const Box& b)
-{
-    return "{" + std::to_string(b.x1) + ", " + std::to_string(b.y1) + ", " + std::to_string(b.x2) + ", " +
-           std::to_string(b.y2) + "}";
-}
+using Box = FrameRect;
 
 const Rgba kGold = Hex(0xe8c26a), kGoldDark = Hex(0x8a5a1c);
 
@@ -52,7 +42,7 @@ constexpr int kInnerW = 40, kInnerH = 416;
 const Box kFill{0, 0, kInnerW, kInnerH};                  // frame 2
 const Box kEmpty{kInnerW, 0, 2 * kInnerW, kInnerH};       // frame 1
 const Box kTube{96, 0, 176, 440};                         // frame 0
-const Box kSurface{176, 0, 256, 16};                      // frame 3
+const Box kSurface{176, 0, 256, 40}; // frame 3: drawn from half its height above the level
 const Box kLayout{20, 12, 6, 6}; // frame 4: filling offset (20, 12), 6 above and 6 below its travel
 const int kCapsulePos[2] = {730, 90};
 
@@ -224,9 +214,10 @@ void DrawCapsule(Image& capsule)
     SetLinear(cr, kEmpty.x1, 0, kEmpty.x2, 0,
               {{0, Hex(0x100818, 0.9)}, {0.5, Hex(0x2a1a40, 0.75)}, {1, Hex(0x100818, 0.9)}});
     cairo_fill(cr);
-    // Frame 3: the filling's bright surface across the tube's inside.
-    const double sx = kSurface.x1 + kLayout.x1 + kInnerW / 2.0, sy = kSurface.y1 + kSurface.H() / 2.0;
-    Ellipse(cr, sx, sy, kInnerW / 2.0, kSurface.H() / 2.0 - 1);
+    // Frame 3: the filling's bright surface across the tube's inside. The frame is
+    // drawn from the capsule's top, so the surface lies the filling's offset lower.
+    const double sx = kSurface.x1 + kLayout.x1 + kInnerW / 2.0, sy = kSurface.y1 + kSurface.H() / 2.0 + kLayout.y1;
+    Ellipse(cr, sx, sy, kInnerW / 2.0, 6);
     SetRadial(cr, sx, sy, 0, sx, sy, kInnerW / 2.0, {{0, Hex(0xf0fff8)}, {0.6, Hex(0x9affd0, 0.9)}, {1, Hex(0x3ad890, 0.0)}});
     cairo_fill(cr);
     cairo_restore(cr);
@@ -254,8 +245,8 @@ void DrawCapsule(Image& capsule)
 std::string Button(const std::string& name, const Box (&looks)[3], const int (&pos)[2], const std::string& caption)
 {
     std::string s = "  {Type = \"button\", Name = \"" + name + "\", Image = \"gamegui_panel.png\", Pos = {" +
-                    std::to_string(pos[0]) + ", " + std::to_string(pos[1]) + "},\n   Normal = " + Lua(looks[0]) +
-                    ", Over = " + Lua(looks[1]) + ", Pressed = " + Lua(looks[2]) +
+                    std::to_string(pos[0]) + ", " + std::to_string(pos[1]) + "},\n   Normal = " + ToLua(looks[0]) +
+                    ", Over = " + ToLua(looks[1]) + ", Pressed = " + ToLua(looks[2]) +
                     ", SoundHover = \"gui_hover\", SoundPressed = \"gui_click\"";
     if (!caption.empty()) {
         const std::string area = "TextArea = {40, 0, " + std::to_string(looks[0].W()) + ", " +
@@ -270,7 +261,7 @@ std::string Button(const std::string& name, const Box (&looks)[3], const int (&p
 std::string Text(const std::string& name, const Box& area, const std::string& caption)
 {
     return "  {Type = \"text\", Name = \"" + name + "\", Font = \"gui_large.fnt\", Caption = \"" + caption +
-           "\",\n   TextArea = " + Lua(area) + ", HAlign = \"center\", VAlign = \"center\", Colour = {1, 0.9, 0.6, 1}},\n";
+           "\",\n   TextArea = " + ToLua(area) + ", HAlign = \"center\", VAlign = \"center\", Colour = {1, 0.9, 0.6, 1}},\n";
 }
 
 std::string GameGui()
@@ -278,14 +269,14 @@ std::string GameGui()
     std::string s = GeneratedHeader("media/art/gamegui.cpp");
     s += "-- The strip above the board: the clock's window, the total score, the level and two buttons.\n"
          "-- It slides up out of the screen; widgets are positional entries, drawn in this order.\n";
-    s += "TopPanel = {\n  Image = \"gamegui_panel.png\", SrcRect = " + Lua(kPanel) + ", Pos = {0, 0},\n";
+    s += "TopPanel = {\n  Image = \"gamegui_panel.png\", SrcRect = " + ToLua(kPanel) + ", Pos = {0, 0},\n";
     s += Text("Game_Score", kScorePlate, "0");
     s += Text("Game_Level", kLevelPlate, "1-1");
     s += Button("Game_GameMenu", kMenu, kMenuPos, "");
     s += Button("Game_Eye", kEye, kEyePos, "");
     s += "}\n\n";
     s += "-- The button that starts the level again, at the bottom right; it slides out to the right.\n";
-    s += "RestartLevel = {\n  Image = \"gamegui_panel.png\", SrcRect = " + Lua(kRestartPlate) + ", Pos = {" +
+    s += "RestartLevel = {\n  Image = \"gamegui_panel.png\", SrcRect = " + ToLua(kRestartPlate) + ", Pos = {" +
          std::to_string(kRestartWindow[0]) + ", " + std::to_string(kRestartWindow[1]) + "},\n";
     s += Button("Restart_Restart", kRestart, kRestartButton, "Restart");
     s += "}\n\n";
@@ -293,8 +284,8 @@ std::string GameGui()
          "-- columns, 3 the filling's surface; frame 4 is never drawn: the filling's offset in the tube\n"
          "-- (x1, y1), and the heights above (x2) and below (y2) its travel.\n";
     s += "Capsule = {\n  Image = \"capsule.png\", Pos = {" + std::to_string(kCapsulePos[0]) + ", " +
-         std::to_string(kCapsulePos[1]) + "}, SrcRect = " + Lua(kTube) + ",\n  Animation = {FramesList = {" +
-         Lua(kTube) + ", " + Lua(kEmpty) + ", " + Lua(kFill) + ", " + Lua(kSurface) + ", " + Lua(kLayout) + "}},\n}\n\n";
+         std::to_string(kCapsulePos[1]) + "}, SrcRect = " + ToLua(kTube) + ",\n  Animation = {FramesList = {" +
+         ToLua(kTube) + ", " + ToLua(kEmpty) + ", " + ToLua(kFill) + ", " + ToLua(kSurface) + ", " + ToLua(kLayout) + "}},\n}\n\n";
     s += "-- The clock: the dial turns about its centre on the screen's top edge, the hand about its upper end.\n";
     s += "GameTime = {Image = \"gamegui_dial.png\", Pos = {" + Number(kDialX) + ", 0}}\n";
     s += "GameTimeArrow = {Image = \"gamegui_hand.png\", Pos = {" + Number(kDialX) + ", 0}}\n";

@@ -7,6 +7,12 @@ manifest = {
     {file = "gamegui.gui", tables = {"TopPanel", "RestartLevel", "GameTime", "GameTimeArrow"},
      sprites = {{name = "Capsule", frames = 5}}},
   },
+  windows = {
+    {file = "gamegui.gui", name = "TopPanel", widgets = {
+      {name = "Game_Score", type = "text"}, {name = "Game_Level", type = "text"},
+      {name = "Game_GameMenu", type = "button"}, {name = "Game_Eye", type = "button"}}},
+    {file = "gamegui.gui", name = "RestartLevel", widgets = {{name = "Restart_Restart", type = "button"}}},
+  },
   particles = {
     {name = "capsule", loops = true},
     {name = "panel_clock", ends = true},

@@ -33,6 +33,11 @@ SpriteScript GridSprite(const std::string& name, const std::string& image, int c
     return s;
 }
 
+std::string ToLua(const FrameRect& rect)
+{
+    return "{" + Number(rect.x1) + ", " + Number(rect.y1) + ", " + Number(rect.x2) + ", " + Number(rect.y2) + "}";
+}
+
 std::string ToLua(const SpriteScript& s) {
     std::string out = s.name + " = {\n";
     out += "  Image = \"" + s.image + "\",\n";
@@ -48,8 +53,7 @@ std::string ToLua(const SpriteScript& s) {
             out += "    FramesList = {\n";
             for (size_t i = 0; i < s.framesList.size(); ++i) {
                 const FrameRect& f = s.framesList[i];
-                out += "      {" + Number(f.x1) + ", " + Number(f.y1) + ", " + Number(f.x2) + ", " + Number(f.y2) +
-                       "},  -- " + std::to_string(i) + "\n";
+                out += "      " + ToLua(f) + ",  -- " + std::to_string(i) + "\n";
             }
             out += "    },\n";
         }

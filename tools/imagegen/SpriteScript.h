@@ -7,7 +7,12 @@ namespace art {
 
 struct FrameRect {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int W() const { return x2 - x1; }
+    int H() const { return y2 - y1; }
 };
+
+// The rectangle as a Lua list: "{x1, y1, x2, y2}".
+std::string ToLua(const FrameRect& rect);
 
 // One sprite table of a Lua data file, as the engine's sprites and animated
 // sprites read it. Lists are written as positional entries, so their order is

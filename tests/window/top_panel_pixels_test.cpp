@@ -1,0 +1,87 @@
+// The top panel drawn by OpenGL with the data directory's pictures: the strip,
+// the clock seen through its window, and the capsule filled halfway.
+#include "engine/App/InputManager.h"
+#include "engine/Gui/FontManager.h"
+#include "engine/Gui/GuiManager.h"
+#include "engine/Particle/ParticleManager.h"
+#include "engine/Render/SpriteManager.h"
+#include "game/GameGlobals.h"
+#include "game/TopPanel.h"
+#include "support/TestFiles.h"
+#include "support/TestImages.h"
+#include "support/WindowHarness.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kClear = 0x004D99;
+
+int Red(uint32_t rgb) { return static_cast<int>(rgb >> 16 & 0xFF); }
+int Green(uint32_t rgb) { return static_cast<int>(rgb >> 8 & 0xFF); }
+int Blue(uint32_t rgb) { return static_cast<int>(rgb & 0xFF); }
+
+TEST(TopPanelPixels, TheCapsuleHalfFullShowsItsFillingBelowTheLevel)
+{
+    WindowHarness w{true};
+    w.files.AddDirectory(std::string(ORV_BINARY_DIR) + "/media");
+    SpriteManager sprites;
+    ParticleManager particles;
+    FontManager fonts;
+    GuiManager gui;
+    InputManager input(w.window, 800, 600);
+    ResetGameGlobals();
+    gWorld = 2;
+    gLevel = 6;
+    TopPanel panel;
+    panel.Init();
+    panel.SetLevelTime(100.0f, 500.0f);
+    panel.SetGoal(10);
+    for (int i = 0; i < 5; ++i)
+        panel.AddProgress();
+    panel.SetActive(true);
+    for (int i = 0; i < 20; ++i)
+        panel.Update(0.5f);
+    ASSERT_EQ(panel.GetSlide(), 0.0f);
+    const float travel = panel.GetGauge().GetTravel();
+    ASSERT_GT(travel, 100.0f);
+    ASSERT_FLOAT_EQ(panel.GetGauge().GetShown(), travel / 2.0f);
+    w.Frame([&] { panel.Draw(); });
+
+    if (const char* shot = std::getenv("ORV_PANEL_SHOT")) {
+        std::vector<uint32_t> pixels(800 * 600);
+        ASSERT_TRUE(w.render->GetDevice()->ReadBackBuffer(0, 0, 800, 600, pixels.data()));
+        for (uint32_t& p : pixels)
+            p |= 0xFF000000u;
+        WriteTestFile(shot, EncodePng(800, 600, pixels));
+    }
+
+    // The level lands where flyers aim: the capsule's landing point.
+    const Vector2 landing = panel.GetCapsulePos();
+    const int x = static_cast<int>(landing.x) + 4;
+    const int level = static_cast<int>(landing.y);
+    // Below the level the glowing filling (green over red and blue), above it the dark glass.
+    for (int dy : {30, 100, 180}) {
+        const uint32_t below = w.Pixel(x, level + dy);
+        EXPECT_GT(Green(below), 150) << dy;
+        EXPECT_GT(Green(below), Red(below) + 40) << dy;
+    }
+    for (int dy : {-40, -120}) {
+        const uint32_t above = w.Pixel(x, level + dy);
+        EXPECT_LT(Green(above), 110) << dy;
+    }
+    // Beside the capsule, the clear colour.
+    EXPECT_EQ(w.Pixel(720, 300), kClear);
+    // The strip across the top is violet; the clock shows through its window.
+    const uint32_t strip = w.Pixel(60, 30);
+    EXPECT_GT(Blue(strip), Green(strip) + 20);
+    EXPECT_GT(Red(strip), Green(strip));
+    EXPECT_NE(w.Pixel(392 - 30, 20), strip);
+    EXPECT_NE(w.Pixel(392 - 30, 20), kClear);
+    // Below the strip, the board's area is left alone.
+    EXPECT_EQ(w.Pixel(300, 200), kClear);
+}
+
+} // namespace
