@@ -1,6 +1,9 @@
 #include "support/WindowHarness.h"
+#include "support/TestFiles.h"
+#include "support/TestImages.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 WindowHarness::WindowHarness(bool windowed)
@@ -52,6 +55,24 @@ uint32_t WindowHarness::Pixel(int x, int y)
     if (!render->GetDevice() || !render->GetDevice()->ReadBackBuffer(x, y, 1, 1, &argb))
         return 0xFF000000u;
     return argb & 0xFFFFFFu;
+}
+
+std::vector<uint32_t> WindowHarness::Screen()
+{
+    std::vector<uint32_t> pixels(800 * 600);
+    if (!render->GetDevice() || !render->GetDevice()->ReadBackBuffer(0, 0, 800, 600, pixels.data()))
+        return {};
+    for (uint32_t& p : pixels)
+        p |= 0xFF000000u;
+    return pixels;
+}
+
+void WindowHarness::WriteShotIfAsked(const char* variable)
+{
+    const char* name = std::getenv(variable);
+    std::vector<uint32_t> pixels = name ? Screen() : std::vector<uint32_t>();
+    if (!pixels.empty())
+        WriteTestFile(name, EncodePng(800, 600, pixels));
 }
 
 void WindowHarness::SwitchMode(bool windowed)

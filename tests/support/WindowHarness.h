@@ -8,6 +8,15 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
+
+// The colour every frame of the harness is cleared to, as 0xRRGGBB.
+constexpr uint32_t kClearColour = 0x004D99;
+
+// The channels of a pixel 0xRRGGBB.
+inline int Red(uint32_t rgb) { return static_cast<int>(rgb >> 16 & 0xFF); }
+inline int Green(uint32_t rgb) { return static_cast<int>(rgb >> 8 & 0xFF); }
+inline int Blue(uint32_t rgb) { return static_cast<int>(rgb & 0xFF); }
 
 // A real 800 x 600 window (SDL2, OpenGL) with a render system of its own,
 // for pixel tests on a virtual display. The window stays for the next test.
@@ -27,6 +36,11 @@ struct WindowHarness {
     void Frame(std::initializer_list<RenderData*> quads);
     // The back buffer's pixel as 0xRRGGBB; 0xFF000000 when it cannot be read.
     uint32_t Pixel(int x, int y);
+    // The whole back buffer as 0xFFRRGGBB, row after row; empty when it cannot be read.
+    std::vector<uint32_t> Screen();
+    // When the environment variable is set, writes the back buffer as a PNG
+    // file of that name into the test's folder, to look at.
+    void WriteShotIfAsked(const char* variable);
     // Switches the window mode as the application does, and waits until the
     // window has its new size.
     void SwitchMode(bool windowed);

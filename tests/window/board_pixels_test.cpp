@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kClear = 0x004D99;
-
 class BoardPixels : public testing::Test {
 protected:
     BoardPixels()
@@ -53,8 +51,8 @@ protected:
             field.Draw(1.0f, 0.0f);
             figures.Draw(1.0f, 0.0f, 0.0f);
         });
-        std::vector<uint32_t> pixels(800 * 600);
-        EXPECT_TRUE(w.render->GetDevice()->ReadBackBuffer(0, 0, 800, 600, pixels.data()));
+        std::vector<uint32_t> pixels = w.Screen();
+        EXPECT_FALSE(pixels.empty());
         for (uint32_t& p : pixels)
             p &= 0xFFFFFF;
         return pixels;
@@ -96,9 +94,9 @@ TEST_F(BoardPixels, ASmallBoardShowsRimTilesFiguresChainAndIce)
     }
 
     // Outside the board nothing; the rim hugs its edge; plain cells show the background.
-    EXPECT_EQ(At(board, 22 + 36 - 20, 70 + 3 * 36 + 18), kClear);
-    EXPECT_NE(At(board, 22 + 2 * 36 - 5, 70 + 3 * 36 + 18), kClear);
-    EXPECT_NE(At(board, 22 + 4 * 36 + 18, 70 + 2 * 36 + 18), kClear);
+    EXPECT_EQ(At(board, 22 + 36 - 20, 70 + 3 * 36 + 18), kClearColour);
+    EXPECT_NE(At(board, 22 + 2 * 36 - 5, 70 + 3 * 36 + 18), kClearColour);
+    EXPECT_NE(At(board, 22 + 4 * 36 + 18, 70 + 2 * 36 + 18), kClearColour);
 
     // Each element against the same board without it.
     struct Case {

@@ -15,12 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kClear = 0x004D99;
-
-int Red(uint32_t rgb) { return static_cast<int>(rgb >> 16 & 0xFF); }
-int Green(uint32_t rgb) { return static_cast<int>(rgb >> 8 & 0xFF); }
-int Blue(uint32_t rgb) { return static_cast<int>(rgb & 0xFF); }
-
 TEST(GuiPixels, TheSampleWindowShowsItsFramePanelButtonsAndTexts)
 {
     WindowHarness w{true};
@@ -42,17 +36,11 @@ TEST(GuiPixels, TheSampleWindowShowsItsFramePanelButtonsAndTexts)
     }
     w.Frame([&] { sample->Render(); });
 
-    if (const char* shot = std::getenv("ORV_GUI_SHOT")) {
-        std::vector<uint32_t> pixels(800 * 600);
-        ASSERT_TRUE(w.render->GetDevice()->ReadBackBuffer(0, 0, 800, 600, pixels.data()));
-        for (uint32_t& p : pixels)
-            p |= 0xFF000000u;
-        WriteTestFile(shot, EncodePng(800, 600, pixels));
-    }
+    w.WriteShotIfAsked("ORV_GUI_SHOT");
 
     // Outside the frame, the clear colour.
-    EXPECT_EQ(w.Pixel(130, 300), kClear);
-    EXPECT_EQ(w.Pixel(670, 300), kClear);
+    EXPECT_EQ(w.Pixel(130, 300), kClearColour);
+    EXPECT_EQ(w.Pixel(670, 300), kClearColour);
     // The panel inside the frame is a dark violet over the blue, on every tile.
     for (int x : {200, 400, 600}) {
         uint32_t panel = w.Pixel(x, 460);

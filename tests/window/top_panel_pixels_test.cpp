@@ -17,12 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kClear = 0x004D99;
-
-int Red(uint32_t rgb) { return static_cast<int>(rgb >> 16 & 0xFF); }
-int Green(uint32_t rgb) { return static_cast<int>(rgb >> 8 & 0xFF); }
-int Blue(uint32_t rgb) { return static_cast<int>(rgb & 0xFF); }
-
 TEST(TopPanelPixels, TheCapsuleHalfFullShowsItsFillingBelowTheLevel)
 {
     WindowHarness w{true};
@@ -50,13 +44,7 @@ TEST(TopPanelPixels, TheCapsuleHalfFullShowsItsFillingBelowTheLevel)
     ASSERT_FLOAT_EQ(panel.GetGauge().GetShown(), travel / 2.0f);
     w.Frame([&] { panel.Draw(); });
 
-    if (const char* shot = std::getenv("ORV_PANEL_SHOT")) {
-        std::vector<uint32_t> pixels(800 * 600);
-        ASSERT_TRUE(w.render->GetDevice()->ReadBackBuffer(0, 0, 800, 600, pixels.data()));
-        for (uint32_t& p : pixels)
-            p |= 0xFF000000u;
-        WriteTestFile(shot, EncodePng(800, 600, pixels));
-    }
+    w.WriteShotIfAsked("ORV_PANEL_SHOT");
 
     // The level lands where flyers aim: the capsule's landing point.
     const Vector2 landing = panel.GetCapsulePos();
@@ -73,15 +61,15 @@ TEST(TopPanelPixels, TheCapsuleHalfFullShowsItsFillingBelowTheLevel)
         EXPECT_LT(Green(above), 110) << dy;
     }
     // Beside the capsule, the clear colour.
-    EXPECT_EQ(w.Pixel(720, 300), kClear);
+    EXPECT_EQ(w.Pixel(720, 300), kClearColour);
     // The strip across the top is violet; the clock shows through its window.
     const uint32_t strip = w.Pixel(60, 30);
     EXPECT_GT(Blue(strip), Green(strip) + 20);
     EXPECT_GT(Red(strip), Green(strip));
     EXPECT_NE(w.Pixel(392 - 30, 20), strip);
-    EXPECT_NE(w.Pixel(392 - 30, 20), kClear);
+    EXPECT_NE(w.Pixel(392 - 30, 20), kClearColour);
     // Below the strip, the board's area is left alone.
-    EXPECT_EQ(w.Pixel(300, 200), kClear);
+    EXPECT_EQ(w.Pixel(300, 200), kClearColour);
 }
 
 } // namespace
