@@ -77,7 +77,7 @@ std::optional<float> LuaObject::ToFiniteFloat() const
 }
 
 template <typename Read>
-auto LuaObject::ReadField(std::string_view key, Read read) const -> decltype(read(LuaObject()))
+auto LuaObject::ReadField(std::string_view key, Read read) const -> decltype(read(std::declval<const LuaObject&>()))
 {
     if (!mState)
         return std::nullopt;

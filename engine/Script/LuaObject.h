@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string_view>
+#include <utility>
 
 struct lua_State;
 
@@ -65,7 +66,7 @@ private:
     int Type() const;
     // Runs read on field key and cuts the stack back to where it was.
     template <typename Read>
-    auto ReadField(std::string_view key, Read read) const -> decltype(read(LuaObject()));
+    auto ReadField(std::string_view key, Read read) const -> decltype(read(std::declval<const LuaObject&>()));
 
     lua_State* mState = nullptr;
     int mIndex = 0;
