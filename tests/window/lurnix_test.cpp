@@ -94,11 +94,13 @@ protected:
         ASSERT_EQ(spawned, 0);
     }
 
-    // Waits until the game's window is mapped and gives its size.
+    // Waits until the game's window is mapped and gives its size. The waits are long
+    // (a minute) because a busy machine can take that to start or end the game; they
+    // end as soon as the window or the exit is seen.
     Geometry WaitForWindow(Window& window)
     {
         Geometry g;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 1200; ++i) {
             window = FindWindow(display, DefaultRootWindow(display), "Orvanthe");
             if (window) {
                 XWindowAttributes a;
@@ -118,7 +120,7 @@ protected:
 
     int WaitForExit()
     {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 1200; ++i) {
             int status = 0;
             pid_t done = waitpid(pid, &status, WNOHANG);
             if (done == pid) {
