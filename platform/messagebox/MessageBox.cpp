@@ -26,12 +26,19 @@ int ShowSystemBox(const std::string& text, const std::string& caption)
     data.numbuttons = 2;
     data.buttons = buttons;
     int pressed = kMessageBoxOk;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0)
-        return kMessageBoxOk; // no display: carry on as if OK was pressed
-    return pressed;
+    bool shown = SDL_ShowMessageBox(&data, &pressed) == 0;
+    return SystemBoxAnswer(shown, pressed);
 }
 
 } // namespace
+
+int SystemBoxAnswer(bool shown, int pressed)
+{
+    if (!shown)
+        return kMessageBoxOk; // no display: carry on as if OK was pressed
+    // Closed with the window's close box: no button, which counts as Cancel.
+    return pressed < 0 ? kMessageBoxCancel : pressed;
+}
 
 int ShowErrorBox(const std::string& text, const std::string& caption)
 {
