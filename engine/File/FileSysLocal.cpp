@@ -4,8 +4,10 @@
 #include "engine/Util/Assert.h"
 
 #include <cstdint>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,13 +22,22 @@ size_t FileSysLocal::ReadBytes(std::FILE* file, char* into, size_t count) { retu
 bool FileSysLocal::ReadFile(const std::string& path, FileData& out)
 {
     std::string full = (mRoot.empty() || path.starts_with('/')) ? path : mRoot + "/" + path;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(full.c_str(), "rb"));
-    if (!file)
+    // Opened without blocking: a named pipe would otherwise wait for a writer
+    // here, before its type could be checked.
+    int descriptor = open(full.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return false;
-    // On Linux a directory opens like a file; only regular files hold data.
+    // A directory or a device opens like a file; only regular files hold data.
     struct stat info;
-    if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode))
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
         return false;
+    }
+    std::unique_ptr<std::FILE, FileCloser> file(fdopen(descriptor, "rb"));
+    if (!file) {
+        close(descriptor);
+        return false;
+    }
     if (info.st_size < 0 || info.st_size >= static_cast<off_t>(UINT32_MAX))
         return false;
     uint32_t size = static_cast<uint32_t>(info.st_size);

@@ -17,8 +17,9 @@ public:
 
     // Reads the regular file at path whole into out. False, with out
     // untouched, when there is no such file, when it is not a regular file
-    // (a directory), when it is 4 GiB or larger, or when it cannot be read
-    // whole. An empty file is reported and counts as read.
+    // (a directory, a named pipe, a device: none is ever waited on), when it
+    // is 4 GiB or larger, or when it cannot be read whole. An empty file is
+    // reported and counts as read.
     bool ReadFile(const std::string& path, FileData& out);
 
 protected:

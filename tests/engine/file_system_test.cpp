@@ -5,10 +5,14 @@
 #include "support/TestFiles.h"
 #include "support/TestFolder.h"
 
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
 #include <vector>
@@ -100,6 +104,29 @@ TEST_F(FileSysTest, DirectoriesAreNeverReadAsFiles)
         EXPECT_FALSE(files.FindFileData(name, data));
         EXPECT_EQ(data.GetData(), nullptr);
     }
+}
+
+TEST_F(FileSysTest, ANamedPipeIsPassedOverWithoutWaitingForAWriter)
+{
+    std::filesystem::create_directories("media");
+    ASSERT_EQ(mkfifo("media/music.ogg", 0600), 0);
+    WriteTestFile("data/music.ogg", "the real file");
+    FileSysManager files;
+    files.AddDirectory("media");
+    files.AddDirectory("data");
+
+    auto lookup = std::async(std::launch::async, [&files] {
+        FileData data;
+        return files.FindFileData("music.ogg", data) ? Text(data) : std::string("not found");
+    });
+    if (lookup.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the lookup waits on the named pipe";
+        // A writer lets the waiting open go on, so the test ends.
+        int writer = open("media/music.ogg", O_WRONLY);
+        if (writer >= 0)
+            close(writer);
+    }
+    EXPECT_EQ(lookup.get(), "the real file");
 }
 
 TEST_F(FileSysTest, DirectoriesAreKeptOnceByteForByte)
