@@ -3,9 +3,11 @@
 #include "engine/File/FileSysManager.h"
 #include "engine/Log/LogManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 size_t OggMemRead(void* destination, size_t itemSize, size_t itemCount, void* source)
 {
@@ -26,14 +28,20 @@ int OggMemSeek(void* source, ogg_int64_t offset, int origin)
         return -1;
     ogg_int64_t base;
     switch (origin) {
-    case SEEK_SET: base = 0; break;
-    case SEEK_CUR: base = static_cast<ogg_int64_t>(memory->position); break;
-    case SEEK_END: base = static_cast<ogg_int64_t>(memory->size); break;
-    default: return -1;
+    case SEEK_SET:
+        base = 0;
+        break;
+    case SEEK_CUR:
+        base = static_cast<ogg_int64_t>(memory->position);
+        break;
+    case SEEK_END:
+        base = static_cast<ogg_int64_t>(memory->size);
+        break;
+    default:
+        return -1;
     }
     ogg_int64_t target;
-    if (__builtin_add_overflow(base, offset, &target) || target < 0 ||
-        target > static_cast<ogg_int64_t>(memory->size))
+    if (__builtin_add_overflow(base, offset, &target) || target < 0 || target > static_cast<ogg_int64_t>(memory->size))
         return -1;
     memory->position = static_cast<size_t>(target);
     return 0;
@@ -81,13 +89,7 @@ bool OggStream::Open(const std::string& name)
         Close();
         return false;
     }
-    mFormat.formatTag = platform::kFormatPcm;
-    mFormat.channels = static_cast<uint16_t>(channels);
-    mFormat.samplesPerSec = static_cast<uint32_t>(info->rate);
-    mFormat.avgBytesPerSec = static_cast<uint16_t>(channels * 2) * static_cast<uint32_t>(info->rate);
-    mFormat.blockAlign = static_cast<uint16_t>(channels * 2);
-    mFormat.bitsPerSample = 16;
-    mFormat.extraSize = 0;
+    mFormat = platform::Pcm16Format(static_cast<uint16_t>(channels), static_cast<uint32_t>(info->rate));
     mTotalBytes = static_cast<int>(samples) * mFormat.blockAlign;
     mReadBytes = 0;
     return true;
@@ -101,12 +103,46 @@ int OggStream::Decode(char* destination, int count)
     while (delivered < count && mReadBytes < mTotalBytes) {
         int section = 0;
         long got = ov_read(&mVorbis, destination + delivered, count - delivered, 0, 2, 1, &section);
+        if (got == 0 && mReadBytes < mTotalBytes) {
+            // The data ends short of the length its last page claims: from
+            // now on the length is what it held.
+            mTotalBytes = mReadBytes;
+        }
         if (got <= 0)
             break; // the end, or damage: as if the data had ended
         delivered += static_cast<int>(got);
         mReadBytes += static_cast<int>(got);
     }
     return delivered;
+}
+
+bool OggStream::ReadAll(std::vector<uint8_t>& pcm, size_t maxBytes)
+{
+    // The claim sizes the first block when the file could hold it; a claim
+    // far beyond what so many bytes of Vorbis hold grows with the data.
+    constexpr size_t kBytesPerFileByte = 64;
+    constexpr size_t kStep = 65536;
+    size_t limit = std::min(maxBytes, static_cast<size_t>(std::max(mTotalBytes - mReadBytes, 0)));
+    size_t plausible = std::max<size_t>(static_cast<size_t>(mSource.size) * kBytesPerFileByte, kStep);
+    pcm.clear();
+    try {
+        pcm.reserve(std::min(limit, plausible));
+        while (pcm.size() < limit) {
+            size_t start = pcm.size();
+            size_t step = std::min(kStep, limit - start);
+            if (pcm.capacity() < start + step)
+                pcm.reserve(std::min(limit, std::max(2 * pcm.capacity(), start + step)));
+            pcm.resize(start + step);
+            int got = Decode(reinterpret_cast<char*>(pcm.data() + start), static_cast<int>(step));
+            pcm.resize(start + static_cast<size_t>(got));
+            if (got < static_cast<int>(step))
+                break;
+        }
+    } catch (const std::bad_alloc&) {
+        std::vector<uint8_t>().swap(pcm);
+        return false;
+    }
+    return true;
 }
 
 int OggStream::Read(void* destination, int count, bool loop)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 // The library's own file callbacks are not used.
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -40,7 +41,15 @@ public:
     int Read(void* destination, int count, bool loop) override;
     void Close() override;
 
-    // The PCM layout the decoder delivers, and its length in bytes.
+    // Decodes the rest of the data into pcm, which grows to hold it: never
+    // more than the length the file claims or maxBytes, and only what its
+    // data really holds, whatever it claims. False when the memory for it is
+    // refused; pcm then holds nothing.
+    bool ReadAll(std::vector<uint8_t>& pcm, size_t maxBytes);
+
+    // The PCM layout the decoder delivers, and its length in bytes: what the
+    // file claims until the decoding has met the end of its data, what the
+    // data held from then on.
     const platform::AudioFormat& GetFormat() const { return mFormat; }
     int GetTotalBytes() const { return mTotalBytes; }
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -45,10 +47,13 @@ Sound::Sound(platform::AudioDevice* device, const std::string& file, SoundType t
     if (!mDevice)
         return;
     mCount = cache ? cache : 1;
-    mBuffers = std::make_unique<Buffer[]>(mCount);
     mFile = file;
     mType = type;
-    Load();
+    mBuffers.reset(new (std::nothrow) Buffer[mCount]);
+    if (mBuffers)
+        Load();
+    else
+        Refuse("not enough memory for sound");
     mMasterVolume = 1.0f;
     mFade = 1.0f;
     mFadeSpeed = kNoFade;
@@ -59,11 +64,9 @@ Sound::~Sound() = default;
 void Sound::Load()
 {
     mStream = SoundStream::Create(mFile);
-    const auto* decoder = dynamic_cast<const OggStream*>(mStream.get());
+    auto* decoder = dynamic_cast<OggStream*>(mStream.get());
     if (!decoder || !mStream->Open(mFile)) {
-        LogManager::Print("sound file is bad: %s", mFile.c_str());
-        mStream.reset();
-        mDevice = nullptr;
+        Refuse("sound file is bad");
         return;
     }
     mWritten = 0;
@@ -71,22 +74,50 @@ void Sound::Load()
     // decoded whole goes away after the first fill.
     mFormat = decoder->GetFormat();
     mDesc.format = &mFormat;
+    platform::AudioResult result = platform::kAudioOk;
     if (mType == SoundType::Music) {
         mDesc.bytes = kRingBytes;
         mDesc.flags = platform::kBufferCtrlVolume | platform::kBufferCtrlPan | platform::kBufferCtrlFrequency |
                       platform::kBufferGetCurrentPosition2;
+        mBuffers[0].buffer = mDevice->CreateSoundBuffer(mDesc, &result);
+        if (mBuffers[0].buffer)
+            FillBuffer(*mBuffers[0].buffer, 0, mDesc.bytes);
     } else {
-        mDesc.bytes = static_cast<uint32_t>(decoder->GetTotalBytes());
+        // Sized by what the data holds, not by the length the file claims:
+        // a damaged or crafted last page can claim millions of samples.
+        const size_t align = mFormat.blockAlign ? mFormat.blockAlign : 1;
+        const size_t most = platform::kBufferMaxBytes / align * align;
+        std::vector<uint8_t> pcm;
+        if (!decoder->ReadAll(pcm, most + align)) {
+            Refuse("not enough memory for sound");
+            return;
+        }
+        if (pcm.size() > most) {
+            Refuse("sound file is bad");
+            return;
+        }
+        mDesc.bytes = static_cast<uint32_t>(pcm.size());
         mDesc.flags = platform::kBufferStatic | platform::kBufferCtrlFrequency | platform::kBufferCtrlPan |
                       platform::kBufferCtrlVolume;
+        mBuffers[0].buffer = mDevice->CreateSoundBuffer(mDesc, pcm, &result);
     }
-    mBuffers[0].buffer = mDevice->CreateSoundBuffer(mDesc);
     if (!mBuffers[0].buffer) {
-        mStream.reset();
-        mDevice = nullptr;
+        // Data the device cannot play (more than two channels, no samples) is
+        // a bad file; memory or a device that says no is a refusal.
+        switch (result) {
+        case platform::kAudioBadFormat:
+        case platform::kAudioInvalidParam:
+            Refuse("sound file is bad");
+            break;
+        case platform::kAudioOutOfMemory:
+            Refuse("not enough memory for sound");
+            break;
+        default:
+            Refuse("sound buffer refused");
+            break;
+        }
         return;
     }
-    FillBuffer(*mBuffers[0].buffer, 0, mDesc.bytes);
     mStreaming = mType == SoundType::Music;
     if (!mStreaming)
         mStream.reset();
@@ -98,6 +129,13 @@ void Sound::Load()
             break;
         }
     }
+}
+
+void Sound::Refuse(const char* why)
+{
+    LogManager::Print("%s: %s", why, mFile.c_str());
+    mStream.reset();
+    mDevice = nullptr;
 }
 
 void Sound::FillBuffer(platform::AudioBuffer& buffer, uint32_t offset, uint32_t count)
@@ -145,7 +183,7 @@ void Sound::RestoreBuffer(platform::AudioBuffer& buffer)
         return;
     }
     mStream = SoundStream::Create(mFile);
-    if (mStream->Open(mFile))
+    if (mStream && mStream->Open(mFile))
         FillBuffer(buffer, 0, buffer.GetBytes());
     mStream.reset();
 }

@@ -21,8 +21,9 @@ int32_t LinearToAttenuation(float volume);
 // type) and a fade. A sound decoded whole keeps one static buffer and plays
 // several times at once through duplicates; a streamed sound (music,
 // ambience) plays from a ring that the streaming thread refills. A sound
-// whose file or first buffer failed is silent: every operation does nothing
-// and reports -1, false or -1.0. Every public operation holds the sound lock.
+// whose file or first buffer failed is logged and silent: every operation
+// does nothing and reports -1, false or -1.0. Every public operation holds
+// the sound lock.
 class Sound {
 public:
     static constexpr uint32_t kRingBytes = 131072;
@@ -79,6 +80,8 @@ private:
     };
 
     void Load();
+    // Logs why, with the file's name; the sound is silent from now on.
+    void Refuse(const char* why);
     // Only called while the sound has its decoder.
     void FillBuffer(platform::AudioBuffer& buffer, uint32_t offset, uint32_t count);
     int FindFreeBuffer();

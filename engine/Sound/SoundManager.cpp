@@ -47,14 +47,7 @@ SoundManager::SoundManager(platform::WindowSystem* window)
         LogManager::Print("Error CreateSoundBuffer");
         return;
     }
-    platform::AudioFormat format;
-    format.formatTag = platform::kFormatPcm;
-    format.channels = 2;
-    format.samplesPerSec = 44100;
-    format.avgBytesPerSec = 176400;
-    format.blockAlign = 4;
-    format.bitsPerSample = 16;
-    if (!primary->SetFormat(format)) {
+    if (!primary->SetFormat(platform::Pcm16Format(2, 44100))) {
         LogManager::Print("Error SetFormat");
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "engine/Sound/OggStream.h"
 
+#include <new>
+
 bool SoundStream::Open(const std::string&) { return true; }
 
 void SoundStream::Rewind() {}
@@ -10,4 +12,7 @@ int SoundStream::Read(void*, int, bool) { return 0; }
 
 void SoundStream::Close() {}
 
-std::unique_ptr<SoundStream> SoundStream::Create(const std::string&) { return std::make_unique<OggStream>(); }
+std::unique_ptr<SoundStream> SoundStream::Create(const std::string&)
+{
+    return std::unique_ptr<SoundStream>(new (std::nothrow) OggStream());
+}

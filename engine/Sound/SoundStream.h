@@ -18,6 +18,7 @@ public:
     virtual int Read(void* destination, int count, bool loop);
     virtual void Close();
 
-    // The decoder for a sound file (every sound of the program is Ogg Vorbis).
+    // The decoder for a sound file (every sound of the program is Ogg
+    // Vorbis); null when there is no memory for it.
     static std::unique_ptr<SoundStream> Create(const std::string& name);
 };

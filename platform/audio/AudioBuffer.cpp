@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -33,8 +34,7 @@ constexpr uint32_t kWriteLeadFrames = kOutputRate / 100;
 
 } // namespace
 
-AudioBuffer::AudioBuffer(std::shared_ptr<AudioMixer> mixer, bool primary)
-    : mMixer(std::move(mixer)), mPrimary(primary)
+AudioBuffer::AudioBuffer(std::shared_ptr<AudioMixer> mixer, bool primary) : mMixer(std::move(mixer)), mPrimary(primary)
 {
 }
 
@@ -65,8 +65,13 @@ bool AudioBuffer::Lock(uint32_t offset, uint32_t bytes, void** first, uint32_t* 
     uint32_t head = std::min(bytes, mBytes - offset);
     if (head < bytes && (!second || !secondBytes))
         return false;
-    if (mStaging.size() < bytes)
-        mStaging.resize(bytes);
+    if (mStaging.size() < bytes) {
+        try {
+            mStaging.resize(bytes);
+        } catch (const std::bad_alloc&) {
+            return false; // nothing handed out: the caller writes nothing
+        }
+    }
     *first = mStaging.data();
     *firstBytes = head;
     if (head < bytes) {

@@ -22,7 +22,8 @@ public:
     // Hands out `bytes` bytes from `offset` for writing: two pieces when the
     // range runs past the end of the buffer (the second from offset 0;
     // null and 0 otherwise). What is written reaches the buffer at Unlock,
-    // so the mixer never reads a half-written block.
+    // so the mixer never reads a half-written block. False, with nothing
+    // handed out, when the memory for that block is refused.
     bool Lock(uint32_t offset, uint32_t bytes, void** first, uint32_t* firstBytes, void** second,
               uint32_t* secondBytes);
     // Takes over the written bytes of the pieces that Lock handed out.

@@ -18,6 +18,20 @@ bool IsPlayableFormat(const AudioFormat& format)
 
 AudioSystem* gInstalled = nullptr;
 
+std::unique_ptr<AudioBuffer> Refuse(AudioResult* result, AudioResult why)
+{
+    if (result)
+        *result = why;
+    return nullptr;
+}
+
+std::unique_ptr<AudioBuffer> Accept(AudioResult* result, std::unique_ptr<AudioBuffer> buffer)
+{
+    if (result)
+        *result = kAudioOk;
+    return buffer;
+}
+
 } // namespace
 
 AudioDevice::AudioDevice() : mMixer(std::make_shared<AudioMixer>()) {}
@@ -30,27 +44,51 @@ bool AudioDevice::SetCooperativeLevel(WindowSystem* window, int level)
     return !mFaults.cooperativeLevel && level == kCooperativePriority;
 }
 
-std::unique_ptr<AudioBuffer> AudioDevice::CreateSoundBuffer(const AudioBufferDesc& desc)
+std::unique_ptr<AudioBuffer> AudioDevice::CreateSoundBuffer(const AudioBufferDesc& desc, AudioResult* result)
 {
-    if (desc.flags & kBufferPrimary) {
-        if (mFaults.primaryBuffer || desc.bytes != 0 || desc.format)
-            return nullptr;
-        std::unique_ptr<AudioBuffer> primary(new AudioBuffer(mMixer, true));
-        primary->mFlags = desc.flags;
-        primary->mFailSetFormat = mFaults.setFormat;
-        return primary;
-    }
-    if (mFaults.secondaryBuffer || !desc.format || !IsPlayableFormat(*desc.format))
-        return nullptr;
+    if (!(desc.flags & kBufferPrimary))
+        return CreateSecondary(desc, nullptr, result);
+    if (mFaults.primaryBuffer)
+        return Refuse(result, kAudioFailed);
+    if (desc.bytes != 0 || desc.format)
+        return Refuse(result, kAudioInvalidParam);
+    std::unique_ptr<AudioBuffer> primary(new (std::nothrow) AudioBuffer(mMixer, true));
+    if (!primary)
+        return Refuse(result, kAudioOutOfMemory);
+    primary->mFlags = desc.flags;
+    primary->mFailSetFormat = mFaults.setFormat;
+    return Accept(result, std::move(primary));
+}
+
+std::unique_ptr<AudioBuffer> AudioDevice::CreateSoundBuffer(const AudioBufferDesc& desc, std::vector<uint8_t>& pcm,
+                                                            AudioResult* result)
+{
+    if ((desc.flags & kBufferPrimary) || desc.bytes != pcm.size())
+        return Refuse(result, kAudioInvalidParam);
+    return CreateSecondary(desc, &pcm, result);
+}
+
+std::unique_ptr<AudioBuffer> AudioDevice::CreateSecondary(const AudioBufferDesc& desc, std::vector<uint8_t>* pcm,
+                                                          AudioResult* result)
+{
+    if (mFaults.secondaryBuffer)
+        return Refuse(result, kAudioFailed);
+    if (!desc.format || !IsPlayableFormat(*desc.format))
+        return Refuse(result, kAudioBadFormat);
     const AudioFormat& format = *desc.format;
     if (desc.bytes < kBufferMinBytes || desc.bytes > kBufferMaxBytes || desc.bytes % format.blockAlign != 0)
-        return nullptr;
+        return Refuse(result, kAudioInvalidParam);
 
-    std::unique_ptr<AudioBuffer> buffer(new AudioBuffer(mMixer, false));
+    std::unique_ptr<AudioBuffer> buffer(new (std::nothrow) AudioBuffer(mMixer, false));
+    if (!buffer)
+        return Refuse(result, kAudioOutOfMemory);
     try {
-        buffer->mData = std::make_shared<std::vector<uint8_t>>(desc.bytes);
+        // The shared block is made before the vector moves into it, so a
+        // failure leaves pcm whole.
+        buffer->mData = pcm ? std::make_shared<std::vector<uint8_t>>(std::move(*pcm))
+                            : std::make_shared<std::vector<uint8_t>>(desc.bytes);
     } catch (const std::bad_alloc&) {
-        return nullptr;
+        return Refuse(result, kAudioOutOfMemory);
     }
     buffer->mFlags = desc.flags;
     buffer->mFormat = format;
@@ -59,8 +97,12 @@ std::unique_ptr<AudioBuffer> AudioDevice::CreateSoundBuffer(const AudioBufferDes
     buffer->mFrequency = format.samplesPerSec;
     buffer->ApplyStep();
     buffer->ApplyGains();
-    mMixer->Register(buffer.get());
-    return buffer;
+    if (!mMixer->Register(buffer.get())) {
+        if (pcm)
+            *pcm = std::move(*buffer->mData);
+        return Refuse(result, kAudioOutOfMemory);
+    }
+    return Accept(result, std::move(buffer));
 }
 
 std::unique_ptr<AudioBuffer> AudioDevice::DuplicateSoundBuffer(const AudioBuffer& original)
@@ -69,7 +111,9 @@ std::unique_ptr<AudioBuffer> AudioDevice::DuplicateSoundBuffer(const AudioBuffer
         return nullptr;
     if (mFaults.duplicatesLeft > 0)
         --mFaults.duplicatesLeft;
-    std::unique_ptr<AudioBuffer> buffer(new AudioBuffer(mMixer, false));
+    std::unique_ptr<AudioBuffer> buffer(new (std::nothrow) AudioBuffer(mMixer, false));
+    if (!buffer)
+        return nullptr;
     buffer->mFlags = original.mFlags;
     buffer->mFormat = original.mFormat;
     buffer->mBytes = original.mBytes;
@@ -83,7 +127,8 @@ std::unique_ptr<AudioBuffer> AudioDevice::DuplicateSoundBuffer(const AudioBuffer
     }
     buffer->ApplyStep();
     buffer->ApplyGains();
-    mMixer->Register(buffer.get());
+    if (!mMixer->Register(buffer.get()))
+        return nullptr;
     return buffer;
 }
 

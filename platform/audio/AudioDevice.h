@@ -2,7 +2,9 @@
 #include "platform/audio/AudioBuffer.h"
 #include "platform/audio/AudioTypes.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -29,10 +31,16 @@ public:
     bool SetCooperativeLevel(WindowSystem* window, int level);
     // The primary buffer (kBufferPrimary, no size, no format) stands for the
     // output and only takes a format; any other is a 16-bit PCM buffer of
-    // one or two channels. Null on failure.
-    std::unique_ptr<AudioBuffer> CreateSoundBuffer(const AudioBufferDesc& desc);
+    // one or two channels, silent at first. Null on failure, with the reason
+    // in result when it is given; memory that cannot be had is a refusal
+    // like any other.
+    std::unique_ptr<AudioBuffer> CreateSoundBuffer(const AudioBufferDesc& desc, AudioResult* result = nullptr);
+    // A buffer that takes over pcm as its data, without a copy: desc.bytes
+    // is its size. On failure pcm is left as it was.
+    std::unique_ptr<AudioBuffer> CreateSoundBuffer(const AudioBufferDesc& desc, std::vector<uint8_t>& pcm,
+                                                   AudioResult* result = nullptr);
     // A buffer on the same data, with the original's volume, pan and
-    // frequency, stopped at position 0.
+    // frequency, stopped at position 0. Null on failure.
     std::unique_ptr<AudioBuffer> DuplicateSoundBuffer(const AudioBuffer& original);
 
     AudioFaults& Faults() { return mFaults; }
@@ -43,6 +51,12 @@ protected:
 
     std::shared_ptr<AudioMixer> mMixer;
     AudioFaults mFaults;
+
+private:
+    // A secondary buffer whose data is pcm when it is given, new silence
+    // otherwise.
+    std::unique_ptr<AudioBuffer> CreateSecondary(const AudioBufferDesc& desc, std::vector<uint8_t>* pcm,
+                                                 AudioResult* result);
 };
 
 // Opens the audio device: the system's own, or the one a test installed.

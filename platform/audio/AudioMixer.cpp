@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace platform {
 
 namespace {
 // Frames summed per block; the block lives on the stack.
 constexpr int kBlockFrames = 256;
-}
+} // namespace
 
 AudioMixer::AudioMixer() { mBuffers.reserve(64); }
 
@@ -42,10 +43,15 @@ void AudioMixer::LoseBuffers()
     }
 }
 
-void AudioMixer::Register(AudioBuffer* buffer)
+bool AudioMixer::Register(AudioBuffer* buffer)
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    mBuffers.push_back(buffer);
+    try {
+        mBuffers.push_back(buffer);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 void AudioMixer::Unregister(AudioBuffer* buffer)

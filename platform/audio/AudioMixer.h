@@ -30,7 +30,8 @@ public:
 private:
     friend class AudioBuffer;
     friend class AudioDevice;
-    void Register(AudioBuffer* buffer);
+    // False when the list cannot grow to take the buffer.
+    bool Register(AudioBuffer* buffer);
     void Unregister(AudioBuffer* buffer);
 
     std::mutex mMutex;

@@ -17,6 +17,20 @@ struct AudioFormat {
 
 inline constexpr uint16_t kFormatPcm = 1;
 
+// 16-bit PCM of `channels` channels at `rate` frames per second.
+inline AudioFormat Pcm16Format(uint16_t channels, uint32_t rate)
+{
+    AudioFormat format;
+    format.formatTag = kFormatPcm;
+    format.channels = channels;
+    format.samplesPerSec = rate;
+    format.blockAlign = static_cast<uint16_t>(channels * 2);
+    format.avgBytesPerSec = format.blockAlign * rate;
+    format.bitsPerSample = 16;
+    format.extraSize = 0;
+    return format;
+}
+
 // Buffer capabilities. The control flags only say what the owner will
 // change; the mixer honours volume, pan and frequency on every buffer.
 enum AudioBufferFlags : uint32_t {
@@ -30,8 +44,8 @@ enum AudioBufferFlags : uint32_t {
 
 struct AudioBufferDesc {
     uint32_t flags = 0;
-    uint32_t bytes = 0;                   // 0 for the primary buffer
-    const AudioFormat* format = nullptr;  // null for the primary buffer
+    uint32_t bytes = 0;                  // 0 for the primary buffer
+    const AudioFormat* format = nullptr; // null for the primary buffer
 };
 
 // Bits of AudioBuffer::GetStatus.
@@ -59,6 +73,15 @@ inline constexpr uint32_t kFrequencyMax = 200000;
 // Buffer sizes in bytes.
 inline constexpr uint32_t kBufferMinBytes = 4;
 inline constexpr uint32_t kBufferMaxBytes = 0x0FFFFFFF;
+
+// Why the device refused a buffer.
+enum AudioResult {
+    kAudioOk = 0,
+    kAudioBadFormat,    // not 16-bit PCM of one or two channels at a usable rate
+    kAudioInvalidParam, // a size or flag the buffer cannot have
+    kAudioOutOfMemory,  // the memory for it was refused
+    kAudioFailed,       // refused for another reason
+};
 
 // What the mixer sends to the output: 44100 frames of 16-bit stereo per second.
 inline constexpr int kOutputRate = 44100;

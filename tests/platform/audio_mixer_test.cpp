@@ -11,18 +11,6 @@ using namespace platform;
 
 namespace {
 
-AudioFormat Pcm16(uint16_t channels, uint32_t rate)
-{
-    AudioFormat format;
-    format.formatTag = kFormatPcm;
-    format.channels = channels;
-    format.samplesPerSec = rate;
-    format.blockAlign = uint16_t(channels * 2);
-    format.avgBytesPerSec = rate * format.blockAlign;
-    format.bitsPerSample = 16;
-    return format;
-}
-
 class AudioMixerTest : public testing::Test {
 protected:
     FakeAudioSystem system;
@@ -32,7 +20,7 @@ protected:
     std::unique_ptr<AudioBuffer> MakeBuffer(const std::vector<int16_t>& samples, uint16_t channels = 2,
                                             uint32_t rate = 44100)
     {
-        AudioFormat format = Pcm16(channels, rate);
+        AudioFormat format = Pcm16Format(channels, rate);
         AudioBufferDesc desc;
         desc.flags = kBufferCtrlVolume | kBufferCtrlPan | kBufferCtrlFrequency;
         desc.bytes = uint32_t(samples.size() * 2);
@@ -93,7 +81,8 @@ TEST_F(AudioMixerTest, APlayedBufferEndsStopsAndGoesBackToTheStart)
     EXPECT_EQ(PlayCursor(*buffer), 60u * 4);
 
     out = system.Render(60);
-    EXPECT_EQ(std::vector<int16_t>(ramp.begin() + 120, ramp.end()), std::vector<int16_t>(out.begin(), out.begin() + 80));
+    EXPECT_EQ(std::vector<int16_t>(ramp.begin() + 120, ramp.end()),
+              std::vector<int16_t>(out.begin(), out.begin() + 80));
     EXPECT_EQ(Constant(20, 0), std::vector<int16_t>(out.begin() + 80, out.end()));
     EXPECT_EQ(buffer->GetStatus(), 0u);
     EXPECT_EQ(PlayCursor(*buffer), 0u);
@@ -300,11 +289,11 @@ TEST_F(AudioMixerTest, DuplicatesShareTheDataAndKeepTheirOwnPlayState)
 
 TEST_F(AudioMixerTest, BuffersOfUnplayableFormatsOrSizesAreRefused)
 {
-    AudioFormat stereo = Pcm16(2, 44100);
+    AudioFormat stereo = Pcm16Format(2, 44100);
     AudioFormat eightBit = stereo;
     eightBit.bitsPerSample = 8;
     eightBit.blockAlign = 2;
-    AudioFormat surround = Pcm16(6, 44100);
+    AudioFormat surround = Pcm16Format(6, 44100);
     AudioFormat badAlign = stereo;
     badAlign.blockAlign = 3;
     AudioFormat notPcm = stereo;
@@ -312,19 +301,61 @@ TEST_F(AudioMixerTest, BuffersOfUnplayableFormatsOrSizesAreRefused)
     struct Case {
         const AudioFormat* format;
         uint32_t bytes;
-        bool made;
+        AudioResult result;
     };
     const Case cases[] = {
-        {&stereo, 4, true},          {&stereo, 131072, true}, {&stereo, 0, false},   {&stereo, 6, false},
-        {&stereo, kBufferMaxBytes + 1, false}, {&eightBit, 8, false}, {&surround, 24, false}, {&badAlign, 12, false},
-        {&notPcm, 8, false},         {nullptr, 8, false},
+        {&stereo, 4, kAudioOk},
+        {&stereo, 131072, kAudioOk},
+        {&stereo, 0, kAudioInvalidParam},
+        {&stereo, 6, kAudioInvalidParam},
+        {&stereo, kBufferMaxBytes + 1, kAudioInvalidParam},
+        {&eightBit, 8, kAudioBadFormat},
+        {&surround, 24, kAudioBadFormat},
+        {&badAlign, 12, kAudioBadFormat},
+        {&notPcm, 8, kAudioBadFormat},
+        {nullptr, 8, kAudioBadFormat},
     };
     for (const Case& c : cases) {
         AudioBufferDesc desc;
         desc.bytes = c.bytes;
         desc.format = c.format;
-        EXPECT_EQ(device->CreateSoundBuffer(desc) != nullptr, c.made) << c.bytes;
+        AudioResult result = kAudioFailed;
+        EXPECT_EQ(device->CreateSoundBuffer(desc, &result) != nullptr, c.result == kAudioOk) << c.bytes;
+        EXPECT_EQ(result, c.result) << c.bytes;
     }
+}
+
+TEST_F(AudioMixerTest, ABufferMadeOverSamplesPlaysThemAndARefusalHandsThemBack)
+{
+    std::vector<int16_t> samples = {100, -100, 200, -200, 300, -300};
+    std::vector<uint8_t> pcm(reinterpret_cast<const uint8_t*>(samples.data()),
+                             reinterpret_cast<const uint8_t*>(samples.data() + samples.size()));
+    const std::vector<uint8_t> original = pcm;
+    AudioFormat stereo = Pcm16Format(2, 44100);
+    AudioFormat surround = Pcm16Format(6, 44100);
+    AudioBufferDesc desc;
+    desc.flags = kBufferStatic;
+    desc.format = &stereo;
+    AudioResult result = kAudioOk;
+
+    desc.bytes = 8; // not the samples' size
+    EXPECT_FALSE(device->CreateSoundBuffer(desc, pcm, &result));
+    EXPECT_EQ(result, kAudioInvalidParam);
+    desc.bytes = 12;
+    desc.format = &surround;
+    EXPECT_FALSE(device->CreateSoundBuffer(desc, pcm, &result));
+    EXPECT_EQ(result, kAudioBadFormat);
+    EXPECT_EQ(pcm, original);
+
+    desc.format = &stereo;
+    auto buffer = device->CreateSoundBuffer(desc, pcm, &result);
+    ASSERT_TRUE(buffer);
+    EXPECT_EQ(result, kAudioOk);
+    EXPECT_TRUE(pcm.empty());
+    ASSERT_TRUE(buffer->Play(0));
+    std::vector<int16_t> out = system.Render(4);
+    EXPECT_EQ(std::vector<int16_t>(out.begin(), out.begin() + 6), samples);
+    EXPECT_FALSE(buffer->GetStatus() & kStatusPlaying);
 }
 
 TEST_F(AudioMixerTest, ThePrimaryBufferOnlyTakesAFormat)
@@ -333,8 +364,8 @@ TEST_F(AudioMixerTest, ThePrimaryBufferOnlyTakesAFormat)
     desc.flags = kBufferPrimary;
     auto primary = device->CreateSoundBuffer(desc);
     ASSERT_TRUE(primary);
-    EXPECT_TRUE(primary->SetFormat(Pcm16(2, 44100)));
-    AudioFormat wrong = Pcm16(2, 44100);
+    EXPECT_TRUE(primary->SetFormat(Pcm16Format(2, 44100)));
+    AudioFormat wrong = Pcm16Format(2, 44100);
     wrong.blockAlign = 2;
     EXPECT_FALSE(primary->SetFormat(wrong));
     EXPECT_FALSE(primary->Play(0));
@@ -353,7 +384,7 @@ TEST_F(AudioMixerTest, EachSetUpStepFailsOnItsSwitch)
     AudioBufferDesc primary;
     primary.flags = kBufferPrimary;
     EXPECT_FALSE(faulty->CreateSoundBuffer(primary));
-    AudioFormat format = Pcm16(2, 44100);
+    AudioFormat format = Pcm16Format(2, 44100);
     AudioBufferDesc secondary;
     secondary.bytes = 16;
     secondary.format = &format;

@@ -40,3 +40,11 @@ std::vector<int16_t> DecodeSoundFile(const std::string& path)
     stream.Read(samples.data(), stream.GetTotalBytes(), false);
     return samples;
 }
+
+std::vector<int16_t> WriteClaimingSoundFile(const std::string& honestPath, const std::string& claimsPath)
+{
+    std::string honest = EncodeOggVorbis(MakeTone(3.0, 2, 44100, 880, 12000), 2, 44100);
+    WriteTestFile(honestPath, honest);
+    WriteTestFile(claimsPath, WithLastGranule(honest, kCraftedClaim));
+    return DecodeSoundFile(honestPath);
+}

@@ -3,9 +3,9 @@
 #include "engine/App/TimerManager.h"
 #include "engine/File/FileSysManager.h"
 #include "engine/Log/LogManager.h"
+#include "platform/audio/fake/FakeAudioSystem.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/fake/FakeClock.h"
-#include "platform/audio/fake/FakeAudioSystem.h"
 
 #include <cstdint>
 #include <string>
@@ -36,3 +36,11 @@ struct SoundTestBed {
 void WriteSoundFile(const std::string& path, const std::vector<int16_t>& samples, int channels, int rate);
 // The whole file as the decoder delivers it.
 std::vector<int16_t> DecodeSoundFile(const std::string& path);
+
+// The length the last page of a crafted file claims: 67,108,863 stereo
+// samples, 25 minutes, a buffer of 256 MB.
+constexpr int64_t kCraftedClaim = 67108863;
+// Writes three seconds of a stereo tone twice: honestly, and with a last page
+// that claims kCraftedClaim samples (12 KB, two pages of audio, so that the
+// claim is not taken from the first page). The honest file's samples.
+std::vector<int16_t> WriteClaimingSoundFile(const std::string& honestPath, const std::string& claimsPath);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ogg/ogg.h>
 
 std::string EncodeOggVorbis(const std::vector<int16_t>& samples, int channels, int rate, float quality)
 {
@@ -25,4 +26,33 @@ std::vector<int16_t> MakeTone(double seconds, int channels, int rate, double her
             samples.push_back(static_cast<int16_t>(std::lround(value)));
     }
     return samples;
+}
+
+std::string WithLastGranule(std::string ogg, int64_t granule)
+{
+    // Walk the pages by their headers: 27 bytes, then one lacing value per
+    // segment, then the body.
+    size_t last = std::string::npos;
+    size_t lastBody = 0;
+    for (size_t at = 0; at + 27 <= ogg.size() && ogg.compare(at, 4, "OggS") == 0;) {
+        const auto segments = static_cast<unsigned char>(ogg[at + 26]);
+        size_t body = 0;
+        for (size_t i = 0; i < segments; ++i)
+            body += static_cast<unsigned char>(ogg[at + 27 + i]);
+        last = at;
+        lastBody = body;
+        at += 27 + segments + body;
+    }
+    if (last == std::string::npos)
+        return ogg;
+    for (int i = 0; i < 8; ++i)
+        ogg[last + 6 + static_cast<size_t>(i)] = static_cast<char>((static_cast<uint64_t>(granule) >> (8 * i)) & 0xFF);
+    auto* bytes = reinterpret_cast<unsigned char*>(ogg.data()) + last;
+    ogg_page page;
+    page.header = bytes;
+    page.header_len = 27 + bytes[26];
+    page.body = bytes + page.header_len;
+    page.body_len = static_cast<long>(lastBody);
+    ogg_page_checksum_set(&page);
+    return ogg;
 }

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <new>
 
 namespace platform {
 
@@ -20,7 +21,12 @@ std::unique_ptr<AudioDevice> FakeAudioSystem::CreateDevice()
 {
     if (mFailCreate)
         return nullptr;
-    auto device = std::make_unique<MemoryAudioDevice>(mFaults);
+    std::unique_ptr<MemoryAudioDevice> device;
+    try {
+        device = std::make_unique<MemoryAudioDevice>(mFaults);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
     mMixer = device->GetMixer();
     ++mDevicesCreated;
     return device;

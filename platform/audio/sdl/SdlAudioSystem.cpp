@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <new>
 
 namespace platform {
 
@@ -63,7 +64,13 @@ std::unique_ptr<AudioDevice> SdlAudioSystem::CreateDevice()
         std::fprintf(stderr, "Orvanthe: no sound: %s\n", SDL_GetError());
         return nullptr;
     }
-    auto device = std::make_unique<SdlAudioDevice>();
+    std::unique_ptr<SdlAudioDevice> device;
+    try {
+        device = std::make_unique<SdlAudioDevice>();
+    } catch (const std::bad_alloc&) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
     if (!device->IsOpen())
         return nullptr; // its destructor balances the subsystem
     return device;

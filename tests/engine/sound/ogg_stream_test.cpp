@@ -57,6 +57,37 @@ TEST_F(OggStreamTest, TheFormatAndLengthAreTheFilesOwn)
     }
 }
 
+TEST_F(OggStreamTest, ReadingAllGivesWhatTheDataHoldsNotWhatTheFileClaims)
+{
+    std::vector<int16_t> whole = WriteClaimingSoundFile("honest.ogg", "claims.ogg");
+    const std::vector<uint8_t> expected(reinterpret_cast<const uint8_t*>(whole.data()),
+                                        reinterpret_cast<const uint8_t*>(whole.data() + whole.size()));
+
+    OggStream stream;
+    ASSERT_TRUE(stream.Open("claims.ogg"));
+    EXPECT_EQ(stream.GetTotalBytes(), kCraftedClaim * 4); // until the data ends
+    std::vector<uint8_t> pcm;
+    ASSERT_TRUE(stream.ReadAll(pcm, 0x10000000));
+    // The honest samples, then at most the rest of the last block.
+    ASSERT_GE(pcm.size(), expected.size());
+    EXPECT_LE(pcm.size(), expected.size() + 2048 * 4);
+    EXPECT_EQ(std::vector<uint8_t>(pcm.begin(), pcm.begin() + std::ptrdiff_t(expected.size())), expected);
+    EXPECT_EQ(stream.GetTotalBytes(), int(pcm.size()));
+    // The claim never sized a block.
+    EXPECT_LT(pcm.capacity(), size_t(4) << 20);
+
+    // An honest file is read in one block of its size; a limit cuts the read.
+    OggStream plain;
+    ASSERT_TRUE(plain.Open("honest.ogg"));
+    std::vector<uint8_t> exact;
+    ASSERT_TRUE(plain.ReadAll(exact, 0x10000000));
+    EXPECT_EQ(exact, expected);
+    EXPECT_EQ(exact.capacity(), exact.size());
+    plain.Rewind();
+    ASSERT_TRUE(plain.ReadAll(pcm, 1000));
+    EXPECT_EQ(pcm, std::vector<uint8_t>(expected.begin(), expected.begin() + 1000));
+}
+
 TEST_F(OggStreamTest, ReadingPastTheEndPadsWithSilenceOrLoopsToTheStart)
 {
     WriteSoundFile("tone.ogg", MakeTone(0.1, 2, 44100, 440, 8000), 2, 44100);
@@ -71,15 +102,18 @@ TEST_F(OggStreamTest, ReadingPastTheEndPadsWithSilenceOrLoopsToTheStart)
     ASSERT_EQ(stream.Read(skip.data(), totalBytes - 60, false), totalBytes - 60);
     std::vector<int16_t> tail(50, 7);
     EXPECT_EQ(stream.Read(tail.data(), 100, false), 60);
-    EXPECT_EQ(std::vector<int16_t>(whole.end() - 30, whole.end()), std::vector<int16_t>(tail.begin(), tail.begin() + 30));
+    EXPECT_EQ(std::vector<int16_t>(whole.end() - 30, whole.end()),
+              std::vector<int16_t>(tail.begin(), tail.begin() + 30));
     EXPECT_EQ(std::vector<int16_t>(20, 0), std::vector<int16_t>(tail.begin() + 30, tail.end()));
 
     // Looping: the same read goes on with the first samples.
     stream.Rewind();
     stream.Read(skip.data(), totalBytes - 60, false);
     EXPECT_EQ(stream.Read(tail.data(), 100, true), 100);
-    EXPECT_EQ(std::vector<int16_t>(whole.end() - 30, whole.end()), std::vector<int16_t>(tail.begin(), tail.begin() + 30));
-    EXPECT_EQ(std::vector<int16_t>(whole.begin(), whole.begin() + 20), std::vector<int16_t>(tail.begin() + 30, tail.end()));
+    EXPECT_EQ(std::vector<int16_t>(whole.end() - 30, whole.end()),
+              std::vector<int16_t>(tail.begin(), tail.begin() + 30));
+    EXPECT_EQ(std::vector<int16_t>(whole.begin(), whole.begin() + 20),
+              std::vector<int16_t>(tail.begin() + 30, tail.end()));
 }
 
 TEST_F(OggStreamTest, ALoopingReadLongerThanTheFileRepeatsIt)
@@ -131,9 +165,8 @@ TEST_F(OggStreamTest, DataThatIsNotVorbisFailsAndLeavesTheFormat)
 {
     std::string vorbis = EncodeOggVorbis(MakeTone(0.2, 2, 44100, 440, 8000), 2, 44100);
     const std::string cases[] = {
-        "RIFF....WAVEfmt this is not an ogg file at all",
-        vorbis.substr(0, 40),                     // cut inside the first page
-        std::string(vorbis.size(), '\xff'),       // noise
+        "RIFF....WAVEfmt this is not an ogg file at all", vorbis.substr(0, 40), // cut inside the first page
+        std::string(vorbis.size(), '\xff'),                                     // noise
     };
     for (const std::string& bytes : cases) {
         WriteTestFile("bad.ogg", bytes);

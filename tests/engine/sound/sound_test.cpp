@@ -145,7 +145,7 @@ TEST_F(SoundTest, PanAndFrequencyFollowTheirScales)
         int32_t expected;
     };
     // Values outside -1..1 (and NaN) are clamped.
-    const PanCase pans[] = {{-1.0f, -10000}, {-0.5f, -512}, {0.0f, 0},    {0.5f, 512},
+    const PanCase pans[] = {{-1.0f, -10000}, {-0.5f, -512}, {0.0f, 0},       {0.5f, 512},
                             {1.0f, 10000},   {1.5f, 10000}, {-7.0f, -10000}, {std::nanf(""), 0}};
     for (const PanCase& c : pans) {
         sound->SetPanAll(c.pan);
@@ -157,7 +157,7 @@ TEST_F(SoundTest, PanAndFrequencyFollowTheirScales)
         float factor;
         uint32_t expected;
     };
-    const FrequencyCase frequencies[] = {{0.5f, 22050}, {1.0f, 44100}, {10.0f, 100000}, {0.001f, 100},
+    const FrequencyCase frequencies[] = {{0.5f, 22050}, {1.0f, 44100},   {10.0f, 100000},     {0.001f, 100},
                                          {-3.0f, 100},  {1e30f, 100000}, {std::nanf(""), 100}};
     for (const FrequencyCase& c : frequencies) {
         sound->SetFrequency(c.factor);
@@ -420,16 +420,21 @@ TEST_F(SoundTest, ABadFileGivesASilentSound)
     WriteSoundFile("empty.ogg", {}, 2, 44100);
     struct Case {
         const char* file;
-        bool logged;
+        SoundType type;
     };
-    // Files that do not open are logged; those whose buffer cannot be made
-    // (three channels, no samples) are silent without a word.
-    const Case cases[] = {{"missing.ogg", true}, {"noise.ogg", true}, {"surround.ogg", false}, {"empty.ogg", false}};
+    // Files that do not open, and those the device cannot play (three
+    // channels, no samples), are logged.
+    const Case cases[] = {{"missing.ogg", SoundType::Sound},
+                          {"noise.ogg", SoundType::Sound},
+                          {"surround.ogg", SoundType::Sound},
+                          {"surround.ogg", SoundType::Music},
+                          {"empty.ogg", SoundType::Sound}};
     for (const Case& c : cases) {
-        auto sound = Make(c.file, SoundType::Sound);
+        std::string before = bed.Log();
+        auto sound = Make(c.file, c.type);
         EXPECT_TRUE(sound->IsSilent()) << c.file;
-        EXPECT_EQ(bed.Log().find(std::string("sound file is bad: ") + c.file) != std::string::npos, c.logged)
-            << c.file;
+        EXPECT_NE(bed.Log().find(std::string("sound file is bad: ") + c.file, before.size()), std::string::npos)
+            << c.file << " " << static_cast<int>(c.type);
         EXPECT_EQ(sound->Play(false), -1);
         EXPECT_EQ(sound->PlayFadeIn(true), -1);
         EXPECT_FALSE(sound->IsPlaying(0));
@@ -456,8 +461,33 @@ TEST_F(SoundTest, ASoundKeepsTheBuffersThatCouldBeMade)
     EXPECT_EQ(sound->Play(false), 1);
     EXPECT_EQ(sound->Play(false), -1);
 
+    // A device that refuses the first buffer leaves the sound silent, and says so.
     device->Faults().secondaryBuffer = true;
     auto none = Make("pop.ogg", SoundType::Sound, 3);
     EXPECT_TRUE(none->IsSilent());
+    EXPECT_NE(bed.Log().find("sound buffer refused: pop.ogg"), std::string::npos);
     EXPECT_EQ(bed.Log().find("sound file is bad"), std::string::npos);
+}
+
+TEST_F(SoundTest, ASoundIsAsLongAsItsDataHoldsWhateverItsLastPageClaims)
+{
+    std::vector<int16_t> whole = WriteClaimingSoundFile("honest.ogg", "claims.ogg");
+    ASSERT_EQ(whole.size(), 264600u);
+    // Without the honest end the decoder gives the last block whole: a
+    // little more than the honest file, and never the claim.
+    const int frames = 132300 + 2048;
+
+    auto sound = Make("claims.ogg", SoundType::Sound);
+    ASSERT_FALSE(sound->IsSilent());
+    EXPECT_EQ(sound->Play(false), 0);
+    std::vector<int16_t> out = bed.audio.Render(frames);
+    EXPECT_EQ(whole, std::vector<int16_t>(out.begin(), out.begin() + 264600));
+    EXPECT_FALSE(sound->IsPlaying(0));
+
+    // Streamed without looping, it ends with its data as well.
+    auto music = Make("claims.ogg", SoundType::Music);
+    ASSERT_EQ(music->Play(false), 0);
+    out = Stream(*music, frames + 2 * kPassFrames);
+    EXPECT_FALSE(music->IsPlaying(0));
+    EXPECT_EQ(whole, std::vector<int16_t>(out.begin(), out.begin() + 264600));
 }
