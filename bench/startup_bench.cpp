@@ -1,0 +1,195 @@
+// Start-up benchmark: the time from launching the game to its first frame
+// after loading, and its peak resident memory then and 5 s after launch.
+//
+//   cd build && xvfb-run -a -s "-screen 0 1280x720x24" bench/startup_bench [runs]
+//
+// Each run starts this program again as the game (a fresh process, its data
+// from the build's "media", no settings file, so full screen), which reports
+// through a pipe when the first frame after loading has been shown.
+#include "game/GameApplication.h"
+#include "game/GameGlobals.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+int64_t NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Peak resident memory of this process so far, in kB.
+long PeakResidentKb()
+{
+    long kb = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
+                break;
+        std::fclose(status);
+    }
+    return kb;
+}
+
+// The game, timing its start-up; it ends 5 s after launch.
+class StartupProbe : public GameApplication {
+public:
+    StartupProbe(int64_t launched, FILE* report) : mLaunched(launched), mReport(report) {}
+
+protected:
+    void Render() override
+    {
+        GameApplication::Render();
+        if (gScreenMode == kModeLoading && mFirstLoadingFrame == 0)
+            mFirstLoadingFrame = NowNs();
+        if (gScreenMode != kModeLoading)
+            ++mFramesAfterLoading;
+    }
+
+    bool Update() override
+    {
+        // The frame before this one was the first after loading, and it was shown.
+        if (mFramesAfterLoading == 1 && mShown == 0) {
+            mShown = NowNs();
+            std::fprintf(mReport, "%.4f %.4f %ld\n", (mFirstLoadingFrame - mLaunched) * 1e-9,
+                         (mShown - mLaunched) * 1e-9, PeakResidentKb());
+        }
+        if (mShown != 0 && NowNs() - mLaunched > 5'000'000'000) {
+            std::fprintf(mReport, "%ld\n", PeakResidentKb());
+            std::fflush(mReport);
+            return false;
+        }
+        return GameApplication::Update();
+    }
+
+private:
+    int64_t mLaunched;
+    FILE* mReport;
+    int64_t mFirstLoadingFrame = 0;
+    int64_t mShown = 0;
+    int mFramesAfterLoading = 0;
+};
+
+// The probe reports on this descriptor, which the benchmark opens for it.
+constexpr int kReportFd = 3;
+
+int RunProbe(int64_t launched)
+{
+    FILE* report = fdopen(kReportFd, "w");
+    if (!report)
+        return 2;
+    StartupProbe game(launched, report);
+    int result = game.Run("Orvanthe", 800, 600, false, 0);
+    std::fclose(report);
+    return result;
+}
+
+struct Figures {
+    double firstLoadingFrame = 0.0;
+    double firstFrame = 0.0;
+    long peakAtFirstFrameKb = 0;
+    long peakAt5sKb = 0;
+};
+
+bool RunOnce(const char* self, const std::string& dataHome, Figures& out)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // The read end goes first: it may be the very descriptor the report takes.
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], kReportFd);
+    std::filesystem::remove_all(dataHome);
+    std::filesystem::create_directories(dataHome);
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+
+    const int64_t launched = NowNs();
+    const std::string stamp = std::to_string(launched);
+    char probe[] = "--probe";
+    char* argv[] = {const_cast<char*>(self), probe, const_cast<char*>(stamp.c_str()), nullptr};
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        return false;
+    }
+    FILE* report = fdopen(pipeEnds[0], "r");
+    bool read = report && std::fscanf(report, "%lf %lf %ld %ld", &out.firstLoadingFrame, &out.firstFrame,
+                                      &out.peakAtFirstFrameKb, &out.peakAt5sKb) == 4;
+    if (report)
+        std::fclose(report);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the game %s (status %d)\n", read ? "failed" : "reported nothing", status);
+        return false;
+    }
+    return true;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--probe") == 0)
+        return RunProbe(std::strtoll(argv[2], nullptr, 10));
+
+    const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 5;
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return 2;
+    if (!std::filesystem::exists("media/config.cfg")) {
+        std::fprintf(stderr, "run from the build folder (the one holding media/)\n");
+        return 2;
+    }
+    const std::string dataHome = std::filesystem::temp_directory_path() / ("orvanthe-startup-" + std::to_string(getpid()));
+
+    std::printf("%u cores; %d runs, full screen without a settings file\n", std::thread::hardware_concurrency(), runs);
+    std::printf("run  first loading frame (s)  first frame after loading (s)  peak then (MB)  peak at 5 s (MB)\n");
+    std::vector<double> first, shown, peak, peak5;
+    for (int i = 0; i < runs; ++i) {
+        Figures f;
+        if (!RunOnce(self, dataHome, f)) {
+            std::fprintf(stderr, "run %d failed\n", i + 1);
+            return 1;
+        }
+        std::printf("%3d  %23.3f  %29.3f  %14.1f  %16.1f\n", i + 1, f.firstLoadingFrame, f.firstFrame,
+                    f.peakAtFirstFrameKb / 1024.0, f.peakAt5sKb / 1024.0);
+        first.push_back(f.firstLoadingFrame);
+        shown.push_back(f.firstFrame);
+        peak.push_back(f.peakAtFirstFrameKb / 1024.0);
+        peak5.push_back(f.peakAt5sKb / 1024.0);
+    }
+    std::filesystem::remove_all(dataHome);
+    std::printf("med  %23.3f  %29.3f  %14.1f  %16.1f\n", Median(first), Median(shown), Median(peak), Median(peak5));
+    std::printf("best %23.3f  %29.3f  %14.1f  %16.1f\n", *std::min_element(first.begin(), first.end()),
+                *std::min_element(shown.begin(), shown.end()), *std::min_element(peak.begin(), peak.end()),
+                *std::min_element(peak5.begin(), peak5.end()));
+    return 0;
+}
