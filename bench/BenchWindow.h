@@ -7,7 +7,7 @@
 // into; false, with a word on standard error, when there is no display.
 inline bool OpenBenchWindow(platform::WindowSystem& window, const char* program)
 {
-    if (!window.CreateMainWindow("Orvanthe benchmark", 800, 600, nullptr) || !window.HasGLContext()) {
+    if (!window.CreateMainWindow("Orvanthe benchmark", 800, 600, false, nullptr) || !window.HasGLContext()) {
         std::fprintf(stderr, "%s needs a display with OpenGL (try xvfb-run)\n", program);
         return false;
     }

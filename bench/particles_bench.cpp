@@ -41,7 +41,7 @@ int main(int argc, char** argv)
         platform::FakeRenderDriver driver;
         platform::SetWindowSystem(&window);
         platform::SetRenderDriver(&driver);
-        window.CreateMainWindow("Orvanthe benchmark", 800, 600, nullptr);
+        window.CreateMainWindow("Orvanthe benchmark", 800, 600, false, nullptr);
         LogManager log(0);
         FileSysManager files;
         files.AddDirectory(folder);

@@ -110,7 +110,7 @@ int Application::Run(const std::string& title, int width, int height, bool windo
 bool Application::InitWindow()
 {
     platform::WindowSystem& window = platform::GetWindowSystem();
-    if (!window.CreateMainWindow(mTitle, mWidth, mHeight, &Application::StaticWndProc))
+    if (!window.CreateMainWindow(mTitle, mWidth, mHeight, !mWindowed, &Application::StaticWndProc))
         return false;
     mWindow = &window;
     if (mHIcon)

@@ -68,6 +68,8 @@ void LogManager::Print(const char* format, ...)
     va_end(args);
 }
 
+bool LogManager::HasReaders() const { return mLogDialog || mLogFiles.count(kLogFileName); }
+
 void LogManager::Write(const std::string& text)
 {
     auto file = mLogFiles.find(kLogFileName);

@@ -35,6 +35,8 @@ public:
     // Opens the file empty and registers it under its name. A file that
     // cannot be opened stays registered in its failed state.
     std::ofstream* AddLogFile(const std::string& name);
+    // True when the lines go somewhere: the log window or "log.log".
+    bool HasReaders() const;
 
     // Logs through the instance; without one, reports as GetSingleton does
     // and drops the message.

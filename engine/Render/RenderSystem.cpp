@@ -76,7 +76,9 @@ platform::PresentParameters RenderSystem::MakePresentParameters() const
     parameters.backBufferHeight = mHeight;
     parameters.windowed = mWindowed;
     parameters.swapEffect = mWindowed ? platform::SwapEffect::Discard : platform::SwapEffect::Flip;
-    parameters.interval = mWindowed ? platform::PresentInterval::Default : platform::PresentInterval::Immediate;
+    // Both modes wait for the display: fades step by the frame time, and an
+    // unsynced loop on a fast machine would stretch them and burn a core.
+    parameters.interval = platform::PresentInterval::Default;
     return parameters;
 }
 
@@ -128,7 +130,10 @@ void RenderSystem::Reset(bool windowed)
     if (!mDevice->Reset(mParameters))
         return;
 
-    platform::GetClock().Sleep(100);
+    // The device settles for 100 ms before it draws; the work up to the next
+    // frame (at start-up, the loading) runs meanwhile.
+    platform::Clock& clock = platform::GetClock();
+    mSettledAt = clock.Counter() + clock.Frequency() * kSettleMs / 1000;
     if (mTextureManager)
         mTextureManager->RestoreAllTextures();
 
@@ -181,10 +186,23 @@ bool RenderSystem::CreateBuffers()
     return true;
 }
 
+void RenderSystem::WaitUntilSettled()
+{
+    platform::Clock& clock = platform::GetClock();
+    const int64_t left = mSettledAt - clock.Counter();
+    if (left > 0) {
+        const int64_t frequency = clock.Frequency();
+        clock.Sleep(static_cast<int>((left * 1000 + frequency - 1) / frequency));
+    }
+    mSettledAt = 0;
+}
+
 void RenderSystem::BeginFrame()
 {
     if (!mDevice)
         return;
+    if (mSettledAt != 0)
+        WaitUntilSettled();
     if (mDeviceLost) {
         switch (mDevice->TestCooperativeLevel()) {
         case DeviceResult::Ok: mDeviceLost = false; break;

@@ -21,6 +21,8 @@ class RenderSystem : public Singleton<RenderSystem> {
 public:
     static constexpr unsigned kMaxVertices = 4000;
     static constexpr unsigned kMaxQuads = 1000;
+    // How long a device settles after a reset before it draws.
+    static constexpr int kSettleMs = 100;
 
     RenderSystem(platform::WindowSystem* window, unsigned width, unsigned height, bool windowed);
     ~RenderSystem();
@@ -76,6 +78,7 @@ private:
     void ReleaseBuffers();
     bool CreateBuffers();
     void Lock(bool discard);
+    void WaitUntilSettled();
 
     platform::RenderDriver* mDriver = nullptr;
     platform::PresentParameters mParameters;
@@ -103,4 +106,6 @@ private:
     platform::Matrix4 mProjection;
     float mVirtualWidth = 0.0f;
     bool mReady = false;
+    // The clock's counter when the last reset has settled; 0 once waited for.
+    int64_t mSettledAt = 0;
 };

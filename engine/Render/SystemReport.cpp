@@ -7,10 +7,12 @@
 
 void WriteSystemReport()
 {
-    const platform::SystemFacts facts = platform::GetSystemFacts();
     LogManager* log = LogManager::GetSingleton();
-    if (!log)
+    // Nobody reads the report: its facts, and the 110 ms that measuring the
+    // processor's clock takes, are spared.
+    if (!log || !log->HasReaders())
         return;
+    const platform::SystemFacts facts = platform::GetSystemFacts();
     const double mb = 1024.0 * 1024.0;
     log->Log("Engine Version 0.1");
     log->Log("%s", "");

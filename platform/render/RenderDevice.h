@@ -32,7 +32,8 @@ struct Matrix4 {
 enum class DeviceResult { Ok, Lost, NotReset, Failed };
 
 enum class SwapEffect { Discard, Flip };
-// Default waits for the vertical retrace; Immediate does not.
+// Default waits for the vertical retrace (adaptive where the driver offers it:
+// a late frame is shown at once); Immediate does not wait.
 enum class PresentInterval { Default, Immediate };
 
 struct PresentParameters {

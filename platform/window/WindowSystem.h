@@ -48,9 +48,12 @@ class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
 
-    // Creates the window hidden, with a caption and a client area of
-    // width x height centred on the screen. False when there is no window.
-    virtual bool CreateMainWindow(const std::string& title, int width, int height, WindowProc proc) = 0;
+    // Creates the window hidden, in its final style, so that its drawing
+    // surface has its final size from the first frame on: windowed, with a
+    // caption and a client area of width x height centred on the screen;
+    // full screen, as SetFullScreenStyle makes it. False when there is no window.
+    virtual bool CreateMainWindow(const std::string& title, int width, int height, bool fullScreen,
+                                  WindowProc proc) = 0;
     // Shows the window and makes it the active one: the procedure receives
     // Activate(1) before this returns.
     virtual void ShowMainWindow() = 0;
@@ -97,7 +100,10 @@ public:
     // The OpenGL context of the main window, made current on this thread.
     virtual bool HasGLContext() const = 0;
     virtual void SwapBuffers() = 0;
-    virtual void SetSwapInterval(int interval) = 0;
+    // Frames the swap waits for: 0 none, 1 the next vertical retrace, -1 the
+    // next one unless the frame is late already (adaptive). False when the
+    // driver does not offer that interval.
+    virtual bool SetSwapInterval(int interval) = 0;
 };
 
 // The window system in use: SDL2 unless a test installed another.

@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(platform.window.CreateMainWindow("Orvanthe", 800, 600, [](const platform::Message&) {}));
+        ASSERT_TRUE(platform.window.CreateMainWindow("Orvanthe", 800, 600, false, [](const platform::Message&) {}));
         input = new InputManager(platform.window, 800, 600);
     }
     void TearDown() override { delete input; }

@@ -233,7 +233,7 @@ TEST_F(RenderSystemTest, ResetFillsTheIndicesLogsAndStartsFromNoTextureAndAlphaB
     EXPECT_EQ(h.CountLog("RestoreAllTextures - end"), 1);
     EXPECT_EQ(device.mTexture, nullptr);
     EXPECT_EQ(device.mDestBlend, BlendFactor::InvSrcAlpha);
-    EXPECT_EQ(h.platform.clock.Slept() - slept, 100);
+    EXPECT_EQ(h.platform.clock.Slept(), slept); // the device settles while other work goes on
 
     // The same texture and blend as before the reset are sent again.
     Begin();
@@ -245,13 +245,31 @@ TEST_F(RenderSystemTest, ResetFillsTheIndicesLogsAndStartsFromNoTextureAndAlphaB
     EXPECT_EQ(device.mDraws[0].texture, a->GetDeviceTexture());
 }
 
+TEST_F(RenderSystemTest, TheFrameAfterAResetWaitsOnlyForWhatIsLeftOfTheSettlingTime)
+{
+    struct Case {
+        int64_t elapsedMs;
+        int64_t sleptMs;
+    };
+    for (Case c : {Case{0, 100}, Case{30, 70}, Case{99, 1}, Case{100, 0}, Case{250, 0}}) {
+        h.render->Reset(true);
+        h.platform.clock.Advance(c.elapsedMs); // the clock counts milliseconds
+        const int64_t before = h.platform.clock.Slept();
+        h.render->BeginFrame();
+        EXPECT_EQ(h.platform.clock.Slept() - before, c.sleptMs) << c.elapsedMs << " ms after the reset";
+        h.render->BeginFrame();
+        EXPECT_EQ(h.platform.clock.Slept() - before, c.sleptMs) << "a second frame waits no more";
+    }
+}
+
 TEST_F(RenderSystemTest, ResetSwitchesThePresentationBetweenModes)
 {
     h.platform.window.SetDesktopSize(1920, 1080);
     h.render->Reset(false);
     EXPECT_FALSE(device.mParameters.windowed);
     EXPECT_EQ(device.mParameters.swapEffect, platform::SwapEffect::Flip);
-    EXPECT_EQ(device.mParameters.interval, platform::PresentInterval::Immediate);
+    // Both modes wait for the display's vertical sync.
+    EXPECT_EQ(device.mParameters.interval, platform::PresentInterval::Default);
     EXPECT_EQ(device.mParameters.backBufferWidth, 800u);
     EXPECT_NEAR(h.render->GetAspect(), 16.0f / 9.0f, 1e-6);
     h.render->Reset(true);
@@ -404,11 +422,23 @@ TEST_F(RenderSystemTest, StartUpWritesTheSystemAndAdapterReports)
         EXPECT_EQ(h.CountLog(line), 1) << line;
 }
 
+TEST(RenderSystemStart, TheProcessorClockIsMeasuredOnlyForAReportThatIsRead)
+{
+    // Measuring sleeps 10 and 100 ms; the device's settling waits for the first frame.
+    for (auto [flags, slept] : {std::pair{0, 0}, std::pair{int(kLogFile), 110}}) {
+        ScriptedPlatform platform;
+        LogManager log(flags);
+        platform.window.CreateMainWindow("Orvanthe", 800, 600, false, nullptr);
+        RenderSystem render(&platform.window, 800, 600, true);
+        EXPECT_EQ(platform.clock.Slept(), slept) << "log flags " << flags;
+    }
+}
+
 TEST(RenderSystemStart, DeviceCreationFallsBackThroughTheVertexProcessingKinds)
 {
     ScriptedPlatform platform;
     LogManager log(kLogFile);
-    platform.window.CreateMainWindow("Orvanthe", 800, 600, nullptr);
+    platform.window.CreateMainWindow("Orvanthe", 800, 600, false, nullptr);
     platform.render.mFailedAttempts = 2;
     RenderSystem render(&platform.window, 800, 600, true);
     using platform::VertexProcessing;
@@ -424,7 +454,7 @@ TEST(RenderSystemStart, WithoutADeviceNothingIsDrawnAndNothingFails)
     for (bool noDisplayMode : {false, true}) {
         ScriptedPlatform platform;
         LogManager log(kLogFile);
-        platform.window.CreateMainWindow("Orvanthe", 800, 600, nullptr);
+        platform.window.CreateMainWindow("Orvanthe", 800, 600, false, nullptr);
         platform.render.mFailedAttempts = -1;
         platform.render.mFailDisplayMode = noDisplayMode;
         {

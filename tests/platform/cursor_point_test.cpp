@@ -39,7 +39,7 @@ TEST(CursorPoint, TheWindowsCursorIsReadInItsClientArea)
 {
     platform::FakeWindowSystem window;
     window.SetDesktopSize(1600, 1200);
-    ASSERT_TRUE(window.CreateMainWindow("Orvanthe", 800, 600, [](const platform::Message&) {}));
+    ASSERT_TRUE(window.CreateMainWindow("Orvanthe", 800, 600, false, [](const platform::Message&) {}));
     window.SetFullScreenStyle();
     window.SetCursor(1000, 300);
     int x = 0, y = 0;

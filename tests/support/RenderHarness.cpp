@@ -17,7 +17,7 @@ void MakeQuad(RenderData& data, Texture* texture, int blend, float x, float y, f
 RenderHarness::RenderHarness(bool windowed, int desktopWidth, int desktopHeight)
 {
     platform.window.SetDesktopSize(desktopWidth, desktopHeight);
-    platform.window.CreateMainWindow("Orvanthe", 800, 600, nullptr);
+    platform.window.CreateMainWindow("Orvanthe", 800, 600, false, nullptr);
     if (!windowed)
         platform.window.SetFullScreenStyle();
     render = std::make_unique<RenderSystem>(&platform.window, 800, 600, windowed);

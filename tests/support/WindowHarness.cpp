@@ -11,7 +11,7 @@ WindowHarness::WindowHarness(bool windowed)
     // One window serves every test of the process: connecting to the display
     // again and again makes the virtual display refuse now and then.
     if (!window.HasMainWindow()) {
-        window.CreateMainWindow("Pixels", 800, 600, nullptr);
+        window.CreateMainWindow("Pixels", 800, 600, false, nullptr);
         window.ShowMainWindow();
     }
     render = std::make_unique<RenderSystem>(&window, 800, 600, windowed);

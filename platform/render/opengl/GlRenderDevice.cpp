@@ -153,7 +153,10 @@ public:
 
     bool Reset(const PresentParameters& parameters) override
     {
-        mWindow.SetSwapInterval(parameters.interval == PresentInterval::Immediate ? 0 : 1);
+        if (parameters.interval == PresentInterval::Immediate)
+            mWindow.SetSwapInterval(0);
+        else if (!mWindow.SetSwapInterval(-1)) // adaptive, where the driver has it
+            mWindow.SetSwapInterval(1);
         ResetStates();
         return true;
     }

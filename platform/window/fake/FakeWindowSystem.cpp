@@ -2,12 +2,14 @@
 
 namespace platform {
 
-bool FakeWindowSystem::CreateMainWindow(const std::string& title, int width, int height, WindowProc proc)
+bool FakeWindowSystem::CreateMainWindow(const std::string& title, int width, int height, bool fullScreen,
+                                        WindowProc proc)
 {
     if (mFailCreation || mCreated)
         return false;
     mTitle = title;
-    mClient = {width, height};
+    mFullScreen = fullScreen;
+    mClient = fullScreen ? mDesktop : Size{width, height};
     mProc = std::move(proc);
     mCreated = true;
     mDestroyed = false;

@@ -12,7 +12,8 @@ namespace platform {
 // that the test fills, and every request is recorded.
 class FakeWindowSystem : public WindowSystem {
 public:
-    bool CreateMainWindow(const std::string& title, int width, int height, WindowProc proc) override;
+    bool CreateMainWindow(const std::string& title, int width, int height, bool fullScreen,
+                          WindowProc proc) override;
     void ShowMainWindow() override;
     void SetWindowedStyle(int width, int height) override;
     bool SetFullScreenStyle() override;
@@ -37,7 +38,11 @@ public:
 
     bool HasGLContext() const override { return false; }
     void SwapBuffers() override { ++mSwaps; }
-    void SetSwapInterval(int interval) override { mSwapInterval = interval; }
+    bool SetSwapInterval(int interval) override
+    {
+        mSwapInterval = interval;
+        return true;
+    }
 
     // Script and settings. A scripted Destroy stands for the close box: when
     // it is taken the window is destroyed, as a real one would be.

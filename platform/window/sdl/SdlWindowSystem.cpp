@@ -38,7 +38,8 @@ int ButtonKey(uint8_t sdlButton)
 
 SdlWindowSystem::~SdlWindowSystem() { ReleaseMainWindow(); }
 
-bool SdlWindowSystem::CreateMainWindow(const std::string& title, int width, int height, WindowProc proc)
+bool SdlWindowSystem::CreateMainWindow(const std::string& title, int width, int height, bool fullScreen,
+                                       WindowProc proc)
 {
     if (mWindow || !EnsureVideo())
         return false;
@@ -52,8 +53,20 @@ bool SdlWindowSystem::CreateMainWindow(const std::string& title, int width, int 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
-    mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    // Full screen covers the first display's desktop from the start: a
+    // window resized after its context exists would draw its first frame
+    // into a surface of the old size.
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    SDL_Rect bounds;
+    if (fullScreen && SDL_GetDisplayBounds(0, &bounds) == 0) {
+        x = bounds.x;
+        y = bounds.y;
+        width = bounds.w;
+        height = bounds.h;
+        flags |= SDL_WINDOW_BORDERLESS;
+    }
+    mWindow = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
     if (!mWindow) {
         std::fprintf(stderr, "Orvanthe: cannot create the window: %s\n", SDL_GetError());
         return false;
@@ -296,10 +309,9 @@ void SdlWindowSystem::SwapBuffers()
         SDL_GL_SwapWindow(mWindow);
 }
 
-void SdlWindowSystem::SetSwapInterval(int interval)
+bool SdlWindowSystem::SetSwapInterval(int interval)
 {
-    if (mContext)
-        SDL_GL_SetSwapInterval(interval);
+    return mContext && SDL_GL_SetSwapInterval(interval) == 0;
 }
 
 } // namespace platform

@@ -11,7 +11,8 @@ class SdlWindowSystem : public WindowSystem {
 public:
     ~SdlWindowSystem() override;
 
-    bool CreateMainWindow(const std::string& title, int width, int height, WindowProc proc) override;
+    bool CreateMainWindow(const std::string& title, int width, int height, bool fullScreen,
+                          WindowProc proc) override;
     void ShowMainWindow() override;
     void SetWindowedStyle(int width, int height) override;
     bool SetFullScreenStyle() override;
@@ -36,7 +37,7 @@ public:
 
     bool HasGLContext() const override { return mContext != nullptr; }
     void SwapBuffers() override;
-    void SetSwapInterval(int interval) override;
+    bool SetSwapInterval(int interval) override;
 
 private:
     bool Translate(const void* sdlEvent, Message& out);
