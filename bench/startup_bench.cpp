@@ -28,8 +28,7 @@ namespace {
 
 int64_t NowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -168,7 +167,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "run from the build folder (the one holding media/)\n");
         return 2;
     }
-    const std::string dataHome = std::filesystem::temp_directory_path() / ("orvanthe-startup-" + std::to_string(getpid()));
+    const std::string dataHome =
+        std::filesystem::temp_directory_path() / ("orvanthe-startup-" + std::to_string(getpid()));
 
     std::printf("%u cores; %d runs, full screen without a settings file\n", std::thread::hardware_concurrency(), runs);
     std::printf("run  first loading frame (s)  first frame after loading (s)  peak then (MB)  peak at 5 s (MB)\n");

@@ -13,10 +13,10 @@ class TraceDialog;
 
 // Log targets, the bits of the flags the log manager is made with.
 enum LogFlags {
-    kLogFile = 1,    // the file "log.log" in the current directory, emptied at start
-    kLogWindow = 2,  // "Log Dialog", which receives every line
-    kLogOutput = 4,  // "Output Dialog", opened empty
-    kLogTrace = 8,   // "Trace Dialog", opened empty
+    kLogFile = 1,   // the file "log.log" in the current directory, emptied at start
+    kLogWindow = 2, // "Log Dialog", which receives every line
+    kLogOutput = 4, // "Output Dialog", opened empty
+    kLogTrace = 8,  // "Trace Dialog", opened empty
 };
 
 // The engine's log: printf-style messages, one line each, to the targets

@@ -205,9 +205,14 @@ void RenderSystem::BeginFrame()
         WaitUntilSettled();
     if (mDeviceLost) {
         switch (mDevice->TestCooperativeLevel()) {
-        case DeviceResult::Ok: mDeviceLost = false; break;
-        case DeviceResult::NotReset: Reset(mWindowed); return;
-        default: return; // still lost: try again next frame
+        case DeviceResult::Ok:
+            mDeviceLost = false;
+            break;
+        case DeviceResult::NotReset:
+            Reset(mWindowed);
+            return;
+        default:
+            return; // still lost: try again next frame
         }
     }
     using namespace platform;
@@ -335,7 +340,8 @@ void RenderSystem::SetBlendMode(BlendMode mode)
     case BlendMode::Add:
         mDevice->SetDestBlend(BlendFactor::One);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -355,8 +361,8 @@ void RenderSystem::SetProjection(unsigned width, unsigned height)
     mSideOffset = (mVirtualWidth - w) / 2.0f;
     const float left = kInsetSide * mViewInset - mSideOffset;
     const float right = mVirtualWidth - mSideOffset - kInsetSide * mViewInset;
-    const float top = mViewInset;           // virtual y of the screen's top edge
-    const float bottom = h - mViewInset;    // and of its bottom edge
+    const float top = mViewInset;        // virtual y of the screen's top edge
+    const float bottom = h - mViewInset; // and of its bottom edge
 
     // Virtual units (y down) to clip space, for row vectors. Pixel centres
     // fall on texel centres without any half-unit shift.

@@ -147,8 +147,8 @@ public:
     // 16-bit indices; null unbinds.
     virtual void SetIndices(DeviceBuffer* indices) = 0;
     // Draws from the bound vertices through the bound indices.
-    virtual void DrawIndexedPrimitive(PrimitiveType type, unsigned minIndex, unsigned vertexCount,
-                                      unsigned startIndex, unsigned primitiveCount) = 0;
+    virtual void DrawIndexedPrimitive(PrimitiveType type, unsigned minIndex, unsigned vertexCount, unsigned startIndex,
+                                      unsigned primitiveCount) = 0;
     virtual void DrawPrimitive(PrimitiveType type, unsigned startVertex, unsigned primitiveCount) = 0;
 
     virtual DeviceCaps GetCaps() = 0;

@@ -8,17 +8,17 @@ namespace platform {
 // The messages that reach the window procedure, with the meaning the
 // engine's frame gives them.
 enum class MessageType {
-    Quit,        // taken from the queue only when nothing else waits; ends the loop
-    Destroy,     // the window is going away (sent, never queued)
-    Activate,    // param: 1 the window became the active one, 0 it lost that
-    KillFocus,   // the window lost the keyboard focus
-    Paint,       // part of the window must be drawn again
-    SetCursor,   // the pointer moved; param: 1 over the client area, 0 elsewhere
-    KeyDown,     // param: virtual-key code
-    KeyUp,       // param: virtual-key code
-    ButtonDown,  // param: virtual-key code of the button (1 left, 2 right, 4 middle)
-    ButtonUp,    // param: as ButtonDown
-    MouseWheel,  // param: wheel movement, 120 per notch, positive away from the user
+    Quit,       // taken from the queue only when nothing else waits; ends the loop
+    Destroy,    // the window is going away (sent, never queued)
+    Activate,   // param: 1 the window became the active one, 0 it lost that
+    KillFocus,  // the window lost the keyboard focus
+    Paint,      // part of the window must be drawn again
+    SetCursor,  // the pointer moved; param: 1 over the client area, 0 elsewhere
+    KeyDown,    // param: virtual-key code
+    KeyUp,      // param: virtual-key code
+    ButtonDown, // param: virtual-key code of the button (1 left, 2 right, 4 middle)
+    ButtonUp,   // param: as ButtonDown
+    MouseWheel, // param: wheel movement, 120 per notch, positive away from the user
 };
 
 struct Message {

@@ -45,7 +45,7 @@ TEST_F(InputManagerTest, AHeldKeyIsNewlyPressedOnlyInItsFirstFrame)
     std::vector<bool> pressed;
     Frame({{MessageType::KeyDown, kKeyA}});
     pressed.push_back(input->IsKeyPressed(kKeyA));
-    Frame({{MessageType::KeyDown, kKeyA}});  // auto-repeat changes nothing
+    Frame({{MessageType::KeyDown, kKeyA}}); // auto-repeat changes nothing
     pressed.push_back(input->IsKeyPressed(kKeyA));
     Frame();
     pressed.push_back(input->IsKeyPressed(kKeyA));
@@ -118,7 +118,9 @@ TEST_F(InputManagerTest, ALostMouseGivesNoClickNoWheelButKeysAndPosition)
 {
     platform.window.FailMouseRead(true);
     platform.window.SetCursor(-5, -7);
-    Frame({{MessageType::ButtonDown, platform::kVkLButton}, {MessageType::MouseWheel, 120}, {MessageType::KeyDown, kKeyA}});
+    Frame({{MessageType::ButtonDown, platform::kVkLButton},
+           {MessageType::MouseWheel, 120},
+           {MessageType::KeyDown, kKeyA}});
     EXPECT_FALSE(input->IsMouseClicked());
     EXPECT_FALSE(input->IsMouseDown());
     EXPECT_EQ(input->GetMouseWheel(), 0.0f);
@@ -154,7 +156,7 @@ TEST(InputManager, TheRenderSystemTurnsTheCursorIntoVirtualScreenUnits)
         {0, 0, -133.333f, 0},
         {800, 450, 400, 300},
         {1600, 900, 933.333f, 600},
-        {-2, -2, -134.667f, -2},  // back-buffer (-1, -2): still outside
+        {-2, -2, -134.667f, -2}, // back-buffer (-1, -2): still outside
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.clientX << "," << c.clientY);
@@ -195,7 +197,7 @@ TEST(InputManager, TheFrameSamplesWhileActiveAndClearsWhileNot)
 {
     ScriptedPlatform platform;
     InputApp app;
-    std::vector<std::string> seen;  // per frame: A newly pressed, button down
+    std::vector<std::string> seen; // per frame: A newly pressed, button down
     app.onUpdate = [&](int frame) {
         InputManager* input = InputManager::GetSingleton();
         seen.push_back(std::to_string(input->IsKeyPressed(kKeyA)) + std::to_string(input->IsMouseDown()));

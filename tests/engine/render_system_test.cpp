@@ -83,7 +83,7 @@ TEST_F(RenderSystemTest, StatesAreSentOnlyWhenTheyChange)
     // Blend 0 and no texture are the state after the reset: a is the change.
     h.render->DrawRenderData(&alpha);
     h.render->DrawRenderData(&alpha);
-    h.render->DrawRenderData(&add);   // blend splits the batch
+    h.render->DrawRenderData(&add); // blend splits the batch
     h.render->DrawRenderData(&add);
     h.render->DrawRenderData(&empty); // texture splits it, blend stays
     h.render->EndScene();
@@ -414,11 +414,11 @@ TEST_F(RenderSystemTest, StartUpWritesTheSystemAndAdapterReports)
     std::vector<std::string> lines = h.LogLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "Engine Version 0.1");
-    for (const char* line : {"Global memory status...", "Detecting CPU...", "Operating System...", "  Type: Unknown",
-                             "Creating Direct3D", "Adapter...", "  Driver: recording",
-                             "  Description: Recording device", "     Product: 1", "     Build: 4",
-                             "     Vendor Id: 0", "Device Capabilities...", "  MaxTextureWidth: 4096",
-                             "  MaxTextureHeight: 4096", "  Mem: 0Mb"})
+    for (const char* line :
+         {"Global memory status...", "Detecting CPU...", "Operating System...", "  Type: Unknown", "Creating Direct3D",
+          "Adapter...", "  Driver: recording", "  Description: Recording device", "     Product: 1", "     Build: 4",
+          "     Vendor Id: 0", "Device Capabilities...", "  MaxTextureWidth: 4096", "  MaxTextureHeight: 4096",
+          "  Mem: 0Mb"})
         EXPECT_EQ(h.CountLog(line), 1) << line;
 }
 
@@ -442,9 +442,9 @@ TEST(RenderSystemStart, DeviceCreationFallsBackThroughTheVertexProcessingKinds)
     platform.render.mFailedAttempts = 2;
     RenderSystem render(&platform.window, 800, 600, true);
     using platform::VertexProcessing;
-    EXPECT_EQ(platform.render.mAttempts, (std::vector<VertexProcessing>{VertexProcessing::Hardware,
-                                                                         VertexProcessing::Mixed,
-                                                                         VertexProcessing::Software}));
+    EXPECT_EQ(platform.render.mAttempts,
+              (std::vector<VertexProcessing>{VertexProcessing::Hardware, VertexProcessing::Mixed,
+                                             VertexProcessing::Software}));
     EXPECT_NE(render.GetDevice(), nullptr);
     EXPECT_NE(render.GetTextureManager(), nullptr);
 }
@@ -533,17 +533,39 @@ void PrintTo(const AspectCase& c, std::ostream* out)
     *out << (c.windowed ? "windowed on " : "full screen on ") << c.desktopWidth << "x" << c.desktopHeight;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Displays, RenderAspectTest,
-    testing::Values(
-        AspectCase{true, 1920, 1080, 4.0f / 3.0f, 0, 0, 800, false, {}, {}},
-        AspectCase{false, 1920, 1080, 16.0f / 9.0f, 133.333f, -133.333f, 933.333f, true, {-134, 0, 1, 600},
-                   {800, 0, 934, 600}},
-        AspectCase{false, 1366, 768, 1366.0f / 768.0f, 133.594f, -133.594f, 933.594f, true, {-134, 0, 1, 600},
-                   {800, 0, 934, 600}},
-        AspectCase{false, 1280, 1024, 4.0f / 3.0f, 0, 0, 800, false, {}, {}},
-        AspectCase{false, 2560, 1080, 2560.0f / 1080.0f, 311.111f, -311.111f, 1111.111f, true,
-                   {-312, 0, 1, 600}, {800, 0, 1112, 600}}));
+INSTANTIATE_TEST_SUITE_P(Displays, RenderAspectTest,
+                         testing::Values(AspectCase{true, 1920, 1080, 4.0f / 3.0f, 0, 0, 800, false, {}, {}},
+                                         AspectCase{false,
+                                                    1920,
+                                                    1080,
+                                                    16.0f / 9.0f,
+                                                    133.333f,
+                                                    -133.333f,
+                                                    933.333f,
+                                                    true,
+                                                    {-134, 0, 1, 600},
+                                                    {800, 0, 934, 600}},
+                                         AspectCase{false,
+                                                    1366,
+                                                    768,
+                                                    1366.0f / 768.0f,
+                                                    133.594f,
+                                                    -133.594f,
+                                                    933.594f,
+                                                    true,
+                                                    {-134, 0, 1, 600},
+                                                    {800, 0, 934, 600}},
+                                         AspectCase{false, 1280, 1024, 4.0f / 3.0f, 0, 0, 800, false, {}, {}},
+                                         AspectCase{false,
+                                                    2560,
+                                                    1080,
+                                                    2560.0f / 1080.0f,
+                                                    311.111f,
+                                                    -311.111f,
+                                                    1111.111f,
+                                                    true,
+                                                    {-312, 0, 1, 600},
+                                                    {800, 0, 1112, 600}}));
 
 TEST(RenderProjection, BeforeAnyProjectionTheMouseIsNotConverted)
 {

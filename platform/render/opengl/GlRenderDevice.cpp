@@ -102,12 +102,18 @@ private:
 GLenum GlFactor(BlendFactor factor)
 {
     switch (factor) {
-    case BlendFactor::Zero: return GL_ZERO;
-    case BlendFactor::One: return GL_ONE;
-    case BlendFactor::SrcColour: return GL_SRC_COLOR;
-    case BlendFactor::InvSrcColour: return GL_ONE_MINUS_SRC_COLOR;
-    case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
-    case BlendFactor::InvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::Zero:
+        return GL_ZERO;
+    case BlendFactor::One:
+        return GL_ONE;
+    case BlendFactor::SrcColour:
+        return GL_SRC_COLOR;
+    case BlendFactor::InvSrcColour:
+        return GL_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::SrcAlpha:
+        return GL_SRC_ALPHA;
+    case BlendFactor::InvSrcAlpha:
+        return GL_ONE_MINUS_SRC_ALPHA;
     }
     return GL_ONE;
 }
@@ -317,12 +323,10 @@ public:
         glFinish();
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(x, drawable.height - y - height, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                     rows.data());
+        glReadPixels(x, drawable.height - y - height, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
         // GL counts rows from the bottom.
         for (int row = 0; row < height; ++row)
-            std::memcpy(argb + size_t(row) * width, rows.data() + size_t(height - 1 - row) * width,
-                        size_t(width) * 4);
+            std::memcpy(argb + size_t(row) * width, rows.data() + size_t(height - 1 - row) * width, size_t(width) * 4);
         return glGetError() == GL_NO_ERROR;
     }
 
@@ -362,14 +366,30 @@ private:
         // 8-bit alpha against a reference between two steps: no float ties.
         float ref = (float(mAlphaRef) - 0.5f) / 255.0f;
         switch (mAlphaFunc) {
-        case CompareFunc::Never: glAlphaFunc(GL_NEVER, 0.0f); break;
-        case CompareFunc::Less: glAlphaFunc(GL_LESS, ref); break;
-        case CompareFunc::Equal: glAlphaFunc(GL_EQUAL, float(mAlphaRef) / 255.0f); break;
-        case CompareFunc::LessEqual: glAlphaFunc(GL_LESS, ref + 1.0f / 255.0f); break;
-        case CompareFunc::Greater: glAlphaFunc(GL_GREATER, ref + 1.0f / 255.0f); break;
-        case CompareFunc::NotEqual: glAlphaFunc(GL_NOTEQUAL, float(mAlphaRef) / 255.0f); break;
-        case CompareFunc::GreaterEqual: glAlphaFunc(GL_GREATER, ref); break;
-        case CompareFunc::Always: glAlphaFunc(GL_ALWAYS, 0.0f); break;
+        case CompareFunc::Never:
+            glAlphaFunc(GL_NEVER, 0.0f);
+            break;
+        case CompareFunc::Less:
+            glAlphaFunc(GL_LESS, ref);
+            break;
+        case CompareFunc::Equal:
+            glAlphaFunc(GL_EQUAL, float(mAlphaRef) / 255.0f);
+            break;
+        case CompareFunc::LessEqual:
+            glAlphaFunc(GL_LESS, ref + 1.0f / 255.0f);
+            break;
+        case CompareFunc::Greater:
+            glAlphaFunc(GL_GREATER, ref + 1.0f / 255.0f);
+            break;
+        case CompareFunc::NotEqual:
+            glAlphaFunc(GL_NOTEQUAL, float(mAlphaRef) / 255.0f);
+            break;
+        case CompareFunc::GreaterEqual:
+            glAlphaFunc(GL_GREATER, ref);
+            break;
+        case CompareFunc::Always:
+            glAlphaFunc(GL_ALWAYS, 0.0f);
+            break;
         }
     }
 

@@ -12,8 +12,7 @@ namespace platform {
 // that the test fills, and every request is recorded.
 class FakeWindowSystem : public WindowSystem {
 public:
-    bool CreateMainWindow(const std::string& title, int width, int height, bool fullScreen,
-                          WindowProc proc) override;
+    bool CreateMainWindow(const std::string& title, int width, int height, bool fullScreen, WindowProc proc) override;
     void ShowMainWindow() override;
     void SetWindowedStyle(int width, int height) override;
     bool SetFullScreenStyle() override;
@@ -30,7 +29,11 @@ public:
     void RefreshCursor() override;
     void GetKeyboardState(uint8_t keys[256]) override { mInput.ReadKeys(keys); }
     bool ReadMouse(MouseState& out) override;
-    void GetCursorPos(int& x, int& y) override { x = mCursorX; y = mCursorY; }
+    void GetCursorPos(int& x, int& y) override
+    {
+        x = mCursorX;
+        y = mCursorY;
+    }
 
     Size GetDesktopSize() override { return mDesktop; }
     Size GetClientSize() override { return mClient; }
@@ -49,7 +52,11 @@ public:
     void Push(MessageType type, int param = 0) { mScript.push_back(Message{type, param}); }
     void FailCreation(bool fail) { mFailCreation = fail; }
     void SetDesktopSize(int width, int height) { mDesktop = {width, height}; }
-    void SetCursor(int x, int y) { mCursorX = x; mCursorY = y; }
+    void SetCursor(int x, int y)
+    {
+        mCursorX = x;
+        mCursorY = y;
+    }
     void FailMouseRead(bool fail) { mFailMouseRead = fail; }
 
     // What happened.

@@ -27,10 +27,14 @@ bool EnsureVideo()
 int ButtonKey(uint8_t sdlButton)
 {
     switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return kVkLButton;
-    case SDL_BUTTON_RIGHT: return kVkRButton;
-    case SDL_BUTTON_MIDDLE: return kVkMButton;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+        return kVkLButton;
+    case SDL_BUTTON_RIGHT:
+        return kVkRButton;
+    case SDL_BUTTON_MIDDLE:
+        return kVkMButton;
+    default:
+        return 0;
     }
 }
 
@@ -177,13 +181,26 @@ bool SdlWindowSystem::Translate(const void* sdlEvent, Message& out)
         return false;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: DestroyMainWindow(); return false;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out = {MessageType::Activate, 1}; return !mDestroyed;
-        case SDL_WINDOWEVENT_FOCUS_LOST: out = {MessageType::KillFocus, 0}; return !mDestroyed;
-        case SDL_WINDOWEVENT_EXPOSED: out = {MessageType::Paint, 0}; return !mDestroyed;
-        case SDL_WINDOWEVENT_ENTER: out = {MessageType::SetCursor, 1}; return !mDestroyed;
-        case SDL_WINDOWEVENT_LEAVE: out = {MessageType::SetCursor, 0}; return !mDestroyed;
-        default: return false;
+        case SDL_WINDOWEVENT_CLOSE:
+            DestroyMainWindow();
+            return false;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out = {MessageType::Activate, 1};
+            return !mDestroyed;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out = {MessageType::KillFocus, 0};
+            return !mDestroyed;
+        case SDL_WINDOWEVENT_EXPOSED:
+            out = {MessageType::Paint, 0};
+            return !mDestroyed;
+        case SDL_WINDOWEVENT_ENTER:
+            out = {MessageType::SetCursor, 1};
+            return !mDestroyed;
+        case SDL_WINDOWEVENT_LEAVE:
+            out = {MessageType::SetCursor, 0};
+            return !mDestroyed;
+        default:
+            return false;
         }
     case SDL_MOUSEMOTION:
         out = {MessageType::SetCursor, 1};
@@ -309,9 +326,6 @@ void SdlWindowSystem::SwapBuffers()
         SDL_GL_SwapWindow(mWindow);
 }
 
-bool SdlWindowSystem::SetSwapInterval(int interval)
-{
-    return mContext && SDL_GL_SetSwapInterval(interval) == 0;
-}
+bool SdlWindowSystem::SetSwapInterval(int interval) { return mContext && SDL_GL_SetSwapInterval(interval) == 0; }
 
 } // namespace platform

@@ -11,8 +11,7 @@ class SdlWindowSystem : public WindowSystem {
 public:
     ~SdlWindowSystem() override;
 
-    bool CreateMainWindow(const std::string& title, int width, int height, bool fullScreen,
-                          WindowProc proc) override;
+    bool CreateMainWindow(const std::string& title, int width, int height, bool fullScreen, WindowProc proc) override;
     void ShowMainWindow() override;
     void SetWindowedStyle(int width, int height) override;
     bool SetFullScreenStyle() override;

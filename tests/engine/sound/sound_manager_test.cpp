@@ -117,7 +117,7 @@ audiolist1 = {
         int buffers;
         int type;
     };
-    const Case cases[] = {{"plain", 1, 0}, {"none", 1, 0},  {"three", 3, 0},  {"negative", 1, 0},
+    const Case cases[] = {{"plain", 1, 0},    {"none", 1, 0},  {"three", 3, 0}, {"negative", 1, 0},
                           {"huge", 65535, 0}, {"other", 1, 0}, {"music", 1, 1}, {"7", 1, 0}};
     for (const Case& c : cases) {
         Sound* sound = manager.GetByName(c.name, false);
