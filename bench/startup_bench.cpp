@@ -6,8 +6,7 @@
 // Each run starts this program again as the game (a fresh process, its data
 // from the build's "media", no settings file, so full screen), which reports
 // through a pipe when the first frame after loading has been shown.
-#include "game/GameApplication.h"
-#include "game/GameGlobals.h"
+#include "ProbedGame.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,75 +25,39 @@ extern char** environ;
 
 namespace {
 
-int64_t NowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// Peak resident memory of this process so far, in kB.
-long PeakResidentKb()
-{
-    long kb = 0;
-    if (FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status))
-            if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1)
-                break;
-        std::fclose(status);
-    }
-    return kb;
-}
-
-// The game, timing its start-up; it ends 5 s after launch.
-class StartupProbe : public GameApplication {
-public:
-    StartupProbe(int64_t launched, FILE* report) : mLaunched(launched), mReport(report) {}
-
-protected:
-    void Render() override
-    {
-        GameApplication::Render();
-        if (gScreenMode == kModeLoading && mFirstLoadingFrame == 0)
-            mFirstLoadingFrame = NowNs();
-        if (gScreenMode != kModeLoading)
-            ++mFramesAfterLoading;
-    }
-
-    bool Update() override
-    {
-        // The frame before this one was the first after loading, and it was shown.
-        if (mFramesAfterLoading == 1 && mShown == 0) {
-            mShown = NowNs();
-            std::fprintf(mReport, "%.4f %.4f %ld\n", (mFirstLoadingFrame - mLaunched) * 1e-9,
-                         (mShown - mLaunched) * 1e-9, PeakResidentKb());
-        }
-        if (mShown != 0 && NowNs() - mLaunched > 5'000'000'000) {
-            std::fprintf(mReport, "%ld\n", PeakResidentKb());
-            std::fflush(mReport);
-            return false;
-        }
-        return GameApplication::Update();
-    }
-
-private:
-    int64_t mLaunched;
-    FILE* mReport;
-    int64_t mFirstLoadingFrame = 0;
-    int64_t mShown = 0;
-    int mFramesAfterLoading = 0;
-};
+int64_t NowNs() { return ProbedGame::NowNs(); }
 
 // The probe reports on this descriptor, which the benchmark opens for it.
 constexpr int kReportFd = 3;
 
+// The game, timing its start-up; it ends 5 s after launch.
 int RunProbe(int64_t launched)
 {
     FILE* report = fdopen(kReportFd, "w");
     if (!report)
         return 2;
-    StartupProbe game(launched, report);
-    int result = game.Run("Orvanthe", 800, 600, false, 0);
+    ProbedGame game;
+    int64_t firstLoadingFrame = 0, shown = 0;
+    int framesAfterLoading = 0;
+    game.onRender = [&](bool loading) {
+        if (loading && firstLoadingFrame == 0)
+            firstLoadingFrame = NowNs();
+        framesAfterLoading += !loading;
+    };
+    game.onUpdate = [&] {
+        // The frame before this one was the first after loading, and it was shown.
+        if (framesAfterLoading == 1 && shown == 0) {
+            shown = NowNs();
+            std::fprintf(report, "%.4f %.4f %ld\n", (firstLoadingFrame - launched) * 1e-9, (shown - launched) * 1e-9,
+                         ProbedGame::PeakResidentKb());
+        }
+        if (shown != 0 && NowNs() - launched > 5'000'000'000) {
+            std::fprintf(report, "%ld\n", ProbedGame::PeakResidentKb());
+            return false;
+        }
+        return true;
+    };
+    int result = game.RunFullScreen();
     std::fclose(report);
     return result;
 }
@@ -167,6 +130,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "run from the build folder (the one holding media/)\n");
         return 2;
     }
+    // Sounds load only with an audio device: a machine without one gets SDL's silent one.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string dataHome =
         std::filesystem::temp_directory_path() / ("orvanthe-startup-" + std::to_string(getpid()));
 
