@@ -63,12 +63,23 @@ OggStream::~OggStream() { Close(); }
 
 bool OggStream::Open(const std::string& name)
 {
-    Close();
-    FileSysManager* files = FileSysManager::GetSingleton();
-    if (!files || !files->FindFileData(name, mFile)) {
+    if (!ReadFile(name)) {
         LogManager::Print("File not load: %s", name.c_str());
         return false;
     }
+    return OpenData();
+}
+
+bool OggStream::ReadFile(const std::string& name)
+{
+    Close();
+    FileSysManager* files = FileSysManager::GetSingleton();
+    return files && files->FindFileData(name, mFile);
+}
+
+bool OggStream::OpenData()
+{
+    Close();
     mSource.data = reinterpret_cast<const uint8_t*>(mFile.GetData());
     mSource.size = mFile.GetSize();
     mSource.position = 0;

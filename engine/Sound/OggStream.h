@@ -37,6 +37,12 @@ public:
     // Ogg Vorbis, or tells a length that cannot be right; the format stays
     // untouched then.
     bool Open(const std::string& name) override;
+    // Open in two steps, so that decoding can leave the main thread: the
+    // file's bytes through the file system (false when it is missing, with
+    // no message), then the decoder on those bytes, which touches nothing
+    // shared (false when they are not Ogg Vorbis or tell a wrong length).
+    bool ReadFile(const std::string& name);
+    bool OpenData();
     void Rewind() override;
     int Read(void* destination, int count, bool loop) override;
     void Close() override;

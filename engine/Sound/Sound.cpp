@@ -2,6 +2,7 @@
 
 #include "engine/App/TimerManager.h"
 #include "engine/Log/LogManager.h"
+#include "engine/Sound/DecodedSound.h"
 #include "engine/Sound/OggStream.h"
 #include "engine/Sound/SoundManager.h"
 #include "platform/audio/AudioDevice.h"
@@ -46,12 +47,28 @@ Sound::Sound(platform::AudioDevice* device, const std::string& file, SoundType t
 {
     if (!mDevice)
         return;
+    DecodedSound decoded(file, type == SoundType::Music, kRingBytes);
+    decoded.Read();
+    decoded.Decode();
+    Init(std::move(decoded), type, cache);
+}
+
+Sound::Sound(platform::AudioDevice* device, DecodedSound&& decoded, SoundType type, uint16_t cache) : mDevice(device)
+{
+    if (mDevice)
+        Init(std::move(decoded), type, cache);
+}
+
+Sound::~Sound() = default;
+
+void Sound::Init(DecodedSound&& decoded, SoundType type, uint16_t cache)
+{
     mCount = cache ? cache : 1;
-    mFile = file;
+    mFile = decoded.mFile;
     mType = type;
     mBuffers.reset(new (std::nothrow) Buffer[mCount]);
     if (mBuffers)
-        Load();
+        Load(std::move(decoded));
     else
         Refuse("not enough memory for sound");
     mMasterVolume = 1.0f;
@@ -59,48 +76,28 @@ Sound::Sound(platform::AudioDevice* device, const std::string& file, SoundType t
     mFadeSpeed = kNoFade;
 }
 
-Sound::~Sound() = default;
-
-void Sound::Load()
+void Sound::Load(DecodedSound&& decoded)
 {
-    mStream = SoundStream::Create(mFile);
-    auto* decoder = dynamic_cast<OggStream*>(mStream.get());
-    if (!decoder || !mStream->Open(mFile)) {
-        Refuse("sound file is bad");
+    if (!decoded.mFound)
+        LogManager::Print("File not load: %s", mFile.c_str());
+    if (decoded.mRefusal) {
+        Refuse(decoded.mRefusal);
         return;
     }
-    mWritten = 0;
     // The description keeps a copy of the format: the decoder of a sound
-    // decoded whole goes away after the first fill.
-    mFormat = decoder->GetFormat();
+    // decoded whole is gone already.
+    mFormat = decoded.mFormat;
     mDesc.format = &mFormat;
-    platform::AudioResult result = platform::kAudioOk;
-    if (mType == SoundType::Music) {
-        mDesc.bytes = kRingBytes;
+    mDesc.bytes = static_cast<uint32_t>(decoded.mPcm.size());
+    if (mType == SoundType::Music)
         mDesc.flags = platform::kBufferCtrlVolume | platform::kBufferCtrlPan | platform::kBufferCtrlFrequency |
                       platform::kBufferGetCurrentPosition2;
-        mBuffers[0].buffer = mDevice->CreateSoundBuffer(mDesc, &result);
-        if (mBuffers[0].buffer)
-            FillBuffer(*mBuffers[0].buffer, 0, mDesc.bytes);
-    } else {
-        // Sized by what the data holds, not by the length the file claims:
-        // a damaged or crafted last page can claim millions of samples.
-        const size_t align = mFormat.blockAlign ? mFormat.blockAlign : 1;
-        const size_t most = platform::kBufferMaxBytes / align * align;
-        std::vector<uint8_t> pcm;
-        if (!decoder->ReadAll(pcm, most + align)) {
-            Refuse("not enough memory for sound");
-            return;
-        }
-        if (pcm.size() > most) {
-            Refuse("sound file is bad");
-            return;
-        }
-        mDesc.bytes = static_cast<uint32_t>(pcm.size());
+    else
         mDesc.flags = platform::kBufferStatic | platform::kBufferCtrlFrequency | platform::kBufferCtrlPan |
                       platform::kBufferCtrlVolume;
-        mBuffers[0].buffer = mDevice->CreateSoundBuffer(mDesc, pcm, &result);
-    }
+    // The decoded block becomes the buffer's data as it is: no second copy.
+    platform::AudioResult result = platform::kAudioOk;
+    mBuffers[0].buffer = mDevice->CreateSoundBuffer(mDesc, decoded.mPcm, &result);
     if (!mBuffers[0].buffer) {
         // Data the device cannot play (more than two channels, no samples) is
         // a bad file; memory or a device that says no is a refusal.
@@ -118,9 +115,10 @@ void Sound::Load()
         }
         return;
     }
+    mWritten = mDesc.bytes;
     mStreaming = mType == SoundType::Music;
-    if (!mStreaming)
-        mStream.reset();
+    if (mStreaming)
+        mStream = std::move(decoded.mStream);
 
     for (uint16_t i = 1; i < mCount; ++i) {
         mBuffers[i].buffer = mDevice->DuplicateSoundBuffer(*mBuffers[0].buffer);

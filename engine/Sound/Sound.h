@@ -11,6 +11,7 @@ class AudioBuffer;
 class AudioDevice;
 } // namespace platform
 class SoundStream;
+struct DecodedSound;
 
 // A linear volume 0..1 in hundredths of a decibel: 0 gives -10000 (silence),
 // 1 gives 0, 0.5 gives -512. Callers clamp.
@@ -34,6 +35,8 @@ public:
 
     // Loads the file at once; a null device leaves the sound silent.
     Sound(platform::AudioDevice* device, const std::string& file, SoundType type, uint16_t cache);
+    // The same from a file read and decoded already (see SoundManager::ReadScript).
+    Sound(platform::AudioDevice* device, DecodedSound&& decoded, SoundType type, uint16_t cache);
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
@@ -79,7 +82,8 @@ private:
         float volume = 1.0f;
     };
 
-    void Load();
+    void Init(DecodedSound&& decoded, SoundType type, uint16_t cache);
+    void Load(DecodedSound&& decoded);
     // Logs why, with the file's name; the sound is silent from now on.
     void Refuse(const char* why);
     // Only called while the sound has its decoder.

@@ -4,14 +4,17 @@
 #include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaObject.h"
 #include "engine/Script/LuaScript.h"
+#include "engine/Sound/DecodedSound.h"
 #include "engine/Sound/Sound.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/MathUtil.h"
+#include "engine/Util/ParallelFor.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/system/ThreadPriority.h"
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -117,33 +120,54 @@ void SoundManager::LoadAudioList(const std::string& file, const std::string& tab
 
 void SoundManager::ReadScript(const LuaObject& table)
 {
-    ForEachValue(table, [this](const LuaObject& entry) {
+    // One entry of the list as it is read, with its file.
+    struct Entry {
+        std::string name;
+        int cache;
+        SoundType type;
+        float volume;
+        std::optional<float> frequency;
+        float pan;
+        DecodedSound sound;
+    };
+    std::vector<Entry> entries;
+    ForEachValue(table, [&entries](const LuaObject& entry) {
         if (!entry.IsTable())
             return;
         std::string name = StringField(entry, "Name");
-        if (name.empty())
-            ReportAssert(kEngineModule, "Name='' (SoundManager::ReadScript)", __FILE__, __LINE__);
         std::string file = StringField(entry, "File");
-        if (file.empty())
-            ReportAssert(kEngineModule, "file='' (SoundManager::ReadScript)", __FILE__, __LINE__);
-
         // A count outside 0..65535 is taken as the nearest one it can hold.
         const int cache = std::clamp(entry.GetInt("Cache").value_or(1), 0, 65535);
         // Any other number than music's is a short sound.
         const SoundType type =
             entry.GetInt("Type") == static_cast<int>(SoundType::Music) ? SoundType::Music : SoundType::Sound;
-
-        auto* sound = new Sound(mDevice.get(), file, type, static_cast<uint16_t>(cache));
-
-        const float volume = entry.GetFloat("Volume").value_or(1.0f);
-        sound->SetVolumeAll(volume, 1.0f, 1.0f);
-        sound->SetMasterVolume(volume);
-        if (std::optional<float> frequency = entry.GetFloat("Frequency"))
-            sound->SetFrequency(*frequency);
-        sound->SetPanAll(entry.GetFloat("Pan").value_or(0.0f));
-
-        Add(name, sound);
+        entries.push_back(Entry{std::move(name), cache, type, entry.GetFloat("Volume").value_or(1.0f),
+                                entry.GetFloat("Frequency"), entry.GetFloat("Pan").value_or(0.0f),
+                                DecodedSound(std::move(file), type == SoundType::Music, Sound::kRingBytes)});
     });
+
+    // The files are read here, in list order; the decoding, most of the
+    // time of a list, runs on every core. The sounds are then made and
+    // registered in list order, with every message where it always was.
+    for (Entry& entry : entries)
+        entry.sound.Read();
+    ParallelFor(entries.size(), [&entries](size_t i) { entries[i].sound.Decode(); });
+
+    for (Entry& entry : entries) {
+        if (entry.name.empty())
+            ReportAssert(kEngineModule, "Name='' (SoundManager::ReadScript)", __FILE__, __LINE__);
+        if (entry.sound.mFile.empty())
+            ReportAssert(kEngineModule, "file='' (SoundManager::ReadScript)", __FILE__, __LINE__);
+
+        auto* sound = new Sound(mDevice.get(), std::move(entry.sound), entry.type, static_cast<uint16_t>(entry.cache));
+        sound->SetVolumeAll(entry.volume, 1.0f, 1.0f);
+        sound->SetMasterVolume(entry.volume);
+        if (entry.frequency)
+            sound->SetFrequency(*entry.frequency);
+        sound->SetPanAll(entry.pan);
+
+        Add(entry.name, sound);
+    }
 }
 
 void SoundManager::Add(const std::string& name, Sound* sound)

@@ -225,3 +225,57 @@ TEST_F(SoundManagerTest, ShutDownWhileMusicStreamsEndsTheThreadFirst)
     EXPECT_EQ(manager.GetStreamCount(), 0u);
     EXPECT_EQ(bed.audio.Render(4), std::vector<int16_t>(8, 0));
 }
+
+TEST_F(SoundManagerTest, AListDecodedOnEveryCoreIsMadeAndLoggedInListOrder)
+{
+    WriteSoundFile("stereo.ogg", MakeTone(0.3, 2, 22050, 300, 8000), 2, 22050);
+    WriteTestFile("broken.ogg", "not an Ogg Vorbis file");
+    const char* files[] = {"pop.ogg", "stereo.ogg", "missing.ogg", "broken.ogg", "music.ogg"};
+    std::string list = "audiolist1 = {\n";
+    for (int i = 0; i < 40; ++i)
+        list += "  {Name=\"s" + std::to_string(i) + "\", File=\"" + files[i % 5] + "\"" +
+                (i % 5 == 4 ? ", Type=1" : "") + "},\n";
+    WriteTestFile("audiolist1.audio", list + "}");
+    SoundManager manager(nullptr);
+    manager.LoadAudioList("audiolist1.audio", "audiolist1");
+    ASSERT_EQ(manager.GetSoundCount(), 40u);
+    EXPECT_EQ(manager.GetStreamCount(), 8u);
+
+    // Every entry's lines, in list order, as one sound after the other gives them.
+    std::string expected;
+    for (int i = 0; i < 40; ++i) {
+        if (i % 5 == 2)
+            expected += "File not load: missing.ogg\nsound file is bad: missing.ogg\n";
+        if (i % 5 == 3)
+            expected += "sound file is bad: broken.ogg\n";
+        expected += "Load Sound: s" + std::to_string(i) + "\n";
+    }
+    // The lines after the list's own, without their time stamps ("HH:MM:SS: ").
+    const std::string log = bed.Log();
+    std::string logged;
+    size_t at = log.find("audiolist1.audio,audiolist1\n");
+    ASSERT_NE(at, std::string::npos);
+    for (at = log.find('\n', at) + 1; at < log.size();) {
+        size_t end = log.find('\n', at);
+        logged += log.substr(at + 10, end - at - 10) + "\n";
+        at = end + 1;
+    }
+    EXPECT_EQ(logged, expected);
+
+    // Each sound plays what the same entry made alone plays.
+    for (int i = 0; i < 5; ++i) {
+        Sound alone(manager.GetDevice(), files[i], i == 4 ? SoundType::Music : SoundType::Sound, 1);
+        Sound* listed = manager.GetByName("s" + std::to_string(i + 35), false);
+        ASSERT_EQ(listed->IsSilent(), alone.IsSilent()) << files[i];
+        if (alone.IsSilent())
+            continue;
+        std::vector<int16_t> played[2];
+        for (Sound* sound : {listed, &alone}) {
+            sound->SetMasterVolume(1.0f);
+            sound->Play(false);
+            played[sound == &alone] = bed.audio.Render(2000);
+            sound->StopAll();
+        }
+        EXPECT_EQ(played[0], played[1]) << files[i];
+    }
+}
