@@ -36,7 +36,8 @@ inline void WriteParticleMedia(const std::string& folder)
     Gravity = 100, RandGravity = 2, Spin = 60, RandSpin = 30,
     SizeList = { {20, 20, 0}, {60, 60, 100}, {0, 0, 200} },
     ColourList = { {1, 1, 0.5, 0, 0}, {1, 0.5, 0.2, 1, 100}, {0.5, 0, 0, 0, 200} },
-)" << (randomLife ? "LifeTime = 180, RandLifeTime = 40," : "LifeTime = 200,") << " } }\n";
+)" << (randomLife ? "LifeTime = 180, RandLifeTime = 40," : "LifeTime = 200,")
+                                                         << " } }\n";
     }
 }
 

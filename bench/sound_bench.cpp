@@ -11,11 +11,11 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -24,10 +24,7 @@ namespace {
 constexpr int kPassFrames = 2205;
 constexpr int kPassesPerSecond = 20;
 
-void WriteFile(const std::string& name, const std::string& bytes)
-{
-    std::ofstream(name, std::ios::binary) << bytes;
-}
+void WriteFile(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
 // A folder of its own with the test sounds, and the managers the sounds use.
 class SoundBench {
@@ -180,8 +177,15 @@ void BM_FadeTimes(benchmark::State& state)
     state.counters["fade_out_ms"] = 1000.0 * fadeOut / runs;
     state.counters["frames_per_s"] = frames / seconds;
 }
-BENCHMARK(BM_FadeTimes)->Arg(30)->Arg(60)->Arg(144)->Arg(500)->Arg(2000)->Iterations(5)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_FadeTimes)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(144)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

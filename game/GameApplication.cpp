@@ -106,11 +106,16 @@ bool GameApplication::Update()
     bool settled = RunScreenHandlers(
         [this] {
             switch (gScreenMode) {
-            case kModeGame: return mGameScreen.Run(mMapScreen, mMainMenuScreen, *this);
-            case kModeMap: return mMapScreen.Run(mGameScreen, mMainMenuScreen);
-            case kModeMainMenu: return mMainMenuScreen.Run(*this, mMapScreen, mGameScreen);
-            case kModeLogo: return mLogoScreen.Update(mMainMenuScreen);
-            default: return true;
+            case kModeGame:
+                return mGameScreen.Run(mMapScreen, mMainMenuScreen, *this);
+            case kModeMap:
+                return mMapScreen.Run(mGameScreen, mMainMenuScreen);
+            case kModeMainMenu:
+                return mMainMenuScreen.Run(*this, mMapScreen, mGameScreen);
+            case kModeLogo:
+                return mLogoScreen.Update(mMainMenuScreen);
+            default:
+                return true;
             }
         },
         kMaxScreenSwitches);
@@ -122,12 +127,23 @@ bool GameApplication::Update()
 void GameApplication::DrawScreen()
 {
     switch (gScreenMode) {
-    case kModeLoading: DrawLoadingScreen(); break;
-    case kModeGame: mGameScreen.Draw(); break;
-    case kModeMap: mMapScreen.Draw(); break;
-    case kModeMainMenu: mMainMenuScreen.Draw(); break;
-    case kModeLogo: mLogoScreen.Draw(); break;
-    default: break;
+    case kModeLoading:
+        DrawLoadingScreen();
+        break;
+    case kModeGame:
+        mGameScreen.Draw();
+        break;
+    case kModeMap:
+        mMapScreen.Draw();
+        break;
+    case kModeMainMenu:
+        mMainMenuScreen.Draw();
+        break;
+    case kModeLogo:
+        mLogoScreen.Draw();
+        break;
+    default:
+        break;
     }
 }
 

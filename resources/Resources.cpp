@@ -54,9 +54,13 @@ const IconResource* LoadIconResource(int id)
 const char* DialogTitle(int id)
 {
     switch (id) {
-    case kDialogTrace: return "Trace Dialog";
-    case kDialogOutput: return "Output Dialog";
-    case kDialogLog: return "Log Dialog";
-    default: return nullptr;
+    case kDialogTrace:
+        return "Trace Dialog";
+    case kDialogOutput:
+        return "Output Dialog";
+    case kDialogLog:
+        return "Log Dialog";
+    default:
+        return nullptr;
     }
 }

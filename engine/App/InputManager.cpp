@@ -24,8 +24,7 @@ void InputManager::SetExclusive(bool exclusive)
     // The mouse is read for the main window only while it is the active one;
     // without a window there is nothing to read it for. It is used anyway.
     if (!mWindow->HasMainWindow())
-        ReportAssert(kEngineModule, "Unable to set DirectInput mouse device co-operative level.", __FILE__,
-                     __LINE__);
+        ReportAssert(kEngineModule, "Unable to set DirectInput mouse device co-operative level.", __FILE__, __LINE__);
 }
 
 void InputManager::Update()

@@ -9,7 +9,7 @@ struct Particle {
     float life = 0.0f; // seconds left; endless particles keep 1
     Vector2 velocity;
     Vector2 acceleration;
-    Vector2 size;      // scale of the sprite's source rectangle
+    Vector2 size; // scale of the sprite's source rectangle
     float sizeRate = 0.0f;
     float sizeTime = 0.0f;
     Colour colour{1.0f, 1.0f, 1.0f, 1.0f};

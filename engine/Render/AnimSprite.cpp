@@ -120,8 +120,9 @@ void AnimSprite::ReadScript(const LuaObject& table)
     if (mDrawExKeys.empty()) {
         LuaObject drawScale = table.GetField("DrawScale");
         if (drawScale.IsTable()) {
-            ReadKeys(drawScale, 5, mDrawScaleKeys,
-                     [](const float* k) { return DrawScaleKey{{k[0], k[1]}, {k[2], k[3]}, k[4]}; });
+            ReadKeys(drawScale, 5, mDrawScaleKeys, [](const float* k) {
+                return DrawScaleKey{{k[0], k[1]}, {k[2], k[3]}, k[4]};
+            });
             if (!mDrawScaleKeys.empty())
                 mDrawScale = mDrawScaleKeys.front();
         }
@@ -179,10 +180,14 @@ AnimSprite::Track AnimSprite::GetTrack() const
 float AnimSprite::LastKeyTime() const
 {
     switch (GetTrack()) {
-    case Track::DrawEx: return mDrawExKeys.back().time;
-    case Track::DrawScale: return mDrawScaleKeys.back().time;
-    case Track::DrawClip: return mDrawClipKeys.back().time;
-    case Track::None: break;
+    case Track::DrawEx:
+        return mDrawExKeys.back().time;
+    case Track::DrawScale:
+        return mDrawScaleKeys.back().time;
+    case Track::DrawClip:
+        return mDrawClipKeys.back().time;
+    case Track::None:
+        break;
     }
     return 0.0f;
 }
@@ -255,7 +260,8 @@ void AnimSprite::Interpolate()
         mDrawClip.clip = Lerp(mDrawClipKeys[i].clip, mDrawClipKeys[j].clip, f);
         break;
     }
-    case Track::None: break;
+    case Track::None:
+        break;
     }
 }
 
@@ -270,8 +276,11 @@ void AnimSprite::DrawAnimated()
         DrawScale(ClampToInt(mDrawScale.pos.x), ClampToInt(mDrawScale.pos.y), ClampToInt(mDrawScale.size.x),
                   ClampToInt(mDrawScale.size.y));
         break;
-    case Track::DrawClip: DrawClip(mDrawClip.pos.x, mDrawClip.pos.y, mDrawClip.clip); break;
-    case Track::None: break;
+    case Track::DrawClip:
+        DrawClip(mDrawClip.pos.x, mDrawClip.pos.y, mDrawClip.clip);
+        break;
+    case Track::None:
+        break;
     }
 }
 
@@ -297,8 +306,8 @@ void AnimSprite::DrawFrameAt(const Vector2& point, uint16_t frame)
     DrawFrame(ClampToInt(point.x), ClampToInt(point.y), frame);
 }
 
-void AnimSprite::DrawFrameEx(float x, float y, uint16_t frame, float scaleX, float scaleY, float angle,
-                             float offsetX, float offsetY)
+void AnimSprite::DrawFrameEx(float x, float y, uint16_t frame, float scaleX, float scaleY, float angle, float offsetX,
+                             float offsetY)
 {
     if (mFrames.empty())
         return;

@@ -61,8 +61,7 @@ uint32_t* DecodeInto(const unsigned char* data, unsigned long size, unsigned max
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
     // Sizes are checked before anything is computed from them.
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > maxSide ||
-        info.image_height > maxSide) {
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > maxSide || info.image_height > maxSide) {
         jpeg_destroy_decompress(&info);
         return nullptr;
     }
@@ -117,8 +116,8 @@ std::unique_ptr<JpegImage> DecodeJpeg(const void* data, size_t size, unsigned ma
     if (!data || size == 0 || size > 0xFFFFFFFFu)
         return nullptr;
     int width = 0, height = 0;
-    uint32_t* pixels = DecodeInto(static_cast<const unsigned char*>(data), static_cast<unsigned long>(size), maxSide,
-                                  width, height);
+    uint32_t* pixels =
+        DecodeInto(static_cast<const unsigned char*>(data), static_cast<unsigned long>(size), maxSide, width, height);
     if (!pixels)
         return nullptr;
     auto image = std::make_unique<JpegImage>();

@@ -24,10 +24,7 @@ AnimSprite* SpriteManager::CreateAnimSpriteFromFile(const std::string& file, con
     return Adopt(new AnimSprite(file, table));
 }
 
-AnimSprite* SpriteManager::CreateAnimSpriteFromTable(const LuaObject& table)
-{
-    return Adopt(new AnimSprite(table));
-}
+AnimSprite* SpriteManager::CreateAnimSpriteFromTable(const LuaObject& table) { return Adopt(new AnimSprite(table)); }
 
 MeshSprite* SpriteManager::CreateMeshSprite(const std::string& image, int unused1, int unused2, int pointsAcross,
                                             int pointsDown)
@@ -35,10 +32,7 @@ MeshSprite* SpriteManager::CreateMeshSprite(const std::string& image, int unused
     return Adopt(new MeshSprite(image, unused1, unused2, pointsAcross, pointsDown));
 }
 
-MeshSprite* SpriteManager::CreateMeshSpriteFromTable(const LuaObject& table)
-{
-    return Adopt(new MeshSprite(table));
-}
+MeshSprite* SpriteManager::CreateMeshSpriteFromTable(const LuaObject& table) { return Adopt(new MeshSprite(table)); }
 
 void SpriteManager::Remove(BaseSprite* sprite)
 {

@@ -26,8 +26,7 @@ public:
     AnimSprite* CreateAnimSpriteFromFile(const std::string& file, const std::string& table);
     AnimSprite* CreateAnimSpriteFromTable(const LuaObject& table);
     // The two integers after the name are not used.
-    MeshSprite* CreateMeshSprite(const std::string& image, int unused1, int unused2, int pointsAcross,
-                                 int pointsDown);
+    MeshSprite* CreateMeshSprite(const std::string& image, int unused1, int unused2, int pointsAcross, int pointsDown);
     MeshSprite* CreateMeshSpriteFromTable(const LuaObject& table);
     // Deletes the sprite; a pointer the manager does not hold is ignored.
     void Remove(BaseSprite* sprite);

@@ -23,9 +23,12 @@ bool Texture::Load(const std::string& name)
         return false;
     if (name.find(".jpg") != std::string::npos) {
         switch (LoadWithAlpha(name)) {
-        case Merge::Done: return true;
-        case Merge::Failed: return false;
-        case Merge::NotPossible: break; // the picture alone, opaque
+        case Merge::Done:
+            return true;
+        case Merge::Failed:
+            return false;
+        case Merge::NotPossible:
+            break; // the picture alone, opaque
         }
     }
     return LoadImage(name);
@@ -91,8 +94,8 @@ bool Texture::LoadImage(const std::string& name)
         return false;
     }
     for (unsigned j = 0; j < image.height; ++j)
-        std::memcpy(reinterpret_cast<uint8_t*>(texels) + size_t(j) * pitch, image.texels.data() + size_t(j) * image.width,
-                    size_t(image.width) * 4);
+        std::memcpy(reinterpret_cast<uint8_t*>(texels) + size_t(j) * pitch,
+                    image.texels.data() + size_t(j) * image.width, size_t(image.width) * 4);
     texture->UnlockRect();
     mTexture = std::move(texture);
     mSize = Vector2(static_cast<float>(image.width), static_cast<float>(image.height));

@@ -56,8 +56,7 @@ public:
     bool GetFloats4(float& a, float& b, float& c, float& d) const;
     bool GetFloats5(float& a, float& b, float& c, float& d, float& e) const;
     bool GetFloats6(float& a, float& b, float& c, float& d, float& e, float& f) const;
-    bool GetFloats9(float& a, float& b, float& c, float& d, float& e, float& f, float& g, float& h,
-                    float& i) const;
+    bool GetFloats9(float& a, float& b, float& c, float& d, float& e, float& f, float& g, float& h, float& i) const;
 
     lua_State* GetState() const { return mState; }
     int GetIndex() const { return mIndex; }

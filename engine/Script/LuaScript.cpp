@@ -18,8 +18,11 @@ int OpenLibraries(lua_State* state)
         const char* name;
         lua_CFunction open;
     } libraries[] = {
-        {"", luaopen_base}, {LUA_TABLIBNAME, luaopen_table}, {LUA_MATHLIBNAME, luaopen_math},
-        {LUA_STRLIBNAME, luaopen_string}, {LUA_DBLIBNAME, luaopen_debug},
+        {"", luaopen_base},
+        {LUA_TABLIBNAME, luaopen_table},
+        {LUA_MATHLIBNAME, luaopen_math},
+        {LUA_STRLIBNAME, luaopen_string},
+        {LUA_DBLIBNAME, luaopen_debug},
     };
     for (const auto& library : libraries) {
         lua_pushcfunction(state, library.open);
@@ -33,11 +36,16 @@ int OpenLibraries(lua_State* state)
 int StatusOf(int status)
 {
     switch (status) {
-    case 0: return 0;
-    case LUA_ERRSYNTAX: return LuaScript::kSyntaxError;
-    case LUA_ERRMEM: return LuaScript::kMemoryError;
-    case LUA_ERRERR: return LuaScript::kHandlerError;
-    default: return LuaScript::kRunError;
+    case 0:
+        return 0;
+    case LUA_ERRSYNTAX:
+        return LuaScript::kSyntaxError;
+    case LUA_ERRMEM:
+        return LuaScript::kMemoryError;
+    case LUA_ERRERR:
+        return LuaScript::kHandlerError;
+    default:
+        return LuaScript::kRunError;
     }
 }
 

@@ -41,9 +41,8 @@ public:
     T& operator[](unsigned i)
     {
         if (i >= mUsed) {
-            ReportAssert(kEngineModule,
-                         "index>size index=" + ToString(i) + "mUsed=" + ToString(mUsed) + " " + mName, __FILE__,
-                         __LINE__);
+            ReportAssert(kEngineModule, "index>size index=" + ToString(i) + "mUsed=" + ToString(mUsed) + " " + mName,
+                         __FILE__, __LINE__);
             // Nothing outside the storage is ever handed out.
             static T dummy;
             dummy = T();

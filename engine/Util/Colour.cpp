@@ -13,7 +13,4 @@ uint32_t Channel(float c)
 
 } // namespace
 
-uint32_t Colour::GetARGB() const
-{
-    return (Channel(a) << 24) | (Channel(r) << 16) | (Channel(g) << 8) | Channel(b);
-}
+uint32_t Colour::GetARGB() const { return (Channel(a) << 24) | (Channel(r) << 16) | (Channel(g) << 8) | Channel(b); }

@@ -9,11 +9,31 @@ struct Colour {
     Colour() = default;
     Colour(float ar, float ag, float ab, float aa) : r(ar), g(ag), b(ab), a(aa) {}
 
-    void Set(float ar, float ag, float ab, float aa) { r = ar; g = ag; b = ab; a = aa; }
+    void Set(float ar, float ag, float ab, float aa)
+    {
+        r = ar;
+        g = ag;
+        b = ab;
+        a = aa;
+    }
 
     bool operator==(const Colour&) const = default;
-    Colour& operator*=(float s) { r *= s; g *= s; b *= s; a *= s; return *this; }
-    Colour& operator+=(const Colour& o) { r += o.r; g += o.g; b += o.b; a += o.a; return *this; }
+    Colour& operator*=(float s)
+    {
+        r *= s;
+        g *= s;
+        b *= s;
+        a *= s;
+        return *this;
+    }
+    Colour& operator+=(const Colour& o)
+    {
+        r += o.r;
+        g += o.g;
+        b += o.b;
+        a += o.a;
+        return *this;
+    }
     Colour operator-(const Colour& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
 
     // 0xAARRGGBB, each channel clamped to 0..1 and rounded.

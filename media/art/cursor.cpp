@@ -15,9 +15,11 @@ namespace {
 
 constexpr int kCell = 32, kFrames = 8;
 
-const std::vector<Point> kArrow = {{1, 1}, {1, 22.5}, {6.2, 17.6}, {10.2, 26.4}, {14.2, 24.6}, {10.4, 16.2}, {17.6, 16.2}};
+const std::vector<Point> kArrow = {{1, 1},       {1, 22.5},    {6.2, 17.6}, {10.2, 26.4},
+                                   {14.2, 24.6}, {10.4, 16.2}, {17.6, 16.2}};
 
-Image Frame(int frame) {
+Image Frame(int frame)
+{
     Image img(kCell, kCell);
     Image mask = ShapeMask(kCell, kCell, [](cairo_t* cr) { Polygon(cr, kArrow); });
     DropShadow(img, mask, 1.6, 2.2, 1.3, Hex(0x000000, 0.55));
@@ -47,12 +49,14 @@ Image Frame(int frame) {
     return img;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     return RunRecipe(argc, argv, [](const std::string& folder) {
         Image strip(kCell * kFrames, kCell);
-        for (int f = 0; f < kFrames; ++f) Paste(strip, Frame(f), f * kCell, 0);
+        for (int f = 0; f < kFrames; ++f)
+            Paste(strip, Frame(f), f * kCell, 0);
         WritePng(strip, folder + "cursor.png");
         SpriteScript cursor = GridSprite("cursor", "cursor.png", kFrames, 1, kFrames);
         cursor.loop = true;

@@ -19,7 +19,7 @@ using namespace art;
 namespace {
 
 constexpr int kCell = 36, kCols = 12, kRows = 7, kFrames = 80;
-constexpr double kC = 18.0;  // the cell's centre
+constexpr double kC = 18.0; // the cell's centre
 
 struct Palette {
     Rgba light, base, dark;
@@ -29,38 +29,50 @@ struct Palette {
 struct Figure {
     const char* name;
     Palette colours;
-    std::function<void(cairo_t*)> outline;   // the body's path
-    std::vector<Point> facets;               // corner points for cut facets; empty: a smooth stone
+    std::function<void(cairo_t*)> outline; // the body's path
+    std::vector<Point> facets;             // corner points for cut facets; empty: a smooth stone
 };
 
 std::vector<Point> Diamond() { return {{kC, 2.6}, {31.6, kC}, {kC, 33.4}, {4.4, kC}}; }
 
-std::vector<Figure> Figures() {
+std::vector<Figure> Figures()
+{
     return {
-        {"ruby heart", {Hex(0xff9aa8), Hex(0xe3203c), Hex(0x6a0414)},
-         [](cairo_t* cr) { Heart(cr, kC, 18.8, 13.6); }, {}},
-        {"emerald", {Hex(0xb4f7a4), Hex(0x2cb44a), Hex(0x0a531c)},
+        {"ruby heart",
+         {Hex(0xff9aa8), Hex(0xe3203c), Hex(0x6a0414)},
+         [](cairo_t* cr) { Heart(cr, kC, 18.8, 13.6); },
+         {}},
+        {"emerald",
+         {Hex(0xb4f7a4), Hex(0x2cb44a), Hex(0x0a531c)},
          [](cairo_t* cr) { RoundedPolygon(cr, RegularPolygon(kC, 20.6, 16.8, 3), 3.6); },
          RegularPolygon(kC, 20.6, 16.8, 3)},
-        {"sapphire drop", {Hex(0xa8d0ff), Hex(0x2a6cf0), Hex(0x0b2470)},
-         [](cairo_t* cr) { Drop(cr, kC, 18.6, 15.4); }, {}},
-        {"topaz star", {Hex(0xfff4a6), Hex(0xffc414), Hex(0x9a5a00)},
+        {"sapphire drop",
+         {Hex(0xa8d0ff), Hex(0x2a6cf0), Hex(0x0b2470)},
+         [](cairo_t* cr) { Drop(cr, kC, 18.6, 15.4); },
+         {}},
+        {"topaz star",
+         {Hex(0xfff4a6), Hex(0xffc414), Hex(0x9a5a00)},
          [](cairo_t* cr) { RoundedPolygon(cr, StarPoints(kC, 19.2, 16.4, 7.6, 5), 1.8); },
          StarPoints(kC, 19.2, 16.4, 7.6, 5)},
-        {"amethyst", {Hex(0xe4b8ff), Hex(0xa244e2), Hex(0x44107a)},
+        {"amethyst",
+         {Hex(0xe4b8ff), Hex(0xa244e2), Hex(0x44107a)},
          [](cairo_t* cr) { RoundedPolygon(cr, RegularPolygon(kC, kC, 15.0, 6), 2.6); },
          RegularPolygon(kC, kC, 15.0, 6)},
-        {"amber rhomb", {Hex(0xffd4a4), Hex(0xff7a18), Hex(0x8e3000)},
-         [](cairo_t* cr) { RoundedPolygon(cr, Diamond(), 2.6); }, Diamond()},
+        {"amber rhomb",
+         {Hex(0xffd4a4), Hex(0xff7a18), Hex(0x8e3000)},
+         [](cairo_t* cr) { RoundedPolygon(cr, Diamond(), 2.6); },
+         Diamond()},
     };
 }
 
-void FillPath(cairo_t* cr, const std::function<void(cairo_t*)>& path) {
+void FillPath(cairo_t* cr, const std::function<void(cairo_t*)>& path)
+{
     cairo_new_path(cr);
     path(cr);
 }
 
-Point Centroid(const std::vector<Point>& pts) {
+Point Centroid(const std::vector<Point>& pts)
+{
     Point c;
     for (const Point& p : pts) {
         c.x += p.x;
@@ -73,24 +85,27 @@ Point Centroid(const std::vector<Point>& pts) {
 
 // Cut facets: a fan of quads from each edge to a smaller "table" in the middle,
 // each lit by how much it faces the light from the upper left.
-void Facets(cairo_t* cr, const std::vector<Point>& pts, const Palette& p) {
+void Facets(cairo_t* cr, const std::vector<Point>& pts, const Palette& p)
+{
     Point c = Centroid(pts);
     std::vector<Point> table;
-    for (const Point& v : pts) table.push_back({c.x + (v.x - c.x) * 0.46 - 0.8, c.y + (v.y - c.y) * 0.46 - 0.9});
+    for (const Point& v : pts)
+        table.push_back({c.x + (v.x - c.x) * 0.46 - 0.8, c.y + (v.y - c.y) * 0.46 - 0.9});
     size_t n = pts.size();
     for (size_t i = 0; i < n; ++i) {
         const Point& a = pts[i];
         const Point& b = pts[(i + 1) % n];
         double mx = (a.x + b.x) / 2 - c.x, my = (a.y + b.y) / 2 - c.y;
         double len = std::hypot(mx, my);
-        double facing = (-mx - my) / (len * std::sqrt(2.0));  // -1..1 toward the light
+        double facing = (-mx - my) / (len * std::sqrt(2.0)); // -1..1 toward the light
         Rgba colour = facing > 0 ? Mix(p.base, p.light, facing * 0.55) : Mix(p.base, p.dark, -facing * 0.55);
         Polygon(cr, {a, b, table[(i + 1) % n], table[i]});
         cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, 1);
         cairo_fill(cr);
     }
     Polygon(cr, table);
-    SetLinear(cr, c.x - 8, c.y - 8, c.x + 6, c.y + 6, {{0.0, Lighten(p.light, 0.3)}, {1.0, Mix(p.base, p.light, 0.35)}});
+    SetLinear(cr, c.x - 8, c.y - 8, c.x + 6, c.y + 6,
+              {{0.0, Lighten(p.light, 0.3)}, {1.0, Mix(p.base, p.light, 0.35)}});
     cairo_fill(cr);
     // Thin light lines along the facet edges.
     cairo_set_line_width(cr, 0.6);
@@ -104,7 +119,8 @@ void Facets(cairo_t* cr, const std::vector<Point>& pts, const Palette& p) {
 }
 
 // A figure's body without shadow: the cut or smooth stone with its shine.
-Image Body(const Figure& f) {
+Image Body(const Figure& f)
+{
     Image body(kCell, kCell);
     cairo_t* cr = body.Cr();
     FillPath(cr, f.outline);
@@ -138,7 +154,8 @@ Image Body(const Figure& f) {
     return body;
 }
 
-Image WithShadow(const Image& content) {
+Image WithShadow(const Image& content)
+{
     Image img(kCell, kCell);
     DropShadow(img, content, 0.8, 1.8, 1.2, Hex(0x000000, 0.6));
     Paste(img, content, 0, 0);
@@ -146,7 +163,8 @@ Image WithShadow(const Image& content) {
 }
 
 // A white emblem with a dark edge, drawn over a figure to show its bonus.
-void Emblem(Image& img, const std::function<void(cairo_t*)>& path, double lineWidth = 1.3) {
+void Emblem(Image& img, const std::function<void(cairo_t*)>& path, double lineWidth = 1.3)
+{
     Image mask = ShapeMask(kCell, kCell, path);
     DropShadow(img, mask, 0.4, 0.9, 1.0, Hex(0x000000, 0.75));
     cairo_t* cr = img.Cr();
@@ -159,10 +177,12 @@ void Emblem(Image& img, const std::function<void(cairo_t*)>& path, double lineWi
     cairo_fill(cr);
 }
 
-void LightCore(Image& img) {
+void LightCore(Image& img)
+{
     cairo_t* cr = img.Cr();
     Circle(cr, kC, kC, 10);
-    SetRadial(cr, kC, kC, 0, kC, kC, 10, {{0.0, Hex(0xffffff, 0.95)}, {0.35, Hex(0xfffbe0, 0.6)}, {1.0, Hex(0xfff0b0, 0.0)}});
+    SetRadial(cr, kC, kC, 0, kC, kC, 10,
+              {{0.0, Hex(0xffffff, 0.95)}, {0.35, Hex(0xfffbe0, 0.6)}, {1.0, Hex(0xfff0b0, 0.0)}});
     cairo_fill(cr);
     Polygon(cr, StarPoints(kC, kC, 9.5, 1.4, 4));
     cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
@@ -174,13 +194,16 @@ void LightCore(Image& img) {
 
 void BlastEmblem(cairo_t* cr) { RoundedPolygon(cr, StarPoints(kC, kC, 9.6, 4.6, 8, M_PI / 8), 0.6); }
 
-void ArrowsEmblem(cairo_t* cr) {
+void ArrowsEmblem(cairo_t* cr)
+{
     // A cross of two double-headed arrows.
     const double arm = 10.2, half = 1.9, head = 4.2, headLen = 4.2;
     std::vector<Point> pts;
     for (int k = 0; k < 4; ++k) {
         double a = k * M_PI / 2;
-        auto rot = [&](double x, double y) { return Point{kC + x * std::cos(a) - y * std::sin(a), kC + x * std::sin(a) + y * std::cos(a)}; };
+        auto rot = [&](double x, double y) {
+            return Point{kC + x * std::cos(a) - y * std::sin(a), kC + x * std::sin(a) + y * std::cos(a)};
+        };
         pts.push_back(rot(half, -half));
         pts.push_back(rot(arm - headLen, -half));
         pts.push_back(rot(arm - headLen, -head));
@@ -191,7 +214,8 @@ void ArrowsEmblem(cairo_t* cr) {
     RoundedPolygon(cr, pts, 0.5);
 }
 
-void ClockEmblem(Image& img) {
+void ClockEmblem(Image& img)
+{
     Emblem(img, [](cairo_t* cr) { Circle(cr, kC, kC, 7.6); });
     cairo_t* cr = img.Cr();
     cairo_set_source_rgb(cr, 0.15, 0.08, 0.1);
@@ -216,13 +240,16 @@ void ClockEmblem(Image& img) {
 
 // The colour bomb: a dark glass orb glowing in the figure's colour, the
 // figure's own shape small in its heart, and a ring of the six colours.
-Image ColourBomb(const Figure& f, const std::vector<Figure>& all) {
+Image ColourBomb(const Figure& f, const std::vector<Figure>& all)
+{
     Image img(kCell, kCell);
     Image orb = ShapeMask(kCell, kCell, [](cairo_t* cr) { Circle(cr, kC, kC, 14.2); });
     DropShadow(img, orb, 0.8, 1.8, 1.2, Hex(0x000000, 0.6));
     cairo_t* cr = img.Cr();
     Circle(cr, kC, kC, 14.2);
-    SetRadial(cr, kC, kC, 2, kC, kC, 14.2, {{0.0, f.colours.light}, {0.35, f.colours.base}, {0.8, Darken(f.colours.dark, 0.3)}, {1.0, Hex(0x0a0410)}});
+    SetRadial(
+        cr, kC, kC, 2, kC, kC, 14.2,
+        {{0.0, f.colours.light}, {0.35, f.colours.base}, {0.8, Darken(f.colours.dark, 0.3)}, {1.0, Hex(0x0a0410)}});
     cairo_fill(cr);
     for (size_t i = 0; i < all.size(); ++i) {
         double a = -M_PI / 2 + 2 * M_PI * i / all.size() + M_PI / 6;
@@ -255,7 +282,8 @@ Image ColourBomb(const Figure& f, const std::vector<Figure>& all) {
 }
 
 // The hovered group: the same picture brighter, with a light halo.
-Image Highlighted(const Image& normal, const Palette& p) {
+Image Highlighted(const Image& normal, const Palette& p)
+{
     Image img(kCell, kCell);
     Glow(img, normal, 1.7, Lighten(p.light, 0.75), 3.2);
     Image bright = normal.Clone();
@@ -264,28 +292,43 @@ Image Highlighted(const Image& normal, const Palette& p) {
         for (int x = 0; x < kCell; ++x) {
             Rgba c = bright.Peek(x, y);
             // Brighter and a little more saturated, not paler.
-            if (c.a > 0) bright.Put(x, y, {std::min(1.0, c.r * 1.18 + 0.04), std::min(1.0, c.g * 1.18 + 0.04), std::min(1.0, c.b * 1.18 + 0.04), c.a});
+            if (c.a > 0)
+                bright.Put(x, y,
+                           {std::min(1.0, c.r * 1.18 + 0.04), std::min(1.0, c.g * 1.18 + 0.04),
+                            std::min(1.0, c.b * 1.18 + 0.04), c.a});
         }
     bright.EndPixels();
     Paste(img, bright, 0, 0);
     return img;
 }
 
-Image BonusFigure(const Figure& f, int state, const std::vector<Figure>& all) {
-    if (state == 5) return ColourBomb(f, all);
+Image BonusFigure(const Figure& f, int state, const std::vector<Figure>& all)
+{
+    if (state == 5)
+        return ColourBomb(f, all);
     Image img = WithShadow(Body(f));
     switch (state) {
-    case 1: LightCore(img); break;
-    case 2: Emblem(img, BlastEmblem); break;
-    case 3: Emblem(img, ArrowsEmblem, 1.2); break;
-    case 4: ClockEmblem(img); break;
-    default: break;
+    case 1:
+        LightCore(img);
+        break;
+    case 2:
+        Emblem(img, BlastEmblem);
+        break;
+    case 3:
+        Emblem(img, ArrowsEmblem, 1.2);
+        break;
+    case 4:
+        ClockEmblem(img);
+        break;
+    default:
+        break;
     }
     return img;
 }
 
 // Frame 72: a small treasure chest that must be brought to the floor.
-Image Chest() {
+Image Chest()
+{
     Image content(kCell, kCell);
     cairo_t* cr = content.Cr();
     RoundedRect(cr, 5, 15, 26, 16, 2.5);
@@ -329,13 +372,14 @@ Image Chest() {
 }
 
 // One chain of steel links along a line, drawn onto cr.
-void ChainLinks(Image& img, Point from, Point to, int links) {
+void ChainLinks(Image& img, Point from, Point to, int links)
+{
     cairo_t* cr = img.Cr();
     double angle = std::atan2(to.y - from.y, to.x - from.x);
     for (int i = 0; i < links; ++i) {
         double t = (i + 0.5) / links;
         double x = from.x + (to.x - from.x) * t, y = from.y + (to.y - from.y) * t;
-        bool edgeOn = i % 2 == 1;  // every other link is seen from its side
+        bool edgeOn = i % 2 == 1; // every other link is seen from its side
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, angle);
@@ -357,7 +401,8 @@ void ChainLinks(Image& img, Point from, Point to, int links) {
     }
 }
 
-void Padlock(Image& img) {
+void Padlock(Image& img)
+{
     cairo_t* cr = img.Cr();
     cairo_new_path(cr);
     cairo_arc(cr, kC, 16.4, 3.6, M_PI, 2 * M_PI);
@@ -380,10 +425,12 @@ void Padlock(Image& img) {
     cairo_fill(cr);
 }
 
-Image Chains(bool doubled) {
+Image Chains(bool doubled)
+{
     Image content(kCell, kCell);
     ChainLinks(content, {-1, 37}, {37, -1}, 6);
-    if (doubled) ChainLinks(content, {-1, -1}, {37, 37}, 6);
+    if (doubled)
+        ChainLinks(content, {-1, -1}, {37, 37}, 6);
     Padlock(content);
     Image img(kCell, kCell);
     DropShadow(img, content, 0.6, 1.4, 1.0, Hex(0x000000, 0.65));
@@ -392,7 +439,8 @@ Image Chains(bool doubled) {
 }
 
 // Frame 76: a fixed item, a frost crystal on a stone; it spreads ice.
-Image FrostCrystal() {
+Image FrostCrystal()
+{
     Image content(kCell, kCell);
     cairo_t* cr = content.Cr();
     cairo_new_path(cr);
@@ -406,10 +454,15 @@ Image FrostCrystal() {
         cairo_save(cr);
         cairo_translate(cr, s.x, s.base);
         cairo_rotate(cr, s.lean);
-        std::vector<Point> pts = {{-s.width / 2, 0}, {-s.width / 2, -s.height * 0.72}, {0, -s.height}, {s.width / 2, -s.height * 0.72}, {s.width / 2, 0}};
+        std::vector<Point> pts = {{-s.width / 2, 0},
+                                  {-s.width / 2, -s.height * 0.72},
+                                  {0, -s.height},
+                                  {s.width / 2, -s.height * 0.72},
+                                  {s.width / 2, 0}};
         cairo_new_path(cr);
         Polygon(cr, pts);
-        SetLinear(cr, -s.width / 2, 0, s.width / 2, 0, {{0.0, Hex(0xe8fbff)}, {0.5, Hex(0x8ad8f4)}, {1.0, Hex(0x3a8ec0)}});
+        SetLinear(cr, -s.width / 2, 0, s.width / 2, 0,
+                  {{0.0, Hex(0xe8fbff)}, {0.5, Hex(0x8ad8f4)}, {1.0, Hex(0x3a8ec0)}});
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 0.8);
         cairo_set_source_rgba(cr, 0.08, 0.2, 0.35, 0.95);
@@ -429,7 +482,8 @@ Image FrostCrystal() {
 }
 
 // Frames 77..79: ice over a figure, from a thin frost to a solid block.
-Image Ice(int layer) {
+Image Ice(int layer)
+{
     Image img(kCell, kCell);
     Rng rng("figures ice " + std::to_string(layer));
     const double alpha[] = {0.26, 0.42, 0.58};
@@ -445,9 +499,11 @@ Image Ice(int layer) {
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {
             Rgba c = block.Peek(x, y);
-            if (c.a <= 0) continue;
+            if (c.a <= 0)
+                continue;
             double edge = std::min({x - 1.5, y - 1.5, 34.5 - x, 34.5 - y});
-            double frost = std::clamp((3.0 + 2.5 * layer - edge) / 5.0 + 0.35 * Fbm(x / 4.0, y / 4.0, seed, 3), 0.0, 1.0);
+            double frost =
+                std::clamp((3.0 + 2.5 * layer - edge) / 5.0 + 0.35 * Fbm(x / 4.0, y / 4.0, seed, 3), 0.0, 1.0);
             c = Mix(c, Rgba{1, 1, 1, std::min(1.0, c.a + 0.45)}, frost * (0.5 + 0.2 * layer));
             block.Put(x, y, c);
         }
@@ -475,7 +531,8 @@ Image Ice(int layer) {
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    if (layer == 2) Bevel(block, {1.5, 4.0, 0.6, 0.2, 225, 50});
+    if (layer == 2)
+        Bevel(block, {1.5, 4.0, 0.6, 0.2, 225, 50});
     Paste(img, block, 0, 0);
     cairo_t* icr = img.Cr();
     RoundedRect(icr, 1.5, 1.5, 33, 33, 5);
@@ -485,13 +542,15 @@ Image Ice(int layer) {
     return img;
 }
 
-void Place(Image& sheet, const Image& frame, int index) {
+void Place(Image& sheet, const Image& frame, int index)
+{
     Paste(sheet, frame, (index % kCols) * kCell, (index / kCols) * kCell);
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     return RunRecipe(argc, argv, [](const std::string& folder) {
         Image sheet(kCols * kCell, kRows * kCell);
         std::vector<Figure> figures = Figures();
@@ -505,7 +564,8 @@ int main(int argc, char** argv) {
         Place(sheet, Chains(false), 74);
         Place(sheet, Chains(true), 75);
         Place(sheet, FrostCrystal(), 76);
-        for (int layer = 0; layer < 3; ++layer) Place(sheet, Ice(layer), 77 + layer);
+        for (int layer = 0; layer < 3; ++layer)
+            Place(sheet, Ice(layer), 77 + layer);
         WritePng(sheet, folder + "figures.png");
 
         SpriteScript script = GridSprite("figures", "figures.png", kCols, kRows, kFrames);

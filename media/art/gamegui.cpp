@@ -39,11 +39,11 @@ constexpr int kDialSize = 128, kHandW = 16, kHandH = 52;
 // Frame 2 (the filling's columns) must start at the top of the picture: the
 // game cuts it by rows from y 0. Frame 4 holds layout numbers only.
 constexpr int kInnerW = 40, kInnerH = 416;
-const Box kFill{0, 0, kInnerW, kInnerH};                  // frame 2
-const Box kEmpty{kInnerW, 0, 2 * kInnerW, kInnerH};       // frame 1
-const Box kTube{96, 0, 176, 440};                         // frame 0
-const Box kSurface{176, 0, 256, 40}; // frame 3: drawn from half its height above the level
-const Box kLayout{20, 12, 6, 6}; // frame 4: filling offset (20, 12), 6 above and 6 below its travel
+const Box kFill{0, 0, kInnerW, kInnerH};            // frame 2
+const Box kEmpty{kInnerW, 0, 2 * kInnerW, kInnerH}; // frame 1
+const Box kTube{96, 0, 176, 440};                   // frame 0
+const Box kSurface{176, 0, 256, 40};                // frame 3: drawn from half its height above the level
+const Box kLayout{20, 12, 6, 6};                    // frame 4: filling offset (20, 12), 6 above and 6 below its travel
 const int kCapsulePos[2] = {730, 90};
 
 void DrawPanel(cairo_t* cr)
@@ -206,8 +206,9 @@ void DrawCapsule(Image& capsule)
     cairo_save(cr);
     // Frame 2: the glowing liquid, lighter towards its middle columns.
     cairo_rectangle(cr, kFill.x1, kFill.y1, kFill.W(), kFill.H());
-    SetLinear(cr, kFill.x1, 0, kFill.x2, 0,
-              {{0, Hex(0x1a8a5a)}, {0.35, Hex(0x6af0b0)}, {0.5, Hex(0xb8ffd8)}, {0.65, Hex(0x6af0b0)}, {1, Hex(0x1a8a5a)}});
+    SetLinear(
+        cr, kFill.x1, 0, kFill.x2, 0,
+        {{0, Hex(0x1a8a5a)}, {0.35, Hex(0x6af0b0)}, {0.5, Hex(0xb8ffd8)}, {0.65, Hex(0x6af0b0)}, {1, Hex(0x1a8a5a)}});
     cairo_fill(cr);
     // Frame 1: the empty glass, dark and faintly lit.
     cairo_rectangle(cr, kEmpty.x1, kEmpty.y1, kEmpty.W(), kEmpty.H());
@@ -218,7 +219,8 @@ void DrawCapsule(Image& capsule)
     // drawn from the capsule's top, so the surface lies the filling's offset lower.
     const double sx = kSurface.x1 + kLayout.x1 + kInnerW / 2.0, sy = kSurface.y1 + kSurface.H() / 2.0 + kLayout.y1;
     Ellipse(cr, sx, sy, kInnerW / 2.0, 6);
-    SetRadial(cr, sx, sy, 0, sx, sy, kInnerW / 2.0, {{0, Hex(0xf0fff8)}, {0.6, Hex(0x9affd0, 0.9)}, {1, Hex(0x3ad890, 0.0)}});
+    SetRadial(cr, sx, sy, 0, sx, sy, kInnerW / 2.0,
+              {{0, Hex(0xf0fff8)}, {0.6, Hex(0x9affd0, 0.9)}, {1, Hex(0x3ad890, 0.0)}});
     cairo_fill(cr);
     cairo_restore(cr);
 
@@ -261,7 +263,8 @@ std::string Button(const std::string& name, const Box (&looks)[3], const int (&p
 std::string Text(const std::string& name, const Box& area, const std::string& caption)
 {
     return "  {Type = \"text\", Name = \"" + name + "\", Font = \"gui_large.fnt\", Caption = \"" + caption +
-           "\",\n   TextArea = " + ToLua(area) + ", HAlign = \"center\", VAlign = \"center\", Colour = {1, 0.9, 0.6, 1}},\n";
+           "\",\n   TextArea = " + ToLua(area) +
+           ", HAlign = \"center\", VAlign = \"center\", Colour = {1, 0.9, 0.6, 1}},\n";
 }
 
 std::string GameGui()
@@ -285,14 +288,15 @@ std::string GameGui()
          "-- (x1, y1), and the heights above (x2) and below (y2) its travel.\n";
     s += "Capsule = {\n  Image = \"capsule.png\", Pos = {" + std::to_string(kCapsulePos[0]) + ", " +
          std::to_string(kCapsulePos[1]) + "}, SrcRect = " + ToLua(kTube) + ",\n  Animation = {FramesList = {" +
-         ToLua(kTube) + ", " + ToLua(kEmpty) + ", " + ToLua(kFill) + ", " + ToLua(kSurface) + ", " + ToLua(kLayout) + "}},\n}\n\n";
+         ToLua(kTube) + ", " + ToLua(kEmpty) + ", " + ToLua(kFill) + ", " + ToLua(kSurface) + ", " + ToLua(kLayout) +
+         "}},\n}\n\n";
     s += "-- The clock: the dial turns about its centre on the screen's top edge, the hand about its upper end.\n";
     s += "GameTime = {Image = \"gamegui_dial.png\", Pos = {" + Number(kDialX) + ", 0}}\n";
     s += "GameTimeArrow = {Image = \"gamegui_hand.png\", Pos = {" + Number(kDialX) + ", 0}}\n";
     return s;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

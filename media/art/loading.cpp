@@ -17,14 +17,18 @@ using namespace art;
 namespace {
 
 constexpr int kWidth = 800, kHeight = 664;
-constexpr int kBarX1 = 224, kBarY1 = 502, kBarX2 = 578, kBarY2 = 533;  // where the bar shows
-constexpr int kBarSourceY = 627;                                       // where its picture lies
+constexpr int kBarX1 = 224, kBarY1 = 502, kBarX2 = 578, kBarY2 = 533; // where the bar shows
+constexpr int kBarSourceY = 627;                                      // where its picture lies
 
-void Sky(Image& img) {
+void Sky(Image& img)
+{
     cairo_t* cr = img.Cr();
     cairo_rectangle(cr, 0, 0, kWidth, kHeight);
     SetLinear(cr, 0, 0, 0, 460,
-              {{0.0, Hex(0x0d0a2b)}, {0.45, Hex(0x2b1a57)}, {0.75, Hex(0x6b3270)}, {0.92, Hex(0xc25e63)},
+              {{0.0, Hex(0x0d0a2b)},
+               {0.45, Hex(0x2b1a57)},
+               {0.75, Hex(0x6b3270)},
+               {0.92, Hex(0xc25e63)},
                {1.0, Hex(0xf0a060)}});
     cairo_fill(cr);
     // The moon and its halo.
@@ -43,7 +47,7 @@ void Sky(Image& img) {
         Circle(cr, x, y, r);
         cairo_set_source_rgba(cr, 1, 0.97, 0.9, a);
         cairo_fill(cr);
-        if (r > 1.15) {  // a few twinkle
+        if (r > 1.15) { // a few twinkle
             cairo_set_line_width(cr, 0.6);
             cairo_set_source_rgba(cr, 1, 0.95, 0.85, a * 0.6);
             cairo_move_to(cr, x - 5, y);
@@ -56,17 +60,20 @@ void Sky(Image& img) {
 }
 
 // A range of hills whose ridge follows a noise curve.
-void Ridge(Image& img, uint64_t seed, double base, double amplitude, double scale, Rgba top, Rgba bottom) {
+void Ridge(Image& img, uint64_t seed, double base, double amplitude, double scale, Rgba top, Rgba bottom)
+{
     cairo_t* cr = img.Cr();
     cairo_move_to(cr, 0, kHeight);
-    for (int x = 0; x <= kWidth; x += 4) cairo_line_to(cr, x, base + amplitude * Fbm(x / scale, 0.5, seed, 5));
+    for (int x = 0; x <= kWidth; x += 4)
+        cairo_line_to(cr, x, base + amplitude * Fbm(x / scale, 0.5, seed, 5));
     cairo_line_to(cr, kWidth, kHeight);
     cairo_close_path(cr);
     SetLinear(cr, 0, base - amplitude, 0, base + 200, {{0.0, top}, {1.0, bottom}});
     cairo_fill(cr);
 }
 
-void Tree(cairo_t* cr, double x, double ground, double height, bool pine) {
+void Tree(cairo_t* cr, double x, double ground, double height, bool pine)
+{
     if (pine) {
         for (int tier = 0; tier < 4; ++tier) {
             double t = tier / 4.0;
@@ -83,7 +90,8 @@ void Tree(cairo_t* cr, double x, double ground, double height, bool pine) {
     }
 }
 
-void Land(Image& img) {
+void Land(Image& img)
+{
     Ridge(img, 11, 372, 60, 260, Hex(0x5a3a78), Hex(0x9a5a7a));
     Ridge(img, 23, 410, 42, 180, Hex(0x3b2560), Hex(0x5d3568));
     // Mist in the valley.
@@ -114,13 +122,15 @@ void Land(Image& img) {
     }
 }
 
-void Fireflies(Image& img) {
+void Fireflies(Image& img)
+{
     Rng rng("loading_bk fireflies");
     Image lights(kWidth, kHeight);
     cairo_t* cr = lights.Cr();
     for (int i = 0; i < 26; ++i) {
         double x = rng.Range(30, 770), y = rng.Range(420, 590);
-        if (x > 200 && x < 600 && y > 480 && y < 555) continue;  // keep the bar clear
+        if (x > 200 && x < 600 && y > 480 && y < 555)
+            continue; // keep the bar clear
         Circle(cr, x, y, rng.Range(1.0, 2.0));
         cairo_set_source_rgba(cr, 1.0, 0.95, 0.6, 1.0);
         cairo_fill(cr);
@@ -129,7 +139,8 @@ void Fireflies(Image& img) {
     Paste(img, lights, 0, 0);
 }
 
-void Title(Image& img) {
+void Title(Image& img)
+{
     Typeface serif("DejaVuSerif-Bold.ttf");
     const double size = 112, baseline = 262;
     auto path = [&](cairo_t* cr) { serif.CentredTextPath(cr, size, "Orvanthe", 400, baseline); };
@@ -173,9 +184,8 @@ void Title(Image& img) {
         Circle(cr, 400 + side * 218, baseline + 25, 3.2);
         cairo_fill(cr);
     }
-    Image jewel = ShapeMask(kWidth, kHeight, [&](cairo_t* c) {
-        RoundedPolygon(c, RegularPolygon(400, baseline + 30, 13, 4), 2);
-    });
+    Image jewel = ShapeMask(kWidth, kHeight,
+                            [&](cairo_t* c) { RoundedPolygon(c, RegularPolygon(400, baseline + 30, 13, 4), 2); });
     Glow(img, jewel, 6, Hex(0xc080ff, 0.8), 1.5);
     cairo_new_path(cr);
     RoundedPolygon(cr, RegularPolygon(400, baseline + 30, 13, 4), 2);
@@ -195,7 +205,8 @@ void Title(Image& img) {
 
 void BarPath(cairo_t* cr) { RoundedRect(cr, kBarX1 + 2, kBarY1 + 3, kBarX2 - kBarX1 - 4, kBarY2 - kBarY1 - 6, 12.5); }
 
-void Groove(Image& img) {
+void Groove(Image& img)
+{
     cairo_t* cr = img.Cr();
     // A gilded frame around the bar's place.
     cairo_new_path(cr);
@@ -219,7 +230,8 @@ void Groove(Image& img) {
 }
 
 // The full bar, drawn over a copy of the groove below the screen picture.
-void Bar(Image& img) {
+void Bar(Image& img)
+{
     Image groove = img.Crop(kBarX1, kBarY1, kBarX2 - kBarX1, kBarY2 - kBarY1);
     cairo_t* cr = img.Cr();
     cairo_rectangle(cr, 0, 600, kWidth, kHeight - 600);
@@ -236,15 +248,17 @@ void Bar(Image& img) {
     // Rounded light along the top, shade along the bottom.
     cairo_new_path(cr);
     BarPath(cr);
-    SetLinear(cr, 0, kBarY1 + 3, 0, kBarY2 - 3,
-              {{0.0, Hex(0xffffff, 0.65)}, {0.4, Hex(0xffffff, 0.1)}, {0.7, Hex(0x000000, 0.0)}, {1.0, Hex(0x7a3000, 0.45)}});
+    SetLinear(
+        cr, 0, kBarY1 + 3, 0, kBarY2 - 3,
+        {{0.0, Hex(0xffffff, 0.65)}, {0.4, Hex(0xffffff, 0.1)}, {0.7, Hex(0x000000, 0.0)}, {1.0, Hex(0x7a3000, 0.45)}});
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     return RunRecipe(argc, argv, [](const std::string& folder) {
         Image img(kWidth, kHeight);
         Sky(img);

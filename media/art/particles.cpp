@@ -19,7 +19,8 @@ namespace {
 
 // A white picture whose alpha is f(x, y) measured from the centre, averaged
 // over 4 × 4 samples per pixel and cleared in a border of 2 pixels.
-Image WhiteField(int w, int h, const std::function<double(double, double)>& alpha) {
+Image WhiteField(int w, int h, const std::function<double(double, double)>& alpha)
+{
     Image img(w, h);
     img.BeginPixels();
     for (int y = 2; y < h - 2; ++y)
@@ -28,25 +29,27 @@ Image WhiteField(int w, int h, const std::function<double(double, double)>& alph
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx)
                     sum += std::clamp(alpha(x + (sx + 0.5) / 4 - w / 2.0, y + (sy + 0.5) / 4 - h / 2.0), 0.0, 1.0);
-            if (sum > 0) img.Put(x, y, {1, 1, 1, sum / 16});
+            if (sum > 0)
+                img.Put(x, y, {1, 1, 1, sum / 16});
         }
     img.EndPixels();
     return img;
 }
 
-double Falloff(double r, double radius, double power) {
-    return r >= radius ? 0.0 : std::pow(1.0 - r / radius, power);
-}
+double Falloff(double r, double radius, double power) { return r >= radius ? 0.0 : std::pow(1.0 - r / radius, power); }
 
 // A tapering ray along the x axis from the centre: thin, brightest at the core.
-double Ray(double along, double across, double length, double width) {
-    if (along < 0 || along >= length) return 0;
+double Ray(double along, double across, double length, double width)
+{
+    if (along < 0 || along >= length)
+        return 0;
     double t = along / length;
     double w = width * (1 - t) + 0.35;
     return std::exp(-(across * across) / (w * w)) * std::pow(1 - t, 1.4);
 }
 
-double Star(double x, double y, int rays, double length, double width, double diagonalLength) {
+double Star(double x, double y, int rays, double length, double width, double diagonalLength)
+{
     double a = 0;
     for (int i = 0; i < rays; ++i) {
         double angle = i * 2 * M_PI / rays;
@@ -59,33 +62,47 @@ double Star(double x, double y, int rays, double length, double width, double di
     return std::max(a, std::exp(-(r * r) / 9.0)) + 0.25 * std::exp(-(r * r) / 64.0);
 }
 
-Image Dot() { return WhiteField(64, 64, [](double x, double y) { return Falloff(std::hypot(x, y), 30, 2.2); }); }
+Image Dot()
+{
+    return WhiteField(64, 64, [](double x, double y) { return Falloff(std::hypot(x, y), 30, 2.2); });
+}
 
-Image Glow() {
+Image Glow()
+{
     return WhiteField(128, 128, [](double x, double y) { return 0.8 * Falloff(std::hypot(x, y), 62, 2.2); });
 }
 
-Image Spark() {
+Image Spark()
+{
     return WhiteField(32, 32, [](double x, double y) {
         double r = std::hypot(x, y);
         double core = std::exp(-(r * r) / 2.6);
         double halo = 0.45 * Falloff(r, 9, 2.0);
-        double glint = 0.35 * (std::exp(-y * y / 0.5) * Falloff(std::fabs(x), 13, 1.5) + std::exp(-x * x / 0.5) * Falloff(std::fabs(y), 13, 1.5));
+        double glint = 0.35 * (std::exp(-y * y / 0.5) * Falloff(std::fabs(x), 13, 1.5) +
+                               std::exp(-x * x / 0.5) * Falloff(std::fabs(y), 13, 1.5));
         return core + halo + glint;
     });
 }
 
-Image Star4() { return WhiteField(64, 64, [](double x, double y) { return Star(x, y, 4, 29, 2.4, 0); }); }
-Image Star8() { return WhiteField(64, 64, [](double x, double y) { return Star(x, y, 8, 29, 2.4, 18); }); }
+Image Star4()
+{
+    return WhiteField(64, 64, [](double x, double y) { return Star(x, y, 4, 29, 2.4, 0); });
+}
+Image Star8()
+{
+    return WhiteField(64, 64, [](double x, double y) { return Star(x, y, 8, 29, 2.4, 18); });
+}
 
-Image Ring() {
+Image Ring()
+{
     return WhiteField(128, 128, [](double x, double y) {
         double d = std::hypot(x, y) - 56;
         return std::exp(-(d * d) / 7.0) * std::clamp((61.5 - std::hypot(x, y)) / 2.0, 0.0, 1.0);
     });
 }
 
-Image Flare() {
+Image Flare()
+{
     return WhiteField(128, 128, [](double x, double y) {
         double r = std::hypot(x, y);
         double core = std::exp(-(r * r) / 25.0);
@@ -95,7 +112,8 @@ Image Flare() {
     });
 }
 
-Image RayStreak() {
+Image RayStreak()
+{
     return WhiteField(128, 32, [](double x, double y) {
         double t = std::clamp((x + 62) / 124.0, 0.0, 1.0);
         double taper = std::pow(std::sin(M_PI * t), 1.6);
@@ -104,7 +122,8 @@ Image RayStreak() {
     });
 }
 
-Image Puff() {
+Image Puff()
+{
     uint64_t seed = HashName("particle_puff");
     return WhiteField(64, 64, [seed](double x, double y) {
         double r = std::hypot(x, y);
@@ -116,7 +135,8 @@ Image Puff() {
     });
 }
 
-Image Shard() {
+Image Shard()
+{
     Image img(32, 32);
     cairo_t* cr = img.Cr();
     Point a{7, 27}, b{12.5, 11}, c{25.5, 4.5}, d{17.5, 21.5};
@@ -138,7 +158,8 @@ Image Shard() {
     return img;
 }
 
-Image Flake() {
+Image Flake()
+{
     Image img(32, 32);
     cairo_t* cr = img.Cr();
     cairo_translate(cr, 16, 16);
@@ -165,7 +186,8 @@ Image Flake() {
     return img;
 }
 
-Image Arrow() {
+Image Arrow()
+{
     Image img(48, 48);
     Image shape = ShapeMask(48, 48, [](cairo_t* cr) {
         RoundedPolygon(cr, {{17, 5}, {31, 5}, {31, 22}, {41, 22}, {24, 42}, {7, 22}, {17, 22}}, 3);
@@ -181,7 +203,8 @@ Image Arrow() {
     return img;
 }
 
-Image ChainLink() {
+Image ChainLink()
+{
     Image link(32, 32);
     cairo_t* cr = link.Cr();
     cairo_translate(cr, 16, 16);
@@ -199,7 +222,8 @@ Image ChainLink() {
     return link;
 }
 
-Image StoneChip() {
+Image StoneChip()
+{
     Image chip(32, 32);
     cairo_t* cr = chip.Cr();
     std::vector<Point> pts = {{6, 18}, {10, 8}, {19, 5}, {27, 11}, {26, 23}, {16, 27}, {8, 25}};
@@ -218,7 +242,8 @@ Image StoneChip() {
     return chip;
 }
 
-Image Swirl() {
+Image Swirl()
+{
     return WhiteField(128, 128, [](double x, double y) {
         double r = std::hypot(x, y);
         double angle = std::atan2(y, x);
@@ -236,13 +261,15 @@ Image Swirl() {
 
 // The colour bomb's beam, drawn additively along a ribbon: the texture runs
 // from the faded tail (left) to the bright head (right), soft across its height.
-Image Line() {
+Image Line()
+{
     Image img(128, 32);
     img.BeginPixels();
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 128; ++x) {
             double t = (x + 0.5) / 128.0;
-            double along = std::pow(std::clamp(t / 0.88, 0.0, 1.0), 1.3) * (t > 0.9 ? std::max(0.0, 1 - (t - 0.9) / 0.1 * 0.4) : 1.0);
+            double along = std::pow(std::clamp(t / 0.88, 0.0, 1.0), 1.3) *
+                           (t > 0.9 ? std::max(0.0, 1 - (t - 0.9) / 0.1 * 0.4) : 1.0);
             double v = (y + 0.5) / 32.0 - 0.5;
             double across = std::exp(-(v * v) / 0.035) * 0.8 + std::exp(-(v * v) / 0.004) * 0.5;
             double a = std::clamp(along * across, 0.0, 1.0);
@@ -254,9 +281,10 @@ Image Line() {
     return img;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     return RunRecipe(argc, argv, [](const std::string& folder) {
         WritePng(Dot(), folder + "particle_dot.png");
         WritePng(Glow(), folder + "particle_glow.png");

@@ -23,11 +23,11 @@ constexpr int kCell = 36, kCols = 10, kRows = 5, kFrames = kCols * kRows;
 struct Material {
     const char* file;
     Rgba light, base, dark;
-    double grainX, grainY;  // noise scale along x and y: wood is long-grained
-    double roughness;       // strength of the noise shading
-    Rgba groove;            // carved lines and mortar
+    double grainX, grainY; // noise scale along x and y: wood is long-grained
+    double roughness;      // strength of the noise shading
+    Rgba groove;           // carved lines and mortar
     bool moss = false;
-    bool glowingVeins = false;  // carvings glow instead of being dark
+    bool glowingVeins = false; // carvings glow instead of being dark
 };
 
 const Material kMaterials[] = {
@@ -45,7 +45,8 @@ struct Stone {
 };
 
 // Cobbles: five stones heaped in the cell, the middle one on top.
-std::vector<Stone> Cobbles(Rng& rng) {
+std::vector<Stone> Cobbles(Rng& rng)
+{
     const Point centres[] = {{11, 11}, {25, 10}, {10, 25}, {25, 25}, {18, 18}};
     std::vector<Stone> stones;
     for (const Point& c : centres)
@@ -53,16 +54,19 @@ std::vector<Stone> Cobbles(Rng& rng) {
     return stones;
 }
 
-void BlockPath(cairo_t* cr, Design design, Rng& rng) {
+void BlockPath(cairo_t* cr, Design design, Rng& rng)
+{
     if (design == kCobbles) {
-        for (const Stone& s : Cobbles(rng)) Ellipse(cr, s.x, s.y, s.rx, s.ry);
+        for (const Stone& s : Cobbles(rng))
+            Ellipse(cr, s.x, s.y, s.rx, s.ry);
         return;
     }
     RoundedRect(cr, 2, 2, 32, 32, 4.5);
 }
 
 // A carved line: a dark groove with a light lower edge (or a glowing vein).
-void Carve(cairo_t* cr, const Material& m, double width) {
+void Carve(cairo_t* cr, const Material& m, double width)
+{
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_path_t* path = cairo_copy_path(cr);
@@ -84,7 +88,8 @@ void Carve(cairo_t* cr, const Material& m, double width) {
     cairo_path_destroy(path);
 }
 
-void Crack(cairo_t* cr, Rng& rng, double x, double y, int steps) {
+void Crack(cairo_t* cr, Rng& rng, double x, double y, int steps)
+{
     cairo_move_to(cr, x, y);
     double angle = rng.Range(0, 2 * M_PI);
     for (int i = 0; i < steps; ++i) {
@@ -95,7 +100,8 @@ void Crack(cairo_t* cr, Rng& rng, double x, double y, int steps) {
     }
 }
 
-void Features(Image& block, const Material& m, Design design, Rng& rng, int materialIndex) {
+void Features(Image& block, const Material& m, Design design, Rng& rng, int materialIndex)
+{
     cairo_t* cr = block.Cr();
     cairo_new_path(cr);
     switch (design) {
@@ -147,7 +153,9 @@ void Features(Image& block, const Material& m, Design design, Rng& rng, int mate
     case kEmblem: {
         // Each look carves its own sign: a leaf, a wave, a sun, a fern, a star.
         switch (materialIndex) {
-        case 0: Leaf(cr, 18, 18, 9, M_PI / 5); break;
+        case 0:
+            Leaf(cr, 18, 18, 9, M_PI / 5);
+            break;
         case 1:
             cairo_move_to(cr, 8, 15);
             cairo_curve_to(cr, 12, 10, 16, 20, 20, 15);
@@ -175,7 +183,9 @@ void Features(Image& block, const Material& m, Design design, Rng& rng, int mate
                 cairo_line_to(cr, 24 - i, y);
             }
             break;
-        default: Polygon(cr, StarPoints(18, 18.5, 10, 4.2, 5)); break;
+        default:
+            Polygon(cr, StarPoints(18, 18.5, 10, 4.2, 5));
+            break;
         }
         Carve(cr, m, 1.5);
         break;
@@ -187,7 +197,8 @@ void Features(Image& block, const Material& m, Design design, Rng& rng, int mate
     }
 }
 
-Image WallFrame(const Material& m, int materialIndex, int frame) {
+Image WallFrame(const Material& m, int materialIndex, int frame)
+{
     Design design = static_cast<Design>(frame % kCols);
     int shade = frame / kCols;
     Rng rng(std::string(m.file) + " frame " + std::to_string(frame));
@@ -220,12 +231,16 @@ Image WallFrame(const Material& m, int materialIndex, int frame) {
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {
             Rgba c = block.Peek(x, y);
-            if (c.a <= 0) continue;
+            if (c.a <= 0)
+                continue;
             double n = Fbm(x / m.grainX, y / m.grainY, seed, 4) * 1.6;
-            c = n > 0 ? Mix(c, m.light, std::min(1.0, n * m.roughness * 1.6)) : Mix(c, m.dark, std::min(1.0, -n * m.roughness * 1.6));
+            c = n > 0 ? Mix(c, m.light, std::min(1.0, n * m.roughness * 1.6))
+                      : Mix(c, m.dark, std::min(1.0, -n * m.roughness * 1.6));
             if (m.moss) {
                 double moss = Fbm(x / 5.0, y / 5.0, seed + 99, 3) + (14 - y) / 24.0;
-                if (moss > 0.12) c = Mix(c, Mix(Hex(0x4a8a2a), Hex(0x8cc040), std::clamp(moss, 0.0, 1.0)), std::min(0.85, (moss - 0.12) * 3));
+                if (moss > 0.12)
+                    c = Mix(c, Mix(Hex(0x4a8a2a), Hex(0x8cc040), std::clamp(moss, 0.0, 1.0)),
+                            std::min(0.85, (moss - 0.12) * 3));
             }
             block.Put(x, y, c);
         }
@@ -234,7 +249,8 @@ Image WallFrame(const Material& m, int materialIndex, int frame) {
     Bevel(block, {1.6, 5.5, 0.55, 0.55, 225, 48});
 
     Image img(kCell, kCell);
-    if (m.glowingVeins) Glow(img, block, 1.6, Hex(0xa060ff, 0.55), 1.4);
+    if (m.glowingVeins)
+        Glow(img, block, 1.6, Hex(0xa060ff, 0.55), 1.4);
     DropShadow(img, block, 0.8, 1.8, 1.2, Hex(0x000000, 0.6));
     Paste(img, block, 0, 0);
     cairo_t* icr = img.Cr();
@@ -249,9 +265,10 @@ Image WallFrame(const Material& m, int materialIndex, int frame) {
     return img;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     return RunRecipe(argc, argv, [](const std::string& folder) {
         std::string list;
         for (int i = 0; i < 5; ++i) {
@@ -264,11 +281,13 @@ int main(int argc, char** argv) {
         }
         SpriteScript walls = GridSprite("walls", kMaterials[0].file, kCols, kRows, kFrames);
         WriteTextFile(folder + "walls.lua", GeneratedHeader("media/art/walls.cpp") +
-                                                "-- 50 frames of 36 x 36; frame k is wall type 41 + k.\n" + ToLua(walls));
+                                                "-- 50 frames of 36 x 36; frame k is wall type 41 + k.\n" +
+                                                ToLua(walls));
         WriteTextFile(folder + "walls_list.lua",
                       GeneratedHeader("media/art/walls.cpp") +
                           "-- The wall looks a level can pick (by index from 0): stone, wood, sandstone,\n"
                           "-- mossy stone, dark crystal. All share the frame layout of walls.lua.\n"
-                          "walls_list = {\n" + list + "}\n");
+                          "walls_list = {\n" +
+                          list + "}\n");
     });
 }

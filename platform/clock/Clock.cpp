@@ -7,8 +7,7 @@ namespace platform {
 
 int64_t SteadyClock::Counter()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -25,7 +24,7 @@ std::time_t SteadyClock::Now() { return std::time(nullptr); }
 namespace {
 SteadyClock gSteadyClock;
 Clock* gClock = &gSteadyClock;
-}
+} // namespace
 
 Clock& GetClock() { return *gClock; }
 void SetClock(Clock* clock) { gClock = clock ? clock : &gSteadyClock; }

@@ -9,8 +9,8 @@ namespace platform {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual int64_t Counter() = 0;    // counts since an arbitrary origin
-    virtual int64_t Frequency() = 0;  // counts per second
+    virtual int64_t Counter() = 0;   // counts since an arbitrary origin
+    virtual int64_t Frequency() = 0; // counts per second
     virtual void Sleep(int milliseconds) = 0;
     // The calendar time, seconds since the epoch (what the log stamps its lines with).
     virtual std::time_t Now() = 0;

@@ -10,25 +10,33 @@ namespace {
 int GenericOf(int vk)
 {
     switch (vk) {
-    case kVkLShift: case kVkRShift: return kVkShift;
-    case kVkLControl: case kVkRControl: return kVkControl;
-    case kVkLMenu: case kVkRMenu: return kVkMenu;
-    default: return 0;
+    case kVkLShift:
+    case kVkRShift:
+        return kVkShift;
+    case kVkLControl:
+    case kVkRControl:
+        return kVkControl;
+    case kVkLMenu:
+    case kVkRMenu:
+        return kVkMenu;
+    default:
+        return 0;
     }
 }
 
-int ButtonSlot(int vk)
-{
-    return vk == kVkLButton ? 0 : vk == kVkRButton ? 1 : vk == kVkMButton ? 2 : -1;
-}
+int ButtonSlot(int vk) { return vk == kVkLButton ? 0 : vk == kVkRButton ? 1 : vk == kVkMButton ? 2 : -1; }
 
 } // namespace
 
 void MessageInput::Apply(const Message& message)
 {
     switch (message.type) {
-    case MessageType::KeyDown: KeyDown(message.param); break;
-    case MessageType::KeyUp: KeyUp(message.param); break;
+    case MessageType::KeyDown:
+        KeyDown(message.param);
+        break;
+    case MessageType::KeyUp:
+        KeyUp(message.param);
+        break;
     case MessageType::ButtonDown:
     case MessageType::ButtonUp: {
         bool down = message.type == MessageType::ButtonDown;
@@ -38,9 +46,14 @@ void MessageInput::Apply(const Message& message)
             mButtons[slot] = down ? 0x80 : 0;
         break;
     }
-    case MessageType::MouseWheel: mWheel += message.param; break;
-    case MessageType::KillFocus: ReleaseAll(); break;
-    default: break;
+    case MessageType::MouseWheel:
+        mWheel += message.param;
+        break;
+    case MessageType::KillFocus:
+        ReleaseAll();
+        break;
+    default:
+        break;
     }
 }
 

@@ -176,8 +176,8 @@ TEST_F(AnimSpriteTest, RestartHoldAndFreezeEndRules)
 
 TEST_F(AnimSpriteTest, KeysInterpolateLinearly)
 {
-    AnimSprite* sprite = Make("DrawEx = { {0, 0, 1, 1, 0, 0, 0, 0}, {100, 50, 3, 3, " + std::to_string(kPi) +
-                              ", 10, 10, 2} }");
+    AnimSprite* sprite =
+        Make("DrawEx = { {0, 0, 1, 1, 0, 0, 0, 0}, {100, 50, 3, 3, " + std::to_string(kPi) + ", 10, 10, 2} }");
     sprite->Update(1.0f);
     const DrawExKey& now = sprite->GetDrawEx();
     EXPECT_EQ(now.pos, Vector2(50, 25));

@@ -203,33 +203,12 @@ TEST(ApplicationManagers, AreMadeAndDeletedInTheirOrder)
         watch.events.push_back("Run returned");
     }
     const std::vector<std::string> expected = {
-        "+LogManager",
-        "+FileSysManager",
-        "+TimerManager",
-        "+RenderSystem",
-        "+TextureManager",
-        "OnCreate",
-        "+InputManager",
-        "+SpriteManager",
-        "+SoundManager",
-        "+GuiManager",
-        "+FontManager",
-        "+ParticleManager",
-        "+CursorManager",
-        "Init",
-        "Run returned",
-        "-InputManager",
-        "-FileSysManager",
-        "-GuiManager",
-        "-FontManager",
-        "-ParticleManager",
-        "-SpriteManager",
-        "-CursorManager",
-        "-TextureManager",
-        "-RenderSystem",
-        "-SoundManager",
-        "-TimerManager",
-        "-LogManager",
+        "+LogManager",    "+FileSysManager",  "+TimerManager",   "+RenderSystem", "+TextureManager",
+        "OnCreate",       "+InputManager",    "+SpriteManager",  "+SoundManager", "+GuiManager",
+        "+FontManager",   "+ParticleManager", "+CursorManager",  "Init",          "Run returned",
+        "-InputManager",  "-FileSysManager",  "-GuiManager",     "-FontManager",  "-ParticleManager",
+        "-SpriteManager", "-CursorManager",   "-TextureManager", "-RenderSystem", "-SoundManager",
+        "-TimerManager",  "-LogManager",
     };
     EXPECT_EQ(watch.events, expected);
 }
@@ -237,7 +216,12 @@ TEST(ApplicationManagers, AreMadeAndDeletedInTheirOrder)
 // Paint draws only once a frame is complete, while the window is active and windowed.
 TEST(ApplicationPaint, DrawsOnlyWhenRenderedActiveAndWindowed)
 {
-    struct Case { bool windowed; bool deactivate; bool beforeFirstFrame; int extraRenders; };
+    struct Case {
+        bool windowed;
+        bool deactivate;
+        bool beforeFirstFrame;
+        int extraRenders;
+    };
     const Case cases[] = {
         {true, false, false, 1},
         {true, false, true, 0},
@@ -267,7 +251,12 @@ TEST(ApplicationPaint, DrawsOnlyWhenRenderedActiveAndWindowed)
 
 TEST(ApplicationCursor, ArrowUnlessTheOwnCursorIsOverTheActiveClientArea)
 {
-    struct Case { bool active; bool overClient; bool useSystem; bool arrow; };
+    struct Case {
+        bool active;
+        bool overClient;
+        bool useSystem;
+        bool arrow;
+    };
     const Case cases[] = {
         {true, true, false, false},
         {true, false, false, true},
@@ -373,8 +362,7 @@ TEST(ApplicationSound, TheSoundManagerRunsFromInitToTheEnd)
             bool seen = false;
             app.onInit = [&] {
                 SoundManager* sound = SoundManager::GetSingletonPtr();
-                seen = sound != nullptr && (sound->GetDevice() != nullptr) == device &&
-                       sound->IsStreaming() == device;
+                seen = sound != nullptr && (sound->GetDevice() != nullptr) == device && sound->IsStreaming() == device;
             };
             app.onUpdate = [&](int) { return app.DestroyWindow(), true; };
             EXPECT_EQ(app.Run("Orvanthe", 800, 600, true, 0), 0);

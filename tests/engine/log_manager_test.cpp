@@ -79,7 +79,7 @@ TEST_F(LogManagerTest, FlagsChooseTheWindowsAndOnlyTheLogWindowGetsLines)
 {
     struct Case {
         int flags;
-        std::vector<std::string> titles;  // in the order they open
+        std::vector<std::string> titles; // in the order they open
         bool file;
     };
     const Case cases[] = {

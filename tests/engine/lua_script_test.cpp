@@ -16,7 +16,10 @@
 
 namespace {
 
-int RunText(LuaScript& script, const std::string& text) { return script.DoBuffer(text.data(), text.size(), "test.lua"); }
+int RunText(LuaScript& script, const std::string& text)
+{
+    return script.DoBuffer(text.data(), text.size(), "test.lua");
+}
 
 // Scripts found through "media" of a folder of their own, with a log file.
 class LuaScriptTest : public testing::Test {
@@ -31,21 +34,18 @@ protected:
 
 TEST_F(LuaScriptTest, NumbersAndStringsConvertBothWays)
 {
-    ASSERT_EQ(RunText(script, "t = { n = '12', five = 5, half = 7.5, big = 1e14, word = 'x', yes = true, sub = {} }"), 0);
+    ASSERT_EQ(RunText(script, "t = { n = '12', five = 5, half = 7.5, big = 1e14, word = 'x', yes = true, sub = {} }"),
+              0);
     const struct {
         const char* key;
         bool isNumber, isString, isTable;
         double number;
         const char* text;
     } cases[] = {
-        {"n", true, true, false, 12, "12"},
-        {"five", true, true, false, 5, "5"},
-        {"half", true, true, false, 7.5, "7.5"},
-        {"big", true, true, false, 1e14, "1e+14"},
-        {"word", false, true, false, 0, "x"},
-        {"yes", false, false, false, 0, ""},
-        {"sub", false, false, true, 0, ""},
-        {"missing", false, false, false, 0, ""},
+        {"n", true, true, false, 12, "12"},      {"five", true, true, false, 5, "5"},
+        {"half", true, true, false, 7.5, "7.5"}, {"big", true, true, false, 1e14, "1e+14"},
+        {"word", false, true, false, 0, "x"},    {"yes", false, false, false, 0, ""},
+        {"sub", false, false, true, 0, ""},      {"missing", false, false, false, 0, ""},
     };
     LuaObject t = script.GetGlobal("t");
     for (const auto& c : cases) {
@@ -75,9 +75,9 @@ TEST_F(LuaScriptTest, HugeAndOddNumbersBecomeWholeNumbersSafely)
 TEST_F(LuaScriptTest, FixedFloatArraysAreReadAllOrNothing)
 {
     ASSERT_EQ(RunText(script, "full = {1, 2, '3', 4, 5, 6, 7, 8, 9, 10}\n"
-                          "word = {1, 2, 'x', 4, 5, 6, 7, 8, 9}\n"
-                          "short = {1, 2}\n"
-                          "notatable = 5\n"),
+                              "word = {1, 2, 'x', 4, 5, 6, 7, 8, 9}\n"
+                              "short = {1, 2}\n"
+                              "notatable = 5\n"),
               0);
     LuaObject full = script.GetGlobal("full");
     LuaObject word = script.GetGlobal("word");
@@ -89,12 +89,18 @@ TEST_F(LuaScriptTest, FixedFloatArraysAreReadAllOrNothing)
     auto reset = [&v] { std::fill(std::begin(v), std::end(v), -1.0f); };
     auto read = [&v](const LuaObject& o, int n) {
         switch (n) {
-        case 2: return o.GetFloats2(v[0], v[1]);
-        case 3: return o.GetFloats3(v[0], v[1], v[2]);
-        case 4: return o.GetFloats4(v[0], v[1], v[2], v[3]);
-        case 5: return o.GetFloats5(v[0], v[1], v[2], v[3], v[4]);
-        case 6: return o.GetFloats6(v[0], v[1], v[2], v[3], v[4], v[5]);
-        default: return o.GetFloats9(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+        case 2:
+            return o.GetFloats2(v[0], v[1]);
+        case 3:
+            return o.GetFloats3(v[0], v[1], v[2]);
+        case 4:
+            return o.GetFloats4(v[0], v[1], v[2], v[3]);
+        case 5:
+            return o.GetFloats5(v[0], v[1], v[2], v[3], v[4]);
+        case 6:
+            return o.GetFloats6(v[0], v[1], v[2], v[3], v[4], v[5]);
+        default:
+            return o.GetFloats9(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
         }
     };
     for (int n : {2, 3, 4, 5, 6, 9}) {
@@ -121,7 +127,7 @@ TEST_F(LuaScriptTest, FixedFloatArraysAreReadAllOrNothing)
 TEST_F(LuaScriptTest, NestedTablesAndDefaults)
 {
     ASSERT_EQ(RunText(script, "Sprite = { Image = 'leaf.png', Pos = {10, '20'}, Colour = {1, 0.5},\n"
-                          "  Anim = { Key = { Time = 3 } } }"),
+                              "  Anim = { Key = { Time = 3 } } }"),
               0);
     LuaObject sprite = script.GetGlobal("Sprite");
     ASSERT_TRUE(sprite.IsTable());
@@ -131,7 +137,7 @@ TEST_F(LuaScriptTest, NestedTablesAndDefaults)
     EXPECT_FALSE(sprite.GetField("Colour").GetFloats4(r, g, b, a));
     EXPECT_EQ(x, 10.0f);
     EXPECT_EQ(y, 20.0f);
-    EXPECT_EQ(r, 1.0f);  // the incomplete colour leaves every default
+    EXPECT_EQ(r, 1.0f); // the incomplete colour leaves every default
     EXPECT_EQ(sprite.GetField("Anim").GetField("Key").GetField("Time").ToNumber(), 3.0);
     // Reading through a missing table gives nil all the way down.
     EXPECT_TRUE(sprite.GetField("Missing").GetField("Key").GetElement(1).IsNil());
@@ -236,7 +242,7 @@ TEST_F(LuaScriptTest, AnEmptyFileIsReportedAndDefinesNothing)
 TEST_F(LuaScriptTest, RunningOutOfMemoryIsReportedAndTheStateLivesOn)
 {
     LuaBudget budget;
-    LuaScript script;  // closed while its budget still exists
+    LuaScript script; // closed while its budget still exists
     budget.Install(script.GetState(), 256 * 1024);
     {
         ReportCatcher reports;
@@ -251,11 +257,10 @@ TEST_F(LuaScriptTest, TheIndexLoopStopsAtTheFirstNilAndVisitsEveryKind)
     ASSERT_EQ(RunText(script, "four = {'a', 5, true, 'b'}  gap = {'a', nil, 'b'}"), 0);
     int top = script.GetTop();
     std::vector<std::string> seen;
-    ForEachElement(script.GetGlobal("four"), [&seen](const LuaObject& e) {
-        seen.push_back(e.IsString() ? e.ToString() : "?");
-    });
+    ForEachElement(script.GetGlobal("four"),
+                   [&seen](const LuaObject& e) { seen.push_back(e.IsString() ? e.ToString() : "?"); });
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "5", "?", "b"}));
-    EXPECT_EQ(script.GetTop(), top + 1);  // the global looked up for the loop
+    EXPECT_EQ(script.GetTop(), top + 1); // the global looked up for the loop
 
     int visits = 0;
     ForEachElement(script.GetGlobal("gap"), [&visits](const LuaObject&) { ++visits; });
@@ -323,7 +328,7 @@ TEST_F(LuaScriptTest, ABorrowedStateIsLeftAtItsHeightAndOpen)
         ForEachValue(t.GetField("List"), [](const LuaObject&) {});
     }
     EXPECT_EQ(script.GetTop(), top);
-    EXPECT_TRUE(script.GetGlobal("t").IsTable());  // the state is still open
+    EXPECT_TRUE(script.GetGlobal("t").IsTable()); // the state is still open
 }
 
 TEST_F(LuaScriptTest, ThousandsOfReadsUnderOneGuardNeverOverflowTheStack)
@@ -367,8 +372,8 @@ TEST_F(LuaScriptTest, AnObjectBelowTheCutReadsAsNil)
 TEST_F(LuaScriptTest, DataScriptsHaveTheirLibrariesAndNoOthers)
 {
     ASSERT_EQ(RunText(script, "has = { type(string.format), type(table.insert), type(math.floor),\n"
-                          "  type(coroutine.create), type(debug.traceback), type(pairs) }\n"
-                          "hasnot = { type(io), type(os), type(require), type(package) }"),
+                              "  type(coroutine.create), type(debug.traceback), type(pairs) }\n"
+                              "hasnot = { type(io), type(os), type(require), type(package) }"),
               0);
     std::vector<std::string> has, hasNot;
     ForEachElement(script.GetGlobal("has"), [&has](const LuaObject& e) { has.push_back(e.ToString()); });
@@ -380,7 +385,7 @@ TEST_F(LuaScriptTest, DataScriptsHaveTheirLibrariesAndNoOthers)
 TEST_F(LuaScriptTest, AScriptsMetatablesNeverRunWhileTheProgramReads)
 {
     ASSERT_EQ(RunText(script, "t = setmetatable({}, { __index = function() error('strict') end })\n"
-                          "setmetatable(_G, { __index = function() error('undefined global') end })"),
+                              "setmetatable(_G, { __index = function() error('undefined global') end })"),
               0);
     EXPECT_TRUE(script.GetGlobal("missing").IsNil());
     EXPECT_TRUE(script.GetGlobal("t").GetField("missing").IsNil());

@@ -19,7 +19,10 @@ protected:
         SpriteHarness::WritePicture("band.png", 128, 64);
     }
 
-    MeshSprite* FromTable(const std::string& text) { return h.sprites.CreateMeshSpriteFromTable(h.Table(text, "mesh")); }
+    MeshSprite* FromTable(const std::string& text)
+    {
+        return h.sprites.CreateMeshSpriteFromTable(h.Table(text, "mesh"));
+    }
 
     SpriteHarness h;
 };
@@ -88,7 +91,8 @@ TEST_F(MeshSpriteTest, CellsGoOutRowByRowShowingTheSourceSpreadOverTheGrid)
     auto v = h.Drawn([&] { mesh->DrawCells(100, 200, 10, 10); });
     ASSERT_EQ(v.size(), 16u); // 2 x 2 cells: more columns and rows than exist are not drawn
     ExpectCell(&v[0], {{100, 200, 0, 0.5f}, {130, 200, 0.25f, 0.5f}, {130, 220, 0.25f, 0.75f}, {100, 220, 0, 0.75f}});
-    ExpectCell(&v[4], {{130, 200, 0.25f, 0.5f}, {160, 200, 0.5f, 0.5f}, {160, 220, 0.5f, 0.75f}, {130, 220, 0.25f, 0.75f}});
+    ExpectCell(&v[4],
+               {{130, 200, 0.25f, 0.5f}, {160, 200, 0.5f, 0.5f}, {160, 220, 0.5f, 0.75f}, {130, 220, 0.25f, 0.75f}});
     ExpectCell(&v[8], {{100, 220, 0, 0.75f}, {130, 220, 0.25f, 0.75f}, {130, 240, 0.25f, 1}, {100, 240, 0, 1}});
     ExpectCell(&v[12], {{130, 220, 0.25f, 0.75f}, {160, 220, 0.5f, 0.75f}, {160, 240, 0.5f, 1}, {130, 240, 0.25f, 1}});
     // The cells of one mesh merge into one draw call.

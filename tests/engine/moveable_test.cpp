@@ -66,12 +66,12 @@ TEST(Moveable, UpdateInterpolatesAtBetweenAndPastItsKeys)
 {
     Moveable path = Read("path = { List2 = {{0,0},{30,40},{30,100}} }");
     Vector2 out(-1, -1);
-    EXPECT_TRUE(path.Update(0.25f, out));  // time 25, half-way along the first segment
+    EXPECT_TRUE(path.Update(0.25f, out)); // time 25, half-way along the first segment
     EXPECT_EQ(path.GetTime(), 25.0f);
     EXPECT_EQ(out, Vector2(15, 20));
-    EXPECT_TRUE(path.Update(0.25f, out));  // time 50: exactly at the second key
+    EXPECT_TRUE(path.Update(0.25f, out)); // time 50: exactly at the second key
     EXPECT_EQ(out, Vector2(30, 40));
-    EXPECT_TRUE(path.Update(0.3f, out));   // time 80: half-way along the second segment
+    EXPECT_TRUE(path.Update(0.3f, out)); // time 80: half-way along the second segment
     EXPECT_EQ(out, Vector2(30, 70));
     // Past the end: false, the time held at the last key, the point left alone.
     EXPECT_FALSE(path.Update(1.0f, out));
@@ -87,7 +87,7 @@ TEST(Moveable, ALoopingPathGivesItsLastPointOnWrappingThenStartsAgain)
     Vector2 out;
     EXPECT_TRUE(path.Update(0.5f, out));
     EXPECT_EQ(out, Vector2(5, 0));
-    EXPECT_TRUE(path.Update(0.7f, out));  // time 12 passes the end
+    EXPECT_TRUE(path.Update(0.7f, out)); // time 12 passes the end
     EXPECT_EQ(out, Vector2(10, 0));
     EXPECT_EQ(path.GetTime(), 0.0f);
     EXPECT_TRUE(path.Update(0.3f, out));
@@ -98,7 +98,7 @@ TEST(Moveable, BeforeTheFirstTimeKeyThePathExtendsBackwards)
 {
     Moveable path = Read("path = { Velocity = 1, List3 = {{0,0,1},{10,0,1}} }");
     Vector2 out;
-    EXPECT_TRUE(path.Update(0.5f, out));  // time 0.5, before key 1
+    EXPECT_TRUE(path.Update(0.5f, out)); // time 0.5, before key 1
     EXPECT_EQ(out, Vector2(-5, 0));
 }
 
@@ -124,7 +124,7 @@ TEST(Moveable, DegeneratePathsAreSafe)
     equal.AddValue(Vector2(2, 2), 0.0f);
     equal.AddValue(Vector2(6, 2), 4.0f);
     equal.SetTime(0.0f);
-    EXPECT_TRUE(equal.Update(0.01f, out));  // time 1: on the zero-length segment
+    EXPECT_TRUE(equal.Update(0.01f, out)); // time 1: on the zero-length segment
     EXPECT_FALSE(std::isnan(out.x) || std::isnan(out.y));
     EXPECT_EQ(out, Vector2(2, 2));
 }
@@ -188,7 +188,7 @@ TEST(Moveable, AnIndexPastTheEndIsReportedAndHarmless)
     path.AddValue(Vector2(1, 1));
     ReportCatcher reports;
     Vector2& standIn = path.GetValue(3);
-    standIn = Vector2(5, 5);  // writing to it touches no key
+    standIn = Vector2(5, 5); // writing to it touches no key
     EXPECT_EQ(path.GetValue(7), Vector2(0, 0));
     EXPECT_EQ(path.GetKey(1), 0.0f);
     EXPECT_EQ(path.GetValue(0), Vector2(1, 1));

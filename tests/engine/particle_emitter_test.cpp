@@ -25,8 +25,8 @@ struct LoopingEmitter : BaseParticleSystem {
 
 bool Finite(const Particle& p)
 {
-    const float values[] = {p.position.x, p.position.y, p.life,   p.size.x,   p.size.y,   p.colour.r,
-                            p.colour.g,   p.colour.b,   p.colour.a, p.angle,   p.spin,     p.framePosition,
+    const float values[] = {p.position.x, p.position.y, p.life,       p.size.x,    p.size.y, p.colour.r,
+                            p.colour.g,   p.colour.b,   p.colour.a,   p.angle,     p.spin,   p.framePosition,
                             p.sizeTime,   p.colourTime, p.velocity.x, p.velocity.y};
     for (float v : values) {
         if (!std::isfinite(v))
@@ -191,8 +191,8 @@ TEST(ParticleEmitter, DirectionVelocityAndGravity)
         Vector2 moved;
     };
     const Case cases[] = {
-        {0, 0, {0, 100}, {0, 10}},    // straight down the screen
-        {90, 0, {100, 0}, {10, 0}},   // to the right
+        {0, 0, {0, 100}, {0, 10}},     // straight down the screen
+        {90, 0, {100, 0}, {10, 0}},    // to the right
         {180, 0, {0, -100}, {0, -10}}, // up
     };
     for (const Case& c : cases) {
@@ -269,7 +269,7 @@ TEST(ParticleEmitter, SizeAndColourKeysAtBetweenAndPastKeys)
     };
     struct Case {
         const char* name;
-        std::vector<Key> keys; // size percent x = y = a, or colour red a, alpha b
+        std::vector<Key> keys;       // size percent x = y = a, or colour red a, alpha b
         std::vector<float> expected; // after each 0.25 s of a 1 s life, then once past it
     };
     const Case cases[] = {
@@ -379,10 +379,10 @@ TEST(ParticleEmitter, EmissionWindowInEffectTime)
         bool active;
     };
     const Step steps[] = {
-        {0.25f, 0, true}, {0.5f, 0, true}, {0.75f, 0, true}, // waiting: nothing happens
-        {1.0f, 5, true},  {1.25f, 10, true},                 // emitting
-        {1.5f, 10, true}, {1.75f, 5, true}, {2.0f, 0, true}, // draining
-        {2.25f, 0, false},                                   // nothing live, nothing to emit
+        {0.25f, 0, true},  {0.5f, 0, true},   {0.75f, 0, true}, // waiting: nothing happens
+        {1.0f, 5, true},   {1.25f, 10, true},                   // emitting
+        {1.5f, 10, true},  {1.75f, 5, true},  {2.0f, 0, true},  // draining
+        {2.25f, 0, false},                                      // nothing live, nothing to emit
     };
     for (const Step& s : steps) {
         e.Update(0.25f, s.time);
@@ -509,8 +509,8 @@ TEST(ParticleEmitter, SpinTurnsOverTheLifeOrStartsAgainstTheDirection)
 {
     LoopingEmitter e(1);
     e.SetPerSecond(4);
-    e.SetLifeTime(200);     // 2 s
-    e.SetSpin(10);          // 1 rad over the life
+    e.SetLifeTime(200); // 2 s
+    e.SetSpin(10);      // 1 rad over the life
     e.Update(0.25f, 0.0f);
     EXPECT_FLOAT_EQ(e.First().spin, 0.5f);
     e.Update(1.0f, 0.0f);

@@ -251,7 +251,7 @@ TEST_F(SpriteTest, TheManagerOwnsItsSpritesAndRemovesOnlyItsOwn)
     h.sprites.Remove(a);
     EXPECT_EQ(h.sprites.GetCount(), 1u);
     EXPECT_EQ(h.CountLog("Unload Texture: pic.png"), 0); // b still holds it
-    h.sprites.Remove(a);                                   // no longer held: ignored
+    h.sprites.Remove(a);                                 // no longer held: ignored
     h.sprites.Remove(b);
     EXPECT_EQ(h.CountLog("Unload Texture: pic.png"), 1);
     h.sprites.CreateSprite("square.png");

@@ -13,13 +13,13 @@
 
 TEST(Colour, PacksClampedChannelsAsARGB)
 {
-    struct Case { Colour colour; uint32_t packed; };
+    struct Case {
+        Colour colour;
+        uint32_t packed;
+    };
     const Case cases[] = {
-        {{1.2f, 0.5f, -0.1f, 1.0f}, 0xFFFF8000u},
-        {{1, 1, 1, 1}, 0xFFFFFFFFu},
-        {{0, 0, 0, 0}, 0x00000000u},
-        {{0, 0.3f, 0.6f, 0}, 0x00004D99u},
-        {{NAN, 0, 0, 1}, 0xFF000000u},
+        {{1.2f, 0.5f, -0.1f, 1.0f}, 0xFFFF8000u}, {{1, 1, 1, 1}, 0xFFFFFFFFu},   {{0, 0, 0, 0}, 0x00000000u},
+        {{0, 0.3f, 0.6f, 0}, 0x00004D99u},        {{NAN, 0, 0, 1}, 0xFF000000u},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.colour.GetARGB(), c.packed) << c.colour.r << "," << c.colour.g << "," << c.colour.b;

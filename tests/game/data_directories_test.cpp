@@ -51,7 +51,7 @@ TEST_F(DataDirectoriesTest, TheConfigurationMayLieInTheStartUpFolder)
 TEST_F(DataDirectoriesTest, WithoutAUsableListOnlyMediaIsSearched)
 {
     const struct {
-        const char* file;  // null: no configuration at all
+        const char* file; // null: no configuration at all
         bool reported;
     } cases[] = {
         {nullptr, true},

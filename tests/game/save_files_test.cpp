@@ -17,10 +17,7 @@ std::string ReadRaw(const std::string& path)
     return bytes.str();
 }
 
-void WriteRaw(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteRaw(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 class SaveFilesTest : public testing::Test {
 protected:
@@ -34,7 +31,10 @@ protected:
 
 TEST_F(SaveFilesTest, TextModeStoresLineFeedsAsPairsAndReadsThemBack)
 {
-    struct Case { std::string record; std::string disk; };
+    struct Case {
+        std::string record;
+        std::string disk;
+    };
     const Case cases[] = {
         {std::string("\x0A\x00\x00\x00", 4), std::string("\x0D\x0A\x00\x00\x00", 5)},
         {std::string("\x1A\x01", 2), std::string("\x1A\x01", 2)},

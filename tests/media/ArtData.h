@@ -24,7 +24,8 @@ struct Rect {
 // A name is looked up in build/media; a path with a '/' is taken as it is.
 class Script {
 public:
-    explicit Script(const std::string& name) : mState(luaL_newstate()) {
+    explicit Script(const std::string& name) : mState(luaL_newstate())
+    {
         std::string path = name.find('/') == std::string::npos ? MediaPath(name) : name;
         for (lua_CFunction open : {luaopen_base, luaopen_math, luaopen_string, luaopen_table}) {
             lua_pushcfunction(mState, open);
@@ -43,7 +44,8 @@ public:
     const std::string& Error() const { return mError; }
 
     // Pushes global.key1.key2... (nil when a step is missing); returns the Lua type.
-    int Push(const std::vector<std::string>& path) const {
+    int Push(const std::vector<std::string>& path) const
+    {
         lua_getglobal(mState, path[0].c_str());
         for (size_t i = 1; i < path.size(); ++i) {
             if (!lua_istable(mState, -1)) {
@@ -57,20 +59,23 @@ public:
         return lua_type(mState, -1);
     }
 
-    std::string String(const std::vector<std::string>& path) const {
+    std::string String(const std::vector<std::string>& path) const
+    {
         std::string value = Push(path) == LUA_TSTRING ? lua_tostring(mState, -1) : "";
         lua_pop(mState, 1);
         return value;
     }
 
-    double Number(const std::vector<std::string>& path, double missing = -1) const {
+    double Number(const std::vector<std::string>& path, double missing = -1) const
+    {
         double value = Push(path) == LUA_TNUMBER ? lua_tonumber(mState, -1) : missing;
         lua_pop(mState, 1);
         return value;
     }
 
     // The positional entries of a table of number lists, such as frames or glyphs.
-    std::vector<std::vector<double>> Rows(const std::vector<std::string>& path) const {
+    std::vector<std::vector<double>> Rows(const std::vector<std::string>& path) const
+    {
         std::vector<std::vector<double>> rows;
         if (Push(path) == LUA_TTABLE) {
             for (int i = 1;; ++i) {
@@ -83,9 +88,11 @@ public:
                 for (int j = 1;; ++j) {
                     lua_rawgeti(mState, -1, j);
                     bool number = lua_type(mState, -1) == LUA_TNUMBER;
-                    if (number) row.push_back(lua_tonumber(mState, -1));
+                    if (number)
+                        row.push_back(lua_tonumber(mState, -1));
                     lua_pop(mState, 1);
-                    if (!number) break;
+                    if (!number)
+                        break;
                 }
                 rows.push_back(row);
                 lua_pop(mState, 1);
@@ -104,12 +111,14 @@ private:
 // of FramesCols × FramesRows cells over the whole picture (NumFrames of them),
 // or the FramesList when there is one.
 inline std::vector<Rect> SpriteFrames(const Script& script, const std::string& table, int pictureWidth,
-                                      int pictureHeight) {
+                                      int pictureHeight)
+{
     std::vector<Rect> frames;
     auto list = script.Rows({table, "Animation", "FramesList"});
     if (!list.empty()) {
         for (auto& row : list)
-            if (row.size() >= 4) frames.push_back({row[0], row[1], row[2], row[3]});
+            if (row.size() >= 4)
+                frames.push_back({row[0], row[1], row[2], row[3]});
         return frames;
     }
     int cols = static_cast<int>(script.Number({table, "Animation", "FramesCols"}, 1));
@@ -125,20 +134,23 @@ inline std::vector<Rect> SpriteFrames(const Script& script, const std::string& t
     return frames;
 }
 
-inline art::Image ReadPicture(const std::string& name) {
+inline art::Image ReadPicture(const std::string& name)
+{
     std::string path = MediaPath(name);
     return name.size() > 4 && name.substr(name.size() - 4) == ".jpg" ? art::ReadJpeg(path) : art::ReadPng(path);
 }
 
 // Share of pixels of the rectangle whose alpha is above the threshold.
-inline double Coverage(const art::Image& picture, const Rect& r, double threshold = 0.5) {
+inline double Coverage(const art::Image& picture, const Rect& r, double threshold = 0.5)
+{
     int inside = 0, total = 0;
     for (int y = int(r.y1); y < int(r.y2); ++y)
         for (int x = int(r.x1); x < int(r.x2); ++x) {
             ++total;
-            if (picture.Alpha(x, y) > threshold) ++inside;
+            if (picture.Alpha(x, y) > threshold)
+                ++inside;
         }
     return total ? double(inside) / total : 0.0;
 }
 
-}  // namespace artdata
+} // namespace artdata

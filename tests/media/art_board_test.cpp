@@ -8,7 +8,8 @@ using namespace artdata;
 
 namespace {
 
-double MeanBrightness(const art::Image& p, const Rect& r) {
+double MeanBrightness(const art::Image& p, const Rect& r)
+{
     double sum = 0, weight = 0;
     for (int y = int(r.y1); y < int(r.y2); ++y)
         for (int x = int(r.x1); x < int(r.x2); ++x) {
@@ -20,7 +21,8 @@ double MeanBrightness(const art::Image& p, const Rect& r) {
 }
 
 // Share of the two frames' visible pixels that both cover (intersection over union).
-double Overlap(const art::Image& p, const Rect& a, const Rect& b) {
+double Overlap(const art::Image& p, const Rect& a, const Rect& b)
+{
     int both = 0, either = 0;
     for (int y = 0; y < int(a.Height()); ++y)
         for (int x = 0; x < int(a.Width()); ++x) {
@@ -38,7 +40,8 @@ struct Sprite {
     std::vector<Rect> frames;
 };
 
-Sprite LoadSprite(const Script& script, const std::string& table) {
+Sprite LoadSprite(const Script& script, const std::string& table)
+{
     Sprite s;
     s.image = script.String({table, "Image"});
     s.picture = ReadPicture(s.image);
@@ -46,7 +49,8 @@ Sprite LoadSprite(const Script& script, const std::string& table) {
     return s;
 }
 
-TEST(ArtFigures, EightyFramesOfOneCellInTheStateLayout) {
+TEST(ArtFigures, EightyFramesOfOneCellInTheStateLayout)
+{
     Script lua("figures.lua");
     ASSERT_EQ(lua.Error(), "");
     Sprite f = LoadSprite(lua, "figures");
@@ -84,7 +88,8 @@ TEST(ArtFigures, EightyFramesOfOneCellInTheStateLayout) {
     }
 }
 
-TEST(ArtWalls, EveryLookSharesTheFiftyFrameLayout) {
+TEST(ArtWalls, EveryLookSharesTheFiftyFrameLayout)
+{
     Script walls("walls.lua");
     ASSERT_EQ(walls.Error(), "");
     Sprite w = LoadSprite(walls, "walls");
@@ -101,18 +106,21 @@ TEST(ArtWalls, EveryLookSharesTheFiftyFrameLayout) {
         lua_rawgeti(list.L(), -1, i);
         std::string name = lua_isstring(list.L(), -1) ? lua_tostring(list.L(), -1) : "";
         lua_pop(list.L(), 2);
-        if (name.empty()) break;
+        if (name.empty())
+            break;
         ++looks;
         art::Image look = ReadPicture(name);
         EXPECT_EQ(look.Width(), w.picture.Width()) << name;
         EXPECT_EQ(look.Height(), w.picture.Height()) << name;
-        for (int k = 0; k < 50; ++k) EXPECT_GT(Coverage(look, w.frames[k]), 0.4) << name << " frame " << k;
+        for (int k = 0; k < 50; ++k)
+            EXPECT_GT(Coverage(look, w.frames[k]), 0.4) << name << " frame " << k;
     }
     EXPECT_GE(looks, 5) << "one look per world";
 }
 
 // Alpha along one side of a frame: the mean of its first or last row or column.
-double SideAlpha(const art::Image& p, const Rect& r, char side) {
+double SideAlpha(const art::Image& p, const Rect& r, char side)
+{
     double sum = 0;
     int n = 0;
     int w = int(r.Width()), h = int(r.Height());
@@ -124,7 +132,8 @@ double SideAlpha(const art::Image& p, const Rect& r, char side) {
     return sum / n;
 }
 
-TEST(ArtField, BorderFramesHugTheCellsTheyAreDrawnFor) {
+TEST(ArtField, BorderFramesHugTheCellsTheyAreDrawnFor)
+{
     Script lua("field.lua");
     ASSERT_EQ(lua.Error(), "");
     Sprite border = LoadSprite(lua, "border");
@@ -134,8 +143,10 @@ TEST(ArtField, BorderFramesHugTheCellsTheyAreDrawnFor) {
         EXPECT_EQ(f[i].Width(), 36) << i;
         EXPECT_EQ(f[i].Height(), 36) << i;
     }
-    for (int i : {9, 10, 13}) EXPECT_EQ(f[i].Width(), 36) << i;
-    for (int i : {11, 12, 14}) EXPECT_EQ(f[i].Height(), 36) << i;
+    for (int i : {9, 10, 13})
+        EXPECT_EQ(f[i].Width(), 36) << i;
+    for (int i : {11, 12, 14})
+        EXPECT_EQ(f[i].Height(), 36) << i;
     for (int i = 16; i <= 18; ++i) {
         EXPECT_EQ(f[i].Width(), f[15].Width());
         EXPECT_EQ(f[i].Height(), f[15].Height());
@@ -148,7 +159,8 @@ TEST(ArtField, BorderFramesHugTheCellsTheyAreDrawnFor) {
         char touching, away;
     } sides[] = {{9, 't', 'b'}, {10, 'b', 't'}, {11, 'r', 'l'}, {12, 'l', 'r'}, {13, 't', 'b'}, {14, 'l', 'r'}};
     for (const Side& s : sides) {
-        EXPECT_GT(SideAlpha(border.picture, f[s.frame], s.touching), 0.9) << "frame " << s.frame << " side " << s.touching;
+        EXPECT_GT(SideAlpha(border.picture, f[s.frame], s.touching), 0.9)
+            << "frame " << s.frame << " side " << s.touching;
         EXPECT_LT(SideAlpha(border.picture, f[s.frame], s.away), 0.3) << "frame " << s.frame << " side " << s.away;
     }
     // Frames 1..4 lie between two cells: rim along both, the far corner clear.
@@ -160,7 +172,8 @@ TEST(ArtField, BorderFramesHugTheCellsTheyAreDrawnFor) {
     for (const Between& b : between) {
         EXPECT_GT(SideAlpha(border.picture, f[b.frame], b.first), 0.9) << "frame " << b.frame;
         EXPECT_GT(SideAlpha(border.picture, f[b.frame], b.second), 0.9) << "frame " << b.frame;
-        EXPECT_LT(border.picture.Alpha(int(f[b.frame].x1) + b.farX, int(f[b.frame].y1) + b.farY), 0.1) << "frame " << b.frame;
+        EXPECT_LT(border.picture.Alpha(int(f[b.frame].x1) + b.farX, int(f[b.frame].y1) + b.farY), 0.1)
+            << "frame " << b.frame;
     }
     // Outer corners: the rim sits in the corner next to the diagonal cell.
     struct Corner {
@@ -188,4 +201,4 @@ TEST(ArtField, BorderFramesHugTheCellsTheyAreDrawnFor) {
     EXPECT_EQ(background.Height(), 14 * 36);
 }
 
-}  // namespace
+} // namespace

@@ -14,18 +14,22 @@ namespace {
 struct Texture {
     const char* name;
     int width, height;
-    bool white;  // white or light grey RGB (tinted by the effects); otherwise own colours
+    bool white; // white or light grey RGB (tinted by the effects); otherwise own colours
 };
 
 const Texture kTextures[] = {
-    {"particle_dot.png", 64, 64, true},    {"particle_glow.png", 128, 128, true}, {"particle_spark.png", 32, 32, true},
-    {"particle_star4.png", 64, 64, true},  {"particle_star8.png", 64, 64, true},  {"particle_ring.png", 128, 128, true},
-    {"particle_flare.png", 128, 128, true}, {"particle_ray.png", 128, 32, true},  {"particle_puff.png", 64, 64, true},
-    {"particle_shard.png", 32, 32, true},  {"particle_flake.png", 32, 32, true},  {"particle_arrow.png", 48, 48, false},
-    {"particle_chain.png", 32, 32, false}, {"particle_stone.png", 32, 32, false}, {"particle_swirl.png", 128, 128, true},
+    {"particle_dot.png", 64, 64, true},     {"particle_glow.png", 128, 128, true},
+    {"particle_spark.png", 32, 32, true},   {"particle_star4.png", 64, 64, true},
+    {"particle_star8.png", 64, 64, true},   {"particle_ring.png", 128, 128, true},
+    {"particle_flare.png", 128, 128, true}, {"particle_ray.png", 128, 32, true},
+    {"particle_puff.png", 64, 64, true},    {"particle_shard.png", 32, 32, true},
+    {"particle_flake.png", 32, 32, true},   {"particle_arrow.png", 48, 48, false},
+    {"particle_chain.png", 32, 32, false},  {"particle_stone.png", 32, 32, false},
+    {"particle_swirl.png", 128, 128, true},
 };
 
-TEST(ArtParticles, CentredPicturesWithAClearBorder) {
+TEST(ArtParticles, CentredPicturesWithAClearBorder)
+{
     for (const Texture& t : kTextures) {
         SCOPED_TRACE(t.name);
         art::Image p = ReadPicture(t.name);
@@ -36,11 +40,13 @@ TEST(ArtParticles, CentredPicturesWithAClearBorder) {
         for (int y = 0; y < p.Height(); ++y)
             for (int x = 0; x < p.Width(); ++x) {
                 art::Rgba c = p.Get(x, y);
-                if (x < 2 || y < 2 || x >= p.Width() - 2 || y >= p.Height() - 2) border = std::max(border, c.a);
+                if (x < 2 || y < 2 || x >= p.Width() - 2 || y >= p.Height() - 2)
+                    border = std::max(border, c.a);
                 sum += c.a;
                 cx += c.a * (x + 0.5);
                 cy += c.a * (y + 0.5);
-                if (c.a > 0.1 && std::min({c.r, c.g, c.b}) < 0.75) allWhite = false;
+                if (c.a > 0.1 && std::min({c.r, c.g, c.b}) < 0.75)
+                    allWhite = false;
             }
         EXPECT_EQ(border, 0.0) << "the outer 2 pixels must be clear";
         ASSERT_GT(sum, 0);
@@ -52,7 +58,8 @@ TEST(ArtParticles, CentredPicturesWithAClearBorder) {
     }
 }
 
-TEST(ArtParticles, TransparentPixelsCarryTheirNeighboursColour) {
+TEST(ArtParticles, TransparentPixelsCarryTheirNeighboursColour)
+{
     // Read raw bytes: a filtered draw blends the colour of clear pixels into the
     // edge, so the clear ring around a white dot must be white, not black.
     png_image png{};
@@ -75,12 +82,14 @@ TEST(ArtParticles, TransparentPixelsCarryTheirNeighboursColour) {
     FAIL() << "no clear pixel on the middle row";
 }
 
-TEST(ArtBeam, RibbonFadesFromTailToHeadAndAcrossItsHeight) {
+TEST(ArtBeam, RibbonFadesFromTailToHeadAndAcrossItsHeight)
+{
     art::Image p = ReadPicture("line01.png");
     EXPECT_GE(p.Width(), 19);
     auto column = [&](int x) {
         double sum = 0;
-        for (int y = 0; y < p.Height(); ++y) sum += p.Alpha(x, y);
+        for (int y = 0; y < p.Height(); ++y)
+            sum += p.Alpha(x, y);
         return sum;
     };
     EXPECT_LT(column(1), 0.2);
@@ -90,4 +99,4 @@ TEST(ArtBeam, RibbonFadesFromTailToHeadAndAcrossItsHeight) {
     EXPECT_LT(p.Alpha(x, 0), 0.1);
 }
 
-}  // namespace
+} // namespace

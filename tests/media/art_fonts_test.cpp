@@ -9,7 +9,8 @@ namespace {
 
 class ArtFonts : public testing::TestWithParam<const char*> {};
 
-TEST_P(ArtFonts, GlyphListCoversPrintableAsciiWithOneLineHeight) {
+TEST_P(ArtFonts, GlyphListCoversPrintableAsciiWithOneLineHeight)
+{
     std::string name = GetParam();
     Script fnt(name + ".fnt");
     ASSERT_EQ(fnt.Error(), "");
@@ -44,7 +45,8 @@ TEST_P(ArtFonts, GlyphListCoversPrintableAsciiWithOneLineHeight) {
     for (int y = int(m.y1); y < int(m.y2); ++y)
         for (int x = int(m.x1); x < int(m.x2); ++x) {
             art::Rgba c = picture.Get(x, y);
-            if (c.a > 0.9) brightest = std::max(brightest, std::min({c.r, c.g, c.b}));
+            if (c.a > 0.9)
+                brightest = std::max(brightest, std::min({c.r, c.g, c.b}));
         }
     EXPECT_GT(brightest, 0.95);
 
@@ -63,7 +65,8 @@ TEST_P(ArtFonts, GlyphListCoversPrintableAsciiWithOneLineHeight) {
 INSTANTIATE_TEST_SUITE_P(AllFonts, ArtFonts,
                          testing::Values("title", "font10", "gui_small", "gui_large", "intro", "bookfont"));
 
-TEST(ArtFontsLicence, DejaVuNoticeTravelsWithTheFonts) {
+TEST(ArtFontsLicence, DejaVuNoticeTravelsWithTheFonts)
+{
     FILE* f = std::fopen(MediaPath("dejavu-licence.txt").c_str(), "r");
     ASSERT_NE(f, nullptr);
     char text[512] = {};
@@ -72,4 +75,4 @@ TEST(ArtFontsLicence, DejaVuNoticeTravelsWithTheFonts) {
     EXPECT_NE(std::string(text, n).find("Bitstream"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -12,13 +12,15 @@ using namespace artdata;
 
 namespace {
 
-art::Image HalfRedSquare() {
+art::Image HalfRedSquare()
+{
     art::Image img(16, 8);
     img.Fill({1, 0, 0, 0.5});
     return img;
 }
 
-TEST(ArtKit, PngKeepsStraightColoursAtPartialAlpha) {
+TEST(ArtKit, PngKeepsStraightColoursAtPartialAlpha)
+{
     art::WritePng(HalfRedSquare(), "half.png");
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
@@ -34,7 +36,8 @@ TEST(ArtKit, PngKeepsStraightColoursAtPartialAlpha) {
     EXPECT_NEAR(data[3], 128, 1);
 }
 
-TEST(ArtKit, JpegWithAlphaWritesAPartnerOfTheSameSize) {
+TEST(ArtKit, JpegWithAlphaWritesAPartnerOfTheSameSize)
+{
     art::Image img(24, 16);
     cairo_t* cr = img.Cr();
     cairo_rectangle(cr, 0, 0, 12, 16);
@@ -46,7 +49,7 @@ TEST(ArtKit, JpegWithAlphaWritesAPartnerOfTheSameSize) {
     art::WriteJpegWithAlpha(img, "tree.jpg");
     EXPECT_EQ(art::AlphaPictureName("tree.jpg"), "tree_a.jpg");
     EXPECT_TRUE(std::ifstream("tree_a.jpg").good());
-    art::Image back = art::ReadJpeg("tree.jpg");  // merged with tree_a.jpg
+    art::Image back = art::ReadJpeg("tree.jpg"); // merged with tree_a.jpg
     ASSERT_EQ(back.Width(), 24);
     ASSERT_EQ(back.Height(), 16);
     EXPECT_NEAR(back.Get(4, 8).a, 1.0, 0.03);
@@ -57,19 +60,23 @@ TEST(ArtKit, JpegWithAlphaWritesAPartnerOfTheSameSize) {
     EXPECT_LT(faint.r, 0.15);
 }
 
-std::vector<std::vector<double>> BakeGlyphs(const std::string& folder, const std::string& options) {
-    std::string command = std::string(FONTGEN_PATH) + " " + folder + " mono DejaVuSansMono.ttf 20 " + options + " > /dev/null 2>&1";
+std::vector<std::vector<double>> BakeGlyphs(const std::string& folder, const std::string& options)
+{
+    std::string command =
+        std::string(FONTGEN_PATH) + " " + folder + " mono DejaVuSansMono.ttf 20 " + options + " > /dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
     Script fnt(folder + "/mono.fnt");
     EXPECT_EQ(fnt.Error(), "");
     return fnt.Rows({"CharList"});
 }
 
-TEST(ArtFontBaker, GlyphWidthIsTheAdvanceWidenedOnlyForTheOutline) {
+TEST(ArtFontBaker, GlyphWidthIsTheAdvanceWidenedOnlyForTheOutline)
+{
     // A monospaced face: every advance is the same, so every plain cell is too.
     auto plain = BakeGlyphs("plain", "");
     ASSERT_EQ(plain.size(), 95u);
-    for (const auto& g : plain) EXPECT_EQ(g[3], plain[0][3]) << "glyph " << g[0];
+    for (const auto& g : plain)
+        EXPECT_EQ(g[3], plain[0][3]) << "glyph " << g[0];
     // An outline of 2 widens a cell by at most 4 and never narrows it; the blank
     // keeps its advance.
     auto outlined = BakeGlyphs("outlined", "outline=2");
@@ -82,4 +89,4 @@ TEST(ArtFontBaker, GlyphWidthIsTheAdvanceWidenedOnlyForTheOutline) {
     }
 }
 
-}  // namespace
+} // namespace

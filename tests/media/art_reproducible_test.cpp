@@ -13,7 +13,8 @@ using namespace artdata;
 
 namespace {
 
-std::string Bytes(const std::string& path) {
+std::string Bytes(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
@@ -22,7 +23,8 @@ std::string Bytes(const std::string& path) {
 
 int Shell(const std::string& command) { return std::system((command + " > /dev/null 2>&1").c_str()); }
 
-TEST(ArtReproducible, RecipesRedrawTheSameFiles) {
+TEST(ArtReproducible, RecipesRedrawTheSameFiles)
+{
     struct Case {
         const char* recipe;
         std::vector<std::string> files;
@@ -45,7 +47,8 @@ TEST(ArtReproducible, RecipesRedrawTheSameFiles) {
     }
 }
 
-TEST(ArtReproducible, FontBakerWritesTheSameFontTwice) {
+TEST(ArtReproducible, FontBakerWritesTheSameFontTwice)
+{
     std::string args = " font10 DejaVuSans-Bold.ttf 20 outline=2 shadow=1,2";
     ASSERT_EQ(Shell(std::string(FONTGEN_PATH) + " one" + args), 0);
     ASSERT_EQ(Shell(std::string(FONTGEN_PATH) + " two" + args), 0);
@@ -56,11 +59,12 @@ TEST(ArtReproducible, FontBakerWritesTheSameFontTwice) {
     }
 }
 
-TEST(ArtReproducible, ToolsRefuseBadArguments) {
+TEST(ArtReproducible, ToolsRefuseBadArguments)
+{
     EXPECT_NE(Shell(std::string(FONTGEN_PATH) + " out name DejaVuSans.ttf 0"), 0);
     EXPECT_NE(Shell(std::string(FONTGEN_PATH) + " out name no-such-face.ttf 12"), 0);
     EXPECT_NE(Shell(std::string(FONTGEN_PATH) + " out name DejaVuSans.ttf 12 colour=red"), 0);
     EXPECT_NE(Shell(std::string(ART_RECIPE_DIR) + "/art_cursor"), 0);
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,8 @@ using namespace artdata;
 
 namespace {
 
-double Brightness(const art::Image& p, const Rect& r) {
+double Brightness(const art::Image& p, const Rect& r)
+{
     double sum = 0;
     int n = 0;
     for (int y = int(r.y1); y < int(r.y2); ++y)
@@ -18,7 +19,8 @@ double Brightness(const art::Image& p, const Rect& r) {
     return n ? sum / n : 0;
 }
 
-TEST(ArtLoadingScreen, HoldsTheScreenAndTheFilledBarBelowIt) {
+TEST(ArtLoadingScreen, HoldsTheScreenAndTheFilledBarBelowIt)
+{
     art::Image p = ReadPicture("loading_bk.jpg");
     EXPECT_EQ(p.Width(), 800);
     EXPECT_GE(p.Height(), 658);
@@ -30,7 +32,8 @@ TEST(ArtLoadingScreen, HoldsTheScreenAndTheFilledBarBelowIt) {
     EXPECT_NEAR(Brightness(p, {224, 502, 226, 533}), Brightness(p, {224, 627, 226, 658}), 0.05);
 }
 
-TEST(ArtCursor, AnimatedFramesWithTheTipAtTheTopLeft) {
+TEST(ArtCursor, AnimatedFramesWithTheTipAtTheTopLeft)
+{
     Script lua("cursor.lua");
     ASSERT_EQ(lua.Error(), "");
     std::string image = lua.String({"cursor", "Image"});
@@ -49,4 +52,4 @@ TEST(ArtCursor, AnimatedFramesWithTheTipAtTheTopLeft) {
     }
 }
 
-}  // namespace
+} // namespace

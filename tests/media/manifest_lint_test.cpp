@@ -13,16 +13,16 @@
 #include "engine/Gui/GuiList.h"
 #include "engine/Gui/GuiSlider.h"
 #include "engine/Gui/GuiText.h"
-#include "engine/Render/Sprite.h"
 #include "engine/Particle/ParticleSystem.h"
 #include "engine/Render/AnimSprite.h"
+#include "engine/Render/Sprite.h"
 #include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaScript.h"
 #include "engine/Sound/OggStream.h"
 #include "engine/Sound/Sound.h"
 #include "engine/Sound/SoundManager.h"
-#include "support/Reports.h"
 #include "support/GuiHarness.h"
+#include "support/Reports.h"
 #include "support/SoundTestBed.h"
 #include "support/SpriteHarness.h"
 #include "tools/levelc/LevelCheck.h"
@@ -83,10 +83,7 @@ struct Manifest {
     std::vector<WindowNeed> windows;
 };
 
-std::string Text(const LuaObject& o)
-{
-    return o.IsString() ? o.ToString() : "";
-}
+std::string Text(const LuaObject& o) { return o.IsString() ? o.ToString() : ""; }
 
 double Number(const LuaObject& table, const char* key, double def)
 {
@@ -161,7 +158,7 @@ void ReadManifest(const std::string& path, Manifest& m)
         m.windows.push_back(need);
     });
     ForEachElement(manifest.GetField("levels").GetField("worlds"),
-        [&](const LuaObject& w) { m.worlds.push_back(static_cast<int>(w.ToNumber())); });
+                   [&](const LuaObject& w) { m.worlds.push_back(static_cast<int>(w.ToNumber())); });
 }
 
 const Manifest& TheManifest()
@@ -180,10 +177,7 @@ const Manifest& TheManifest()
     return m;
 }
 
-bool Exists(const std::string& name)
-{
-    return std::filesystem::is_regular_file(MediaPath(name));
-}
+bool Exists(const std::string& name) { return std::filesystem::is_regular_file(MediaPath(name)); }
 
 // The engine's file system on build/media, with a log, as the game has them.
 struct MediaFiles {
@@ -287,7 +281,7 @@ void CountEntries(LuaScript& script, const std::string& name, int& tables, int& 
     LuaObject table = script.GetGlobal(name);
     tables = 0;
     ForEachValue(table, [&](const LuaObject& value) { tables += value.IsTable(); });
-    for (positional = 0; table.GetElement(positional + 1).IsTable(); ++positional) { }
+    for (positional = 0; table.GetElement(positional + 1).IsTable(); ++positional) {}
 }
 
 // Runs an effect on the engine's frame steps until it is no longer alive

@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/audio/fake/FakeAudioSystem.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/fake/FakeClock.h"
-#include "platform/audio/fake/FakeAudioSystem.h"
 #include "platform/render/fake/FakeRenderDevice.h"
 #include "platform/window/fake/FakeWindowSystem.h"
 

@@ -21,8 +21,7 @@ void RemoveTestFolders();
 // object, for a test that wants two places (a start-up folder and another).
 class ScopedTestFolder {
 public:
-    explicit ScopedTestFolder(const std::string& name)
-        : mOld(std::filesystem::current_path()), mPath(mOld / name)
+    explicit ScopedTestFolder(const std::string& name) : mOld(std::filesystem::current_path()), mPath(mOld / name)
     {
         std::filesystem::remove_all(mPath);
         std::filesystem::create_directories(mPath);

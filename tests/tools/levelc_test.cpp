@@ -10,8 +10,8 @@ using namespace levelc;
 namespace {
 
 // A level text from a header and 14 field rows; `figures` rows are optional.
-std::string Text(
-    const std::string& header, const std::vector<std::string>& field, const std::vector<std::string>& figures = {})
+std::string Text(const std::string& header, const std::vector<std::string>& field,
+                 const std::vector<std::string>& figures = {})
 {
     std::string t = header + "\nfield\n";
     for (const auto& row : field)
@@ -38,8 +38,8 @@ LevelRecord Parse(const std::string& text)
 }
 
 // A figures grid of '.' with some tokens placed: {col, row, token}.
-std::vector<std::string> Figures(
-    std::initializer_list<std::tuple<int, int, std::string>> placed, const std::string& fill = "?")
+std::vector<std::string> Figures(std::initializer_list<std::tuple<int, int, std::string>> placed,
+                                 const std::string& fill = "?")
 {
     std::vector<std::vector<std::string>> grid(kRows, std::vector<std::string>(kCols, fill));
     for (const auto& [c, r, t] : placed)
@@ -96,9 +96,20 @@ TEST(LevelRecord, LaysOutTheFieldsColumnAfterColumn)
 
 TEST(LevelText, PrintsWhatItParses)
 {
-    auto figures
-        = Figures({{0, 0, "1+"}, {1, 0, "2++"}, {2, 0, "X3"}, {3, 0, "L4"}, {4, 0, "B5"}, {5, 0, "T6"}, {6, 0, "W30"},
-            {7, 0, "G1"}, {8, 0, "D"}, {9, 0, "I"}, {10, 0, "."}, {11, 0, "#77"}, {12, 0, "13"}, {13, 0, "W0+"}});
+    auto figures = Figures({{0, 0, "1+"},
+                            {1, 0, "2++"},
+                            {2, 0, "X3"},
+                            {3, 0, "L4"},
+                            {4, 0, "B5"},
+                            {5, 0, "T6"},
+                            {6, 0, "W30"},
+                            {7, 0, "G1"},
+                            {8, 0, "D"},
+                            {9, 0, "I"},
+                            {10, 0, "."},
+                            {11, 0, "#77"},
+                            {12, 0, "13"},
+                            {13, 0, "W0+"}});
     std::vector<std::string> field = Rows(kFull);
     field[1] = "-.123456789-.......";
     LevelRecord level = Parse(Text("time 0\ncolours 6\nwallstyle 4\nrefill no", field, figures));
@@ -207,7 +218,7 @@ TEST(LevelCheck, RejectsLevelsThatCannotBePlayed)
 namespace {
 
 Board MakeBoard(const std::vector<std::string>& field, const std::vector<std::string>& figures,
-    const std::string& header = "time 400\ncolours 3\nrefill no", BoardOptions options = {})
+                const std::string& header = "time 400\ncolours 3\nrefill no", BoardOptions options = {})
 {
     return Board(Parse(Text(header, field, figures)), options, 7);
 }
@@ -241,7 +252,7 @@ TEST(LevelBoard, ColumnsFallOneCellPerFrameAndFiguresSlideOnlyIntoGapsNothingCan
     ASSERT_TRUE(slide.Click(5, 13));
     EXPECT_TRUE(slide.Settle());
     EXPECT_EQ(slide.At(6, 13).state, 8); // the chain stays
-    EXPECT_NE(slide.At(6, 14).type, 0); // a figure slid under it
+    EXPECT_NE(slide.At(6, 14).type, 0);  // a figure slid under it
 }
 
 TEST(LevelBoard, RemovalsHitWallsBreakChainsAndClearCells)
@@ -293,8 +304,8 @@ TEST(LevelBoard, FixedItemsSpreadIceInWaves)
     Board board = MakeBoard(Rows(kFull), fig, "time 400\ncolours 3\nrefill yes", options);
     board.Wait(0.9);
     EXPECT_EQ(board.At(9, 14).state, 0);
-    board.Wait(2.3); // the wave starts after a second, its effect lives two
-    EXPECT_EQ(board.At(9, 14).state, 6); // left
+    board.Wait(2.3);                      // the wave starts after a second, its effect lives two
+    EXPECT_EQ(board.At(9, 14).state, 6);  // left
     EXPECT_EQ(board.At(11, 14).state, 6); // right
     EXPECT_EQ(board.At(10, 13).state, 6); // above
     board.Wait(6.2);

@@ -15,10 +15,7 @@ using namespace soundgen;
 
 namespace {
 
-void WriteText(const std::string& path, const std::string& text)
-{
-    std::ofstream(path) << text;
-}
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 std::string ReadBytes(const std::string& path)
 {
@@ -149,10 +146,10 @@ TEST(SoundRecipe, BuildsTheBufferItReturns)
     RecipeResult r;
     std::string error;
     ASSERT_TRUE(RunRecipe("beep",
-        "local b = buffer(0, 2)\n"
-        "b:tone{t = 0.5, f = 'A4', dur = 0.2, a = 0.01, d = 0.1, s = 1, r = 0.1, amp = 0.5}\n"
-        "return b, {loop = true, quality = 0.2}\n",
-        r, error))
+                          "local b = buffer(0, 2)\n"
+                          "b:tone{t = 0.5, f = 'A4', dur = 0.2, a = 0.01, d = 0.1, s = 1, r = 0.1, amp = 0.5}\n"
+                          "return b, {loop = true, quality = 0.2}\n",
+                          r, error))
         << error;
     EXPECT_EQ(r.buffer.Channels(), 2);
     EXPECT_TRUE(r.loop);
@@ -182,13 +179,13 @@ TEST(SoundRecipe, NotesAndLibraries)
     RecipeResult r;
     std::string error;
     ASSERT_TRUE(RunRecipe("notes",
-        "local t = use 'tones'\n"
-        "assert(use 'tones' == t)\n"
-        "assert(t.answer == 440)\n"
-        "assert(math.abs(note 'C#5' - 554.365) < 0.01)\n"
-        "assert(notenum 'Eb3' == 51)\n"
-        "return buffer(0.01)\n",
-        r, error))
+                          "local t = use 'tones'\n"
+                          "assert(use 'tones' == t)\n"
+                          "assert(t.answer == 440)\n"
+                          "assert(math.abs(note 'C#5' - 554.365) < 0.01)\n"
+                          "assert(notenum 'Eb3' == 51)\n"
+                          "return buffer(0.01)\n",
+                          r, error))
         << error;
 }
 

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>

@@ -12,17 +12,18 @@ namespace art {
 
 namespace {
 
-constexpr int kGutter = 2;  // clear pixels around every glyph: the engine filters linearly
+constexpr int kGutter = 2; // clear pixels around every glyph: the engine filters linearly
 
 struct Cell {
-    int code = 0;  // -1: the cursor bar
+    int code = 0; // -1: the cursor bar
     int w = 0, h = 0;
     int x = 0, y = 0;
 };
 
 // Where the glyph cells go: rows of equal height in the narrowest
 // power-of-two width that keeps the picture no taller than wide.
-int Pack(std::vector<Cell>& cells, int rowHeight, int& width) {
+int Pack(std::vector<Cell>& cells, int rowHeight, int& width)
+{
     for (width = 64;; width *= 2) {
         int x = kGutter, y = kGutter;
         for (Cell& c : cells) {
@@ -35,19 +36,24 @@ int Pack(std::vector<Cell>& cells, int rowHeight, int& width) {
             x += c.w + kGutter;
         }
         int height = y + rowHeight + kGutter;
-        if (height <= width || width >= 4096) return height;
+        if (height <= width || width >= 4096)
+            return height;
     }
 }
 
-std::string CharComment(int code) {
-    if (code == '\\') return "backslash";
-    if (code == ' ') return "blank";
+std::string CharComment(int code)
+{
+    if (code == '\\')
+        return "backslash";
+    if (code == ' ')
+        return "blank";
     return std::string(1, static_cast<char>(code));
 }
 
-}  // namespace
+} // namespace
 
-BakedFont BakeFont(const FontStyle& style) {
+BakedFont BakeFont(const FontStyle& style)
+{
     Typeface face(style.face);
     Image probe(4, 4);
     cairo_t* pcr = probe.Cr();
@@ -131,7 +137,8 @@ BakedFont BakeFont(const FontStyle& style) {
     return font;
 }
 
-std::string FontScript(const FontStyle& style, const BakedFont& font) {
+std::string FontScript(const FontStyle& style, const BakedFont& font)
+{
     std::string out = GeneratedHeader("media/cmake/fonts.cmake (" + style.face + ", " + Number(style.size) + " px)");
     out += "-- Glyphs are white: the text takes the colour set on the font's picture.\n";
     out += "Image = \"" + style.name + ".png\"\n";
@@ -146,10 +153,11 @@ std::string FontScript(const FontStyle& style, const BakedFont& font) {
     return out;
 }
 
-void WriteFont(const FontStyle& style, const std::string& folder) {
+void WriteFont(const FontStyle& style, const std::string& folder)
+{
     BakedFont font = BakeFont(style);
     WritePng(font.picture, folder + style.name + ".png");
     WriteTextFile(folder + style.name + ".fnt", FontScript(style, font));
 }
 
-}  // namespace art
+} // namespace art

@@ -7,7 +7,8 @@
 
 namespace art {
 
-Image ShapeMask(int width, int height, const std::function<void(cairo_t*)>& path) {
+Image ShapeMask(int width, int height, const std::function<void(cairo_t*)>& path)
+{
     Image mask(width, height);
     cairo_t* cr = mask.Cr();
     cairo_save(cr);
@@ -19,22 +20,26 @@ Image ShapeMask(int width, int height, const std::function<void(cairo_t*)>& path
     return mask;
 }
 
-void DropShadow(Image& dst, const Image& shape, double dx, double dy, double sigma, Rgba colour) {
+void DropShadow(Image& dst, const Image& shape, double dx, double dy, double sigma, Rgba colour)
+{
     Plane alpha = AlphaOf(shape);
     Blur(alpha, sigma);
     Image shadow = Colourise(alpha, colour);
     Paste(dst, shadow, dx, dy);
 }
 
-void Glow(Image& dst, const Image& shape, double sigma, Rgba colour, double spread, cairo_operator_t op) {
+void Glow(Image& dst, const Image& shape, double sigma, Rgba colour, double spread, cairo_operator_t op)
+{
     Plane alpha = AlphaOf(shape);
     Blur(alpha, sigma);
-    for (float& v : alpha.v) v = std::min(1.0f, v * static_cast<float>(spread));
+    for (float& v : alpha.v)
+        v = std::min(1.0f, v * static_cast<float>(spread));
     Image glow = Colourise(alpha, colour);
     Paste(dst, glow, 0, 0, 1.0, op);
 }
 
-void Bevel(Image& image, const BevelStyle& style) {
+void Bevel(Image& image, const BevelStyle& style)
+{
     Plane height = AlphaOf(image);
     Blur(height, style.sigma);
     double az = style.azimuth * M_PI / 180.0, el = style.elevation * M_PI / 180.0;
@@ -43,7 +48,8 @@ void Bevel(Image& image, const BevelStyle& style) {
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x) {
             Rgba c = image.Peek(x, y);
-            if (c.a <= 0) continue;
+            if (c.a <= 0)
+                continue;
             double gx = (height.Clamped(x + 1, y) - height.Clamped(x - 1, y)) * 0.5 * style.depth;
             double gy = (height.Clamped(x, y + 1) - height.Clamped(x, y - 1)) * 0.5 * style.depth;
             double len = std::sqrt(gx * gx + gy * gy + 1.0);
@@ -57,12 +63,14 @@ void Bevel(Image& image, const BevelStyle& style) {
     image.EndPixels();
 }
 
-void NoiseShade(Image& image, uint64_t seed, double scale, double amount, int octaves) {
+void NoiseShade(Image& image, uint64_t seed, double scale, double amount, int octaves)
+{
     image.BeginPixels();
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x) {
             Rgba c = image.Peek(x, y);
-            if (c.a <= 0) continue;
+            if (c.a <= 0)
+                continue;
             double n = Fbm(x / scale, y / scale, seed, octaves) * amount;
             c = n > 0 ? Lighten(c, n) : Darken(c, -n);
             image.Put(x, y, c);
@@ -70,8 +78,6 @@ void NoiseShade(Image& image, uint64_t seed, double scale, double amount, int oc
     image.EndPixels();
 }
 
-void MaskWith(Image& image, const Image& mask) {
-    Paste(image, mask, 0, 0, 1.0, CAIRO_OPERATOR_DEST_IN);
-}
+void MaskWith(Image& image, const Image& mask) { Paste(image, mask, 0, 0, 1.0, CAIRO_OPERATOR_DEST_IN); }
 
-}  // namespace art
+} // namespace art

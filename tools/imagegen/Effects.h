@@ -22,12 +22,12 @@ void Glow(Image& dst, const Image& shape, double sigma, Rgba colour, double spre
 // Lights the picture as if its alpha were a height map (raised edges):
 // surfaces facing the light (from the upper left) brighten, the others darken.
 struct BevelStyle {
-    double sigma = 2.0;       // width of the rounded edge, pixels
-    double depth = 6.0;       // steepness
-    double highlight = 0.6;   // strength toward white
-    double shadow = 0.5;      // strength toward black
-    double azimuth = 225.0;   // direction of the light, degrees, image y down (225 = upper left)
-    double elevation = 50.0;  // height of the light, degrees
+    double sigma = 2.0;      // width of the rounded edge, pixels
+    double depth = 6.0;      // steepness
+    double highlight = 0.6;  // strength toward white
+    double shadow = 0.5;     // strength toward black
+    double azimuth = 225.0;  // direction of the light, degrees, image y down (225 = upper left)
+    double elevation = 50.0; // height of the light, degrees
 };
 void Bevel(Image& image, const BevelStyle& style);
 
@@ -38,4 +38,4 @@ void NoiseShade(Image& image, uint64_t seed, double scale, double amount, int oc
 // Multiplies the alpha of the picture by the mask's alpha (same size).
 void MaskWith(Image& image, const Image& mask);
 
-}  // namespace art
+} // namespace art

@@ -7,26 +7,33 @@
 
 namespace art {
 
-Image::Image(int width, int height) : mWidth(width), mHeight(height) {
-    if (width <= 0 || height <= 0) throw std::runtime_error("image size must be positive");
+Image::Image(int width, int height) : mWidth(width), mHeight(height)
+{
+    if (width <= 0 || height <= 0)
+        throw std::runtime_error("image size must be positive");
     mSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(mSurface) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot create a cairo surface");
     mCr = cairo_create(mSurface);
 }
 
-Image::~Image() {
-    if (mCr) cairo_destroy(mCr);
-    if (mSurface) cairo_surface_destroy(mSurface);
+Image::~Image()
+{
+    if (mCr)
+        cairo_destroy(mCr);
+    if (mSurface)
+        cairo_surface_destroy(mSurface);
 }
 
 Image::Image(Image&& other) noexcept
-    : mWidth(other.mWidth), mHeight(other.mHeight), mSurface(other.mSurface), mCr(other.mCr) {
+    : mWidth(other.mWidth), mHeight(other.mHeight), mSurface(other.mSurface), mCr(other.mCr)
+{
     other.mSurface = nullptr;
     other.mCr = nullptr;
 }
 
-Image& Image::operator=(Image&& other) noexcept {
+Image& Image::operator=(Image&& other) noexcept
+{
     std::swap(mWidth, other.mWidth);
     std::swap(mHeight, other.mHeight);
     std::swap(mSurface, other.mSurface);
@@ -36,7 +43,8 @@ Image& Image::operator=(Image&& other) noexcept {
 
 Image Image::Clone() const { return Crop(0, 0, mWidth, mHeight); }
 
-Image Image::Crop(int x, int y, int width, int height) const {
+Image Image::Crop(int x, int y, int width, int height) const
+{
     Image copy(width, height);
     Paste(copy, *this, -x, -y, 1.0, CAIRO_OPERATOR_SOURCE);
     return copy;
@@ -44,7 +52,8 @@ Image Image::Crop(int x, int y, int width, int height) const {
 
 void Image::Clear() { Fill({0, 0, 0, 0}); }
 
-void Image::Fill(Rgba colour) {
+void Image::Fill(Rgba colour)
+{
     cairo_save(mCr);
     cairo_set_operator(mCr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(mCr, colour.r, colour.g, colour.b, colour.a);
@@ -64,38 +73,48 @@ static double Channel(uint32_t p, int shift) { return ((p >> shift) & 0xFF) / 25
 
 static uint32_t Byte(double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
-Rgba Image::Get(int x, int y) const {
+Rgba Image::Get(int x, int y) const
+{
     BeginPixels();
     return Peek(x, y);
 }
 
-Rgba Image::Peek(int x, int y) const {
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return {0, 0, 0, 0};
+Rgba Image::Peek(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
+        return {0, 0, 0, 0};
     uint32_t p = Pixels()[y * Stride() + x];
     double a = Channel(p, 24);
-    if (a <= 0) return {0, 0, 0, 0};
+    if (a <= 0)
+        return {0, 0, 0, 0};
     return {Channel(p, 16) / a, Channel(p, 8) / a, Channel(p, 0) / a, a};
 }
 
-double Image::Alpha(int x, int y) const {
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return 0;
+double Image::Alpha(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
+        return 0;
     BeginPixels();
     return Channel(Pixels()[y * Stride() + x], 24);
 }
 
-void Image::Set(int x, int y, Rgba c) {
+void Image::Set(int x, int y, Rgba c)
+{
     BeginPixels();
     Put(x, y, c);
     EndPixels();
 }
 
-void Image::Put(int x, int y, Rgba c) {
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
+void Image::Put(int x, int y, Rgba c)
+{
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
+        return;
     double a = std::clamp(c.a, 0.0, 1.0);
     Pixels()[y * Stride() + x] = Byte(a) << 24 | Byte(c.r * a) << 16 | Byte(c.g * a) << 8 | Byte(c.b * a);
 }
 
-void Paste(Image& dst, const Image& src, double x, double y, double alpha, cairo_operator_t op) {
+void Paste(Image& dst, const Image& src, double x, double y, double alpha, cairo_operator_t op)
+{
     cairo_t* cr = dst.Cr();
     cairo_save(cr);
     cairo_set_operator(cr, op);
@@ -111,4 +130,4 @@ void Paste(Image& dst, const Image& src, double x, double y, double alpha, cairo
     cairo_restore(cr);
 }
 
-}  // namespace art
+} // namespace art

@@ -31,7 +31,7 @@ public:
     void Clear();
     void Fill(Rgba colour);
 
-    Rgba Get(int x, int y) const;  // transparent outside the picture
+    Rgba Get(int x, int y) const; // transparent outside the picture
     void Set(int x, int y, Rgba colour);
     double Alpha(int x, int y) const;
 
@@ -40,7 +40,7 @@ public:
     Rgba Peek(int x, int y) const;
     void Put(int x, int y, Rgba colour);
     uint32_t* Pixels() const;
-    int Stride() const;  // in pixels
+    int Stride() const; // in pixels
     void BeginPixels() const;
     void EndPixels();
 
@@ -55,4 +55,4 @@ private:
 void Paste(Image& dst, const Image& src, double x, double y, double alpha = 1.0,
            cairo_operator_t op = CAIRO_OPERATOR_OVER);
 
-}  // namespace art
+} // namespace art

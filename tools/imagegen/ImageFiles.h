@@ -25,4 +25,4 @@ Image ReadJpeg(const std::string& path);
 
 void WriteTextFile(const std::string& path, const std::string& text);
 
-}  // namespace art
+} // namespace art

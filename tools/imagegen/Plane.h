@@ -32,4 +32,4 @@ void Blur(Image& image, double sigma);
 // A picture of one colour whose alpha is plane × colour.a.
 Image Colourise(const Plane& alpha, Rgba colour);
 
-}  // namespace art
+} // namespace art

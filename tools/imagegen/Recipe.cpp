@@ -6,7 +6,8 @@
 
 namespace art {
 
-int RunRecipe(int argc, char** argv, const std::function<void(const std::string&)>& draw) {
+int RunRecipe(int argc, char** argv, const std::function<void(const std::string&)>& draw)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argc > 0 ? argv[0] : "recipe");
         return 2;
@@ -14,7 +15,8 @@ int RunRecipe(int argc, char** argv, const std::function<void(const std::string&
     try {
         std::string folder = argv[1];
         std::filesystem::create_directories(folder);
-        if (folder.back() != '/') folder += '/';
+        if (folder.back() != '/')
+            folder += '/';
         draw(folder);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
@@ -23,4 +25,4 @@ int RunRecipe(int argc, char** argv, const std::function<void(const std::string&
     return 0;
 }
 
-}  // namespace art
+} // namespace art

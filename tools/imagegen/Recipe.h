@@ -9,4 +9,4 @@ namespace art {
 // Runs draw with the folder (ending in '/'), reports errors and returns the exit code.
 int RunRecipe(int argc, char** argv, const std::function<void(const std::string& folder)>& draw);
 
-}  // namespace art
+} // namespace art

@@ -13,15 +13,15 @@ public:
     explicit Rng(uint64_t seed);
 
     uint32_t Next();
-    double Uniform();                        // 0 <= x < 1
-    double Range(double low, double high);   // low <= x < high
-    int Int(int low, int high);              // low..high inclusive
+    double Uniform();                      // 0 <= x < 1
+    double Range(double low, double high); // low <= x < high
+    int Int(int low, int high);            // low..high inclusive
 
 private:
     uint64_t mState = 0;
     uint64_t mIncrement = 0;
 };
 
-uint64_t HashName(std::string_view key);  // FNV-1a, 64 bits
+uint64_t HashName(std::string_view key); // FNV-1a, 64 bits
 
-}  // namespace art
+} // namespace art

@@ -5,7 +5,8 @@
 
 namespace art {
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius)
+{
     radius = std::min({radius, w / 2, h / 2});
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
@@ -15,13 +16,15 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
     cairo_close_path(cr);
 }
 
-void Circle(cairo_t* cr, double cx, double cy, double radius) {
+void Circle(cairo_t* cr, double cx, double cy, double radius)
+{
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
     cairo_close_path(cr);
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
@@ -29,9 +32,11 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void RoundedPolygon(cairo_t* cr, const std::vector<Point>& pts, double radius) {
+void RoundedPolygon(cairo_t* cr, const std::vector<Point>& pts, double radius)
+{
     size_t n = pts.size();
-    if (n < 3) return;
+    if (n < 3)
+        return;
     cairo_new_sub_path(cr);
     for (size_t i = 0; i < n; ++i) {
         const Point& prev = pts[(i + n - 1) % n];
@@ -54,7 +59,8 @@ void RoundedPolygon(cairo_t* cr, const std::vector<Point>& pts, double radius) {
     cairo_close_path(cr);
 }
 
-std::vector<Point> RegularPolygon(double cx, double cy, double radius, int sides, double angle) {
+std::vector<Point> RegularPolygon(double cx, double cy, double radius, int sides, double angle)
+{
     std::vector<Point> pts;
     for (int i = 0; i < sides; ++i) {
         double a = angle + 2 * M_PI * i / sides - M_PI / 2;
@@ -63,7 +69,8 @@ std::vector<Point> RegularPolygon(double cx, double cy, double radius, int sides
     return pts;
 }
 
-std::vector<Point> StarPoints(double cx, double cy, double outer, double inner, int points, double angle) {
+std::vector<Point> StarPoints(double cx, double cy, double outer, double inner, int points, double angle)
+{
     std::vector<Point> pts;
     for (int i = 0; i < points * 2; ++i) {
         double a = angle + M_PI * i / points - M_PI / 2;
@@ -73,15 +80,19 @@ std::vector<Point> StarPoints(double cx, double cy, double outer, double inner, 
     return pts;
 }
 
-void Polygon(cairo_t* cr, const std::vector<Point>& pts) {
-    if (pts.empty()) return;
+void Polygon(cairo_t* cr, const std::vector<Point>& pts)
+{
+    if (pts.empty())
+        return;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, pts[0].x, pts[0].y);
-    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
+    for (size_t i = 1; i < pts.size(); ++i)
+        cairo_line_to(cr, pts[i].x, pts[i].y);
     cairo_close_path(cr);
 }
 
-void Heart(cairo_t* cr, double cx, double cy, double s) {
+void Heart(cairo_t* cr, double cx, double cy, double s)
+{
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx, cy + s * 0.95);
     cairo_curve_to(cr, cx - s * 0.35, cy + s * 0.6, cx - s * 1.05, cy + s * 0.15, cx - s * 0.98, cy - s * 0.35);
@@ -91,7 +102,8 @@ void Heart(cairo_t* cr, double cx, double cy, double s) {
     cairo_close_path(cr);
 }
 
-void Drop(cairo_t* cr, double cx, double cy, double s) {
+void Drop(cairo_t* cr, double cx, double cy, double s)
+{
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx, cy - s);
     cairo_curve_to(cr, cx + s * 0.25, cy - s * 0.55, cx + s * 0.78, cy - s * 0.1, cx + s * 0.78, cy + s * 0.32);
@@ -101,7 +113,8 @@ void Drop(cairo_t* cr, double cx, double cy, double s) {
     cairo_close_path(cr);
 }
 
-void Leaf(cairo_t* cr, double cx, double cy, double s, double angle) {
+void Leaf(cairo_t* cr, double cx, double cy, double s, double angle)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
@@ -113,11 +126,14 @@ void Leaf(cairo_t* cr, double cx, double cy, double s, double angle) {
     cairo_restore(cr);
 }
 
-static void AddStops(cairo_pattern_t* pattern, const std::vector<Stop>& stops) {
-    for (const Stop& s : stops) cairo_pattern_add_color_stop_rgba(pattern, s.offset, s.colour.r, s.colour.g, s.colour.b, s.colour.a);
+static void AddStops(cairo_pattern_t* pattern, const std::vector<Stop>& stops)
+{
+    for (const Stop& s : stops)
+        cairo_pattern_add_color_stop_rgba(pattern, s.offset, s.colour.r, s.colour.g, s.colour.b, s.colour.a);
 }
 
-void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const std::vector<Stop>& stops) {
+void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const std::vector<Stop>& stops)
+{
     cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
     AddStops(pattern, stops);
     cairo_set_source(cr, pattern);
@@ -125,11 +141,12 @@ void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const st
 }
 
 void SetRadial(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
-               const std::vector<Stop>& stops) {
+               const std::vector<Stop>& stops)
+{
     cairo_pattern_t* pattern = cairo_pattern_create_radial(cx0, cy0, r0, cx1, cy1, r1);
     AddStops(pattern, stops);
     cairo_set_source(cr, pattern);
     cairo_pattern_destroy(pattern);
 }
 
-}  // namespace art
+} // namespace art

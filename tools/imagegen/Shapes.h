@@ -37,4 +37,4 @@ void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const st
 void SetRadial(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
                const std::vector<Stop>& stops);
 
-}  // namespace art
+} // namespace art

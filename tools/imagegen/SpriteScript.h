@@ -18,12 +18,12 @@ std::string ToLua(const FrameRect& rect);
 // sprites read it. Lists are written as positional entries, so their order is
 // the written order whatever the Lua version.
 struct SpriteScript {
-    std::string name;            // the global table's name
+    std::string name; // the global table's name
     std::string image;
-    std::string blendMode;       // "", "alpha" or "add"
+    std::string blendMode; // "", "alpha" or "add"
     bool hasAnimation = false;
-    int framesCols = 0, framesRows = 0, numFrames = 0;  // 0: not written
-    double speed = 0;            // frames per second; 0: not written
+    int framesCols = 0, framesRows = 0, numFrames = 0; // 0: not written
+    double speed = 0;                                  // frames per second; 0: not written
     bool loop = false;
     std::vector<FrameRect> framesList;
 };
@@ -37,4 +37,4 @@ std::string GeneratedHeader(const std::string& recipe);
 // Shortest fixed text of a number that reads back the same (no exponent).
 std::string Number(double value);
 
-}  // namespace art
+} // namespace art

@@ -8,8 +8,10 @@
 
 namespace art {
 
-std::string DejaVuPath(const std::string& file) {
-    if (!file.empty() && file[0] == '/') return file;
+std::string DejaVuPath(const std::string& file)
+{
+    if (!file.empty() && file[0] == '/')
+        return file;
     return std::string(ORV_DEJAVU_DIR) + "/" + file;
 }
 
@@ -24,16 +26,18 @@ const cairo_user_data_key_t kFaceKey{};
 
 // cairo may keep a face in its caches after we let go of it, so the FreeType
 // face is closed when cairo destroys its own face.
-void CloseFace(void* data) {
+void CloseFace(void* data)
+{
     auto* owned = static_cast<FreeTypeFace*>(data);
     FT_Done_Face(owned->face);
     FT_Done_FreeType(owned->library);
     delete owned;
 }
 
-}  // namespace
+} // namespace
 
-Typeface::Typeface(const std::string& file) : mPath(DejaVuPath(file)) {
+Typeface::Typeface(const std::string& file) : mPath(DejaVuPath(file))
+{
     auto* owned = new FreeTypeFace;
     if (FT_Init_FreeType(&owned->library) != 0) {
         delete owned;
@@ -54,7 +58,8 @@ Typeface::Typeface(const std::string& file) : mPath(DejaVuPath(file)) {
 
 Typeface::~Typeface() { cairo_font_face_destroy(mCairoFace); }
 
-void Typeface::Use(cairo_t* cr, double size) const {
+void Typeface::Use(cairo_t* cr, double size) const
+{
     cairo_set_font_face(cr, mCairoFace);
     cairo_set_font_size(cr, size);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -65,7 +70,8 @@ void Typeface::Use(cairo_t* cr, double size) const {
     cairo_font_options_destroy(options);
 }
 
-void Typeface::TextPath(cairo_t* cr, double size, const std::string& text, double x, double y) const {
+void Typeface::TextPath(cairo_t* cr, double size, const std::string& text, double x, double y) const
+{
     cairo_save(cr);
     Use(cr, size);
     cairo_move_to(cr, x, y);
@@ -73,7 +79,8 @@ void Typeface::TextPath(cairo_t* cr, double size, const std::string& text, doubl
     cairo_restore(cr);
 }
 
-double Typeface::Advance(cairo_t* cr, double size, const std::string& text) const {
+double Typeface::Advance(cairo_t* cr, double size, const std::string& text) const
+{
     cairo_save(cr);
     Use(cr, size);
     cairo_text_extents_t extents;
@@ -82,8 +89,9 @@ double Typeface::Advance(cairo_t* cr, double size, const std::string& text) cons
     return extents.x_advance;
 }
 
-void Typeface::CentredTextPath(cairo_t* cr, double size, const std::string& text, double cx, double y) const {
+void Typeface::CentredTextPath(cairo_t* cr, double size, const std::string& text, double cx, double y) const
+{
     TextPath(cr, size, text, cx - Advance(cr, size, text) / 2, y);
 }
 
-}  // namespace art
+} // namespace art

@@ -34,4 +34,4 @@ private:
 
 std::string DejaVuPath(const std::string& file);
 
-}  // namespace art
+} // namespace art

@@ -15,8 +15,7 @@ constexpr float kCell = 36.0f;
 } // namespace
 
 Board::Board(const LevelRecord& level, const BoardOptions& options, uint64_t seed)
-    : mOptions(options)
-    , mRng(seed * 6364136223846793005ull + 1442695040888963407ull)
+    : mOptions(options), mRng(seed * 6364136223846793005ull + 1442695040888963407ull)
 {
     mNoRefill = level.noRefill != 0;
     mColours = std::clamp(level.Colours(), 1, 6);
@@ -45,8 +44,8 @@ Board::Board(const LevelRecord& level, const BoardOptions& options, uint64_t see
             case CodeKind::Time:
                 c.type = static_cast<uint8_t>(fc.value);
                 c.state = fc.kind == CodeKind::Blast3x3 ? 2
-                    : fc.kind == CodeKind::Line         ? 3
-                    : fc.kind == CodeKind::Bomb         ? 5
+                          : fc.kind == CodeKind::Line   ? 3
+                          : fc.kind == CodeKind::Bomb   ? 5
                                                         : 4;
                 if (fc.kind == CodeKind::Bomb && fc.value <= 6)
                     mBombOfColour[fc.value - 1] = true;
@@ -163,8 +162,9 @@ std::vector<std::pair<int, int>> Board::Group(int col, int row) const
     if (t == 0 || t >= 40)
         return {};
     // Frozen figures are never part of a group, not even the clicked one.
-    return FloodFill(col, row,
-        [&](int c, int r) { return IsCell(c, r) && TypeAt(c + 1, r + 1) == t && At(c + 1, r + 1).state != 10; });
+    return FloodFill(col, row, [&](int c, int r) {
+        return IsCell(c, r) && TypeAt(c + 1, r + 1) == t && At(c + 1, r + 1).state != 10;
+    });
 }
 
 std::vector<std::pair<int, int>> Board::Moves() const
@@ -380,8 +380,8 @@ void Board::Gravity()
     // figures fall into cells that the first slide emptied.
     for (int x = kGridW - 1, done = 0; x >= 0 && !done; --x) {
         for (int y = kGridH - 1; y >= 0 && !done; --y) {
-            if (y + 1 < kGridH && !IsBlocked(x, y) && MayMove(At(x, y)) && At(x, y + 1).type == 0 && IsCell(x - 1, y)
-                && At(x, y).offsetY == 0 && At(x, y + 1).offsetY == 0) {
+            if (y + 1 < kGridH && !IsBlocked(x, y) && MayMove(At(x, y)) && At(x, y + 1).type == 0 && IsCell(x - 1, y) &&
+                At(x, y).offsetY == 0 && At(x, y + 1).offsetY == 0) {
                 MoveFigure(x, y, x, y + 1, 0.0f, kCell);
                 continue;
             }

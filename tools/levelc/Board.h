@@ -17,11 +17,11 @@ constexpr int kGridW = 21;
 constexpr int kGridH = 16;
 
 struct BoardOptions {
-    int world = 1; // 1..5
-    int levelIndex = 0; // 0-based level in the world (unlocks random bonuses)
-    bool bonuses = true; // random bonus figures in the refill
+    int world = 1;              // 1..5
+    int levelIndex = 0;         // 0-based level in the world (unlocks random bonuses)
+    bool bonuses = true;        // random bonus figures in the refill
     double freezeSeconds = 6.0; // how long the "freeze" effect lives before ice spreads
-    double frame = 1.0 / 60.0; // the frame time the rules run at
+    double frame = 1.0 / 60.0;  // the frame time the rules run at
 };
 
 class Board {

@@ -12,7 +12,8 @@ namespace levelc {
 // The field positions reached from (col, row) by steps left, right, up and
 // down through positions that `joins(col, row)` accepts; empty when the start
 // itself is not accepted. The start comes first.
-template <typename Joins> std::vector<std::pair<int, int>> FloodFill(int col, int row, Joins joins)
+template <typename Joins>
+std::vector<std::pair<int, int>> FloodFill(int col, int row, Joins joins)
 {
     std::vector<std::pair<int, int>> reached;
     auto inside = [](int c, int r) { return c >= 0 && c < kCols && r >= 0 && r < kRows; };

@@ -13,10 +13,7 @@ namespace levelc {
 
 namespace {
 
-std::string At(int col, int row)
-{
-    return "(" + std::to_string(col) + ", " + std::to_string(row) + ")";
-}
+std::string At(int col, int row) { return "(" + std::to_string(col) + ", " + std::to_string(row) + ")"; }
 
 bool IsCellOf(const LevelRecord& level, int col, int row)
 {
@@ -68,8 +65,8 @@ void CheckRules(const LevelRecord& level, const CheckOptions& options, std::vect
     if (colours < 1 || colours > 6)
         problem("colours " + std::to_string(colours) + " is not 1..6");
     if (level.wallStyle < 0 || level.wallStyle >= options.wallStyles)
-        problem("wall style " + std::to_string(level.wallStyle) + " is not one of the "
-            + std::to_string(options.wallStyles) + " wall looks");
+        problem("wall style " + std::to_string(level.wallStyle) + " is not one of the " +
+                std::to_string(options.wallStyles) + " wall looks");
     bool noRefill = level.noRefill != 0;
     bool anySpawn = false;
     for (int col = 0; col < kCols; ++col) {
@@ -78,8 +75,8 @@ void CheckRules(const LevelRecord& level, const CheckOptions& options, std::vect
             uint8_t field = level.field[i], code = level.figures[i], overlay = level.overlay[i];
             FigureCode fc = ClassifyCode(code);
             if (field > 3)
-                problem("cell " + At(col, row) + " must be cleared " + std::to_string(field - 1)
-                    + " times; at most 2 can be shown");
+                problem("cell " + At(col, row) + " must be cleared " + std::to_string(field - 1) +
+                        " times; at most 2 can be shown");
             if (fc.kind == CodeKind::Nothing)
                 problem("figure code " + std::to_string(code) + " at " + At(col, row) + " places nothing");
             if (code != 0 && !field)
@@ -88,28 +85,28 @@ void CheckRules(const LevelRecord& level, const CheckOptions& options, std::vect
             if (colour > 6)
                 problem("colour " + std::to_string(colour) + " at " + At(col, row) + " cannot be drawn (1..6)");
             else if (colour > colours && colours >= 1)
-                problem("colour " + std::to_string(colour) + " at " + At(col, row) + " is not among the level's "
-                    + std::to_string(colours) + " colours");
+                problem("colour " + std::to_string(colour) + " at " + At(col, row) + " is not among the level's " +
+                        std::to_string(colours) + " colours");
             if (overlay > 2)
                 problem("overlay " + std::to_string(overlay) + " at " + At(col, row) + " is not a chain (1 or 2)");
-            if ((overlay == 1 || overlay == 2) && fc.kind != CodeKind::Plain && fc.kind != CodeKind::Random
-                && fc.kind != CodeKind::Wall)
+            if ((overlay == 1 || overlay == 2) && fc.kind != CodeKind::Plain && fc.kind != CodeKind::Random &&
+                fc.kind != CodeKind::Wall)
                 problem("a chain at " + At(col, row) + " must hold a plain figure or a wall");
             if (fc.kind == CodeKind::Bottom && noRefill)
                 problem("the bottom item at " + At(col, row) + " can never leave a board without refill");
             if (noRefill && fc.kind == CodeKind::Random)
                 problem("a random figure at " + At(col, row) + " makes a puzzle without refill a matter of luck");
             if (noRefill && fc.kind == CodeKind::Fixed)
-                problem("the fixed item at " + At(col, row)
-                    + " spreads ice over time, which a puzzle without refill "
-                      "cannot be checked for");
+                problem("the fixed item at " + At(col, row) +
+                        " spreads ice over time, which a puzzle without refill "
+                        "cannot be checked for");
             if (noRefill && fc.kind == CodeKind::Bomb)
                 problem("the colour bomb at " + At(col, row) + " has beams whose timing a puzzle check cannot follow");
             if (fc.kind == CodeKind::Bottom) {
                 for (int r = row + 1; r < kRows && IsCellOf(level, col, r); ++r)
                     if (level.figures[CellIndex(col, r)] == 143)
-                        problem(
-                            "the bottom item at " + At(col, row) + " cannot fall past the fixed item at " + At(col, r));
+                        problem("the bottom item at " + At(col, row) + " cannot fall past the fixed item at " +
+                                At(col, r));
             }
             // A spawn position sits above this cell.
             bool above = row > 0 && IsCellOf(level, col, row - 1);
@@ -120,10 +117,10 @@ void CheckRules(const LevelRecord& level, const CheckOptions& options, std::vect
                 if (noRefill) {
                     for (int r = row; r < kRows && IsCellOf(level, col, r); ++r)
                         if (level.figures[CellIndex(col, r)] == 0) {
-                            problem("column " + std::to_string(col)
-                                + " of a board without refill must start full "
-                                  "below its top (the empty cell "
-                                + At(col, r) + ")");
+                            problem("column " + std::to_string(col) +
+                                    " of a board without refill must start full "
+                                    "below its top (the empty cell " +
+                                    At(col, r) + ")");
                             break;
                         }
                 }
@@ -139,8 +136,8 @@ void CheckRules(const LevelRecord& level, const CheckOptions& options, std::vect
         for (int row = 0; row < kRows; ++row) {
             int i = CellIndex(col, row);
             if (area[i] >= 0 && sizes[area[i]] < 3)
-                problem("the cell " + At(col, row) + " lies in a pocket of " + std::to_string(sizes[area[i]])
-                    + " cells where no group of three can form");
+                problem("the cell " + At(col, row) + " lies in a pocket of " + std::to_string(sizes[area[i]]) +
+                        " cells where no group of three can form");
             if (level.figures[i] == 143) {
                 bool touches = false;
                 const int dc[] = {-1, 1, 0, 0}, dr[] = {0, 0, -1, 1};
@@ -331,8 +328,8 @@ double Score(const Board& before, const Board& after, const std::vector<std::pai
     int stir = 0;
     for (int col = 0; col < kCols; ++col)
         for (int row = 0; row < kRows; ++row)
-            if (wanted[CellIndex(col, row)]
-                && (changed(col, row) || changed(col - 1, row) || changed(col + 1, row) || changed(col, row + 1)))
+            if (wanted[CellIndex(col, row)] &&
+                (changed(col, row) || changed(col - 1, row) || changed(col + 1, row) || changed(col, row + 1)))
                 ++stir;
     // Best of all: after the figures fall, a wanted cell stands in a group.
     auto fallen = AfterFalls(after, {});
@@ -341,8 +338,8 @@ double Score(const Board& before, const Board& after, const std::vector<std::pai
         for (int row = 0; row < kRows; ++row)
             if (wanted[CellIndex(col, row)] && GroupSizeIn(fallen, col, row) >= 3)
                 ++ready;
-    return 100.0 * (after.Progress() - before.Progress()) + 20.0 * (depth(before) - depth(after)) + 6.0 * stir
-        + 30.0 * ready + double(group.size());
+    return 100.0 * (after.Progress() - before.Progress()) + 20.0 * (depth(before) - depth(after)) + 6.0 * stir +
+           30.0 * ready + double(group.size());
 }
 
 void PlayWithRefill(const LevelRecord& level, const CheckOptions& options, PlayStats& stats)
@@ -424,14 +421,14 @@ CheckReport CheckLevel(const LevelRecord& level, const CheckOptions& options)
             report.problems.push_back(budget < 0 ? "no way to clear the board was found within the search limit"
                                                  : "the board cannot be cleared");
         else if (clicks * (options.think + 1.5) * 1.5 > ClockSeconds(level))
-            report.problems.push_back(
-                "clearing takes " + std::to_string(clicks) + " clicks, too many for the clock in hard mode");
+            report.problems.push_back("clearing takes " + std::to_string(clicks) +
+                                      " clicks, too many for the clock in hard mode");
     } else {
         PlayWithRefill(level, options, report.play);
         int needed = (options.plays * 3 + 3) / 4;
         if (report.play.wins < needed)
-            report.problems.push_back("the test player won only " + std::to_string(report.play.wins) + " of "
-                + std::to_string(options.plays) + " games in hard mode's time");
+            report.problems.push_back("the test player won only " + std::to_string(report.play.wins) + " of " +
+                                      std::to_string(options.plays) + " games in hard mode's time");
     }
     return report;
 }

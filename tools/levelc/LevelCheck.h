@@ -11,21 +11,21 @@
 namespace levelc {
 
 struct CheckOptions {
-    int world = 0; // 1..5, 0 when unknown
-    int number = 0; // level number in the world, from 1; 0 when unknown
+    int world = 0;      // 1..5, 0 when unknown
+    int number = 0;     // level number in the world, from 1; 0 when unknown
     int wallStyles = 5; // entries of walls_list
-    bool play = true; // also play the level (solver or test player)
-    int plays = 12; // games of the test player
+    bool play = true;   // also play the level (solver or test player)
+    int plays = 12;     // games of the test player
     double think = 1.5; // seconds the test player looks before each click
 };
 
 struct PlayStats {
-    bool solved = false; // without refill: a winning sequence was found
-    int clicks = 0; // without refill: its length
-    bool greedyWins = false; // without refill: always taking the largest group wins
-    int randomWins = 0; // without refill: games won by clicking groups at random (of `plays`)
+    bool solved = false;       // without refill: a winning sequence was found
+    int clicks = 0;            // without refill: its length
+    bool greedyWins = false;   // without refill: always taking the largest group wins
+    int randomWins = 0;        // without refill: games won by clicking groups at random (of `plays`)
     std::vector<double> clock; // with refill: clock seconds each game used (hard mode)
-    int wins = 0; // with refill: games won within the hard-mode clock
+    int wins = 0;              // with refill: games won within the hard-mode clock
 };
 
 struct CheckReport {

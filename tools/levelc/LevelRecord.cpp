@@ -40,8 +40,8 @@ std::vector<uint8_t> Encode(const LevelRecord& level)
 bool Decode(const std::vector<uint8_t>& bytes, LevelRecord& level, std::string& error)
 {
     if (bytes.size() != kRecordSize) {
-        error
-            = "a level record has " + std::to_string(kRecordSize) + " bytes, this one " + std::to_string(bytes.size());
+        error =
+            "a level record has " + std::to_string(kRecordSize) + " bytes, this one " + std::to_string(bytes.size());
         return false;
     }
     level.time = GetI32(bytes, 0);

@@ -19,10 +19,7 @@ constexpr int kRows = 14;
 constexpr int kCells = kCols * kRows;
 constexpr size_t kRecordSize = 811;
 
-inline int CellIndex(int col, int row)
-{
-    return col * kRows + row;
-}
+inline int CellIndex(int col, int row) { return col * kRows + row; }
 
 struct LevelRecord {
     int32_t time = 0;

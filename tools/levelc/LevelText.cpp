@@ -74,13 +74,8 @@ bool ParseToken(std::string token, uint8_t& code, uint8_t& overlay)
         int base, lo, hi;
     };
     static const Prefix kPrefixes[] = {
-        {'X', 14, 1, 11},
-        {'L', 25, 1, 11},
-        {'B', 36, 1, 11},
-        {'T', 47, 1, 11},
-        {'W', 100, 0, 30},
-        {'G', 130, 1, 11},
-        {'#', 0, 0, 255},
+        {'X', 14, 1, 11},  {'L', 25, 1, 11},  {'B', 36, 1, 11}, {'T', 47, 1, 11},
+        {'W', 100, 0, 30}, {'G', 130, 1, 11}, {'#', 0, 0, 255},
     };
     for (const Prefix& p : kPrefixes) {
         if (token[0] == p.letter) {
@@ -139,8 +134,8 @@ bool ParseLevelText(const std::string& text, LevelRecord& level, std::string& er
             ++number;
             size_t hash = raw.find('#');
             // '#' starts a comment unless it is a raw code token (#n).
-            while (hash != std::string::npos && hash + 1 < raw.size()
-                && std::isdigit(static_cast<unsigned char>(raw[hash + 1])))
+            while (hash != std::string::npos && hash + 1 < raw.size() &&
+                   std::isdigit(static_cast<unsigned char>(raw[hash + 1])))
                 hash = raw.find('#', hash + 1);
             std::string t = Trim(hash == std::string::npos ? raw : raw.substr(0, hash));
             if (!t.empty())

@@ -19,9 +19,8 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr,
-        "usage: levelc compile LEVEL.txt OUT.lev | check LEVEL.lev | decode LEVEL.lev\n"
-        "       [--world W] [--number N] [--walls N] [--no-play] [-v]\n");
+    std::fprintf(stderr, "usage: levelc compile LEVEL.txt OUT.lev | check LEVEL.lev | decode LEVEL.lev\n"
+                         "       [--world W] [--number N] [--walls N] [--no-play] [-v]\n");
     return 2;
 }
 
@@ -66,15 +65,15 @@ bool Report(const std::string& path, const CheckReport& report, const CheckOptio
         std::printf("%s: goal %d", path.c_str(), report.goal);
         if (report.play.solved)
             std::printf(", solved in %d clicks (largest group first %s, random clicks won %d of %d)",
-                report.play.clicks, report.play.greedyWins ? "wins" : "fails", report.play.randomWins,
-                options.plays * 4);
+                        report.play.clicks, report.play.greedyWins ? "wins" : "fails", report.play.randomWins,
+                        options.plays * 4);
         if (!report.play.clock.empty()) {
             auto clock = report.play.clock;
             std::sort(clock.begin(), clock.end());
             std::printf(", test player won %d of %zu in hard mode, clock used %.0f / %.0f / %.0f / %.0f s "
                         "(least, median, three in four, most)",
-                report.play.wins, clock.size(), clock.front(), clock[clock.size() / 2], clock[(clock.size() * 3) / 4],
-                clock.back());
+                        report.play.wins, clock.size(), clock.front(), clock[clock.size() / 2],
+                        clock[(clock.size() * 3) / 4], clock.back());
         }
         std::printf("\n");
     }

@@ -12,4 +12,4 @@ constexpr int kBoardCell = 36, kBoardCols = 19, kBoardRows = 14;
 // the game's board draws them.
 void DrawBoardMockup(Image& sheet, const MediaReader& media, double x, double y);
 
-}  // namespace art
+} // namespace art

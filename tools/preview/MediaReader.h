@@ -53,4 +53,4 @@ private:
 // Copies a frame of a picture onto the target with its top-left at (x, y).
 void DrawFrame(Image& target, const Image& picture, const FrameRect& frame, double x, double y, double alpha = 1.0);
 
-}  // namespace art
+} // namespace art

@@ -14,11 +14,14 @@ namespace {
 
 constexpr int kWidth = 1240, kHeight = 1200;
 
-void Label(Image& sheet, const BitmapFont& font, double x, double y, const std::string& text, Rgba colour = Hex(0xf4e6c8)) {
+void Label(Image& sheet, const BitmapFont& font, double x, double y, const std::string& text,
+           Rgba colour = Hex(0xf4e6c8))
+{
     font.Draw(sheet, x, y, text, colour);
 }
 
-void Background(Image& sheet) {
+void Background(Image& sheet)
+{
     cairo_t* cr = sheet.Cr();
     cairo_rectangle(cr, 0, 0, kWidth, kHeight);
     SetLinear(cr, 0, 0, 0, kHeight, {{0.0, Hex(0x1a1430)}, {1.0, Hex(0x0c0a18)}});
@@ -26,10 +29,16 @@ void Background(Image& sheet) {
 }
 
 // The figures picture, scaled up a little, with a label per row.
-double FiguresPanel(Image& sheet, const MediaReader& media, const BitmapFont& small, double x, double y) {
+double FiguresPanel(Image& sheet, const MediaReader& media, const BitmapFont& small, double x, double y)
+{
     Image figures = media.Picture("figures.png");
-    const char* rows[] = {"figures and their highlighted forms", "light figures", "bonus: blast 3 x 3", "bonus: line blast",
-                          "bonus: time", "bonus: colour bomb", "bottom item, chains, fixed item, ice"};
+    const char* rows[] = {"figures and their highlighted forms",
+                          "light figures",
+                          "bonus: blast 3 x 3",
+                          "bonus: line blast",
+                          "bonus: time",
+                          "bonus: colour bomb",
+                          "bottom item, chains, fixed item, ice"};
     for (int r = 0; r < 7; ++r) {
         Label(sheet, small, x, y, rows[r]);
         y += small.LineHeight();
@@ -39,7 +48,8 @@ double FiguresPanel(Image& sheet, const MediaReader& media, const BitmapFont& sm
     return y;
 }
 
-double WallsPanel(Image& sheet, const MediaReader& media, const BitmapFont& small, double x, double y) {
+double WallsPanel(Image& sheet, const MediaReader& media, const BitmapFont& small, double x, double y)
+{
     Label(sheet, small, x, y, "walls: the five looks (frames 0..9, 10..11)");
     y += small.LineHeight() + 2;
     for (const std::string& look : media.ReadStrings("walls_list.lua", "walls_list")) {
@@ -51,7 +61,8 @@ double WallsPanel(Image& sheet, const MediaReader& media, const BitmapFont& smal
     return y;
 }
 
-double FontsPanel(Image& sheet, const MediaReader& media, const BitmapFont& small, double x, double y) {
+double FontsPanel(Image& sheet, const MediaReader& media, const BitmapFont& small, double x, double y)
+{
     struct Sample {
         const char* file;
         const char* text;
@@ -67,7 +78,7 @@ double FontsPanel(Image& sheet, const MediaReader& media, const BitmapFont& smal
     for (const Sample& s : samples) {
         BitmapFont font(media, s.file);
         Label(sheet, small, x, y + (font.LineHeight() - small.LineHeight()) / 2, s.file, Hex(0xb8a8d8));
-        if (s.colour.r < 0.5) {  // dark text is shown on paper
+        if (s.colour.r < 0.5) { // dark text is shown on paper
             cairo_t* cr = sheet.Cr();
             RoundedRect(cr, x + 142, y - 2, font.Width(s.text) + 16, font.LineHeight() + 4, 4);
             cairo_set_source_rgb(cr, 0.93, 0.86, 0.7);
@@ -79,7 +90,8 @@ double FontsPanel(Image& sheet, const MediaReader& media, const BitmapFont& smal
     return y;
 }
 
-void ExtrasPanel(Image& sheet, const MediaReader& media, const BitmapFont& small, double x, double y) {
+void ExtrasPanel(Image& sheet, const MediaReader& media, const BitmapFont& small, double x, double y)
+{
     Label(sheet, small, x, y, "loading_bk.jpg (half size), cursor, line01.png and the particle pictures");
     y += small.LineHeight() + 4;
     Image loading = media.Picture("loading_bk.jpg");
@@ -105,7 +117,8 @@ void ExtrasPanel(Image& sheet, const MediaReader& media, const BitmapFont& small
     double ex = x + 420, ey = y;
     MediaReader::Sprite cursor = media.ReadSprite("cursor.lua", "cursor");
     Image cursorPicture = media.Picture(cursor.image);
-    for (size_t i = 0; i < cursor.frames.size(); ++i) DrawFrame(sheet, cursorPicture, cursor.frames[i], ex + i * 36, ey);
+    for (size_t i = 0; i < cursor.frames.size(); ++i)
+        DrawFrame(sheet, cursorPicture, cursor.frames[i], ex + i * 36, ey);
     ey += 44;
     const char* particles[] = {"particle_dot.png",   "particle_glow.png",  "particle_spark.png", "particle_star4.png",
                                "particle_star8.png", "particle_ring.png",  "particle_flare.png", "particle_ray.png",
@@ -134,9 +147,10 @@ void ExtrasPanel(Image& sheet, const MediaReader& media, const BitmapFont& small
     }
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <data folder> <output png>\n", argv[0]);
         return 2;

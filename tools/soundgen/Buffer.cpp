@@ -5,10 +5,7 @@
 
 namespace soundgen {
 
-Buffer::Buffer(int channels, size_t frames)
-    : mChannels(channels == 2 ? 2 : 1, std::vector<float>(frames, 0.0f))
-{
-}
+Buffer::Buffer(int channels, size_t frames) : mChannels(channels == 2 ? 2 : 1, std::vector<float>(frames, 0.0f)) {}
 
 void Buffer::Resize(size_t frames)
 {

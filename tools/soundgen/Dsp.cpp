@@ -111,8 +111,8 @@ void Biquad::Set(FilterType type, double fc, double q, double gainDb)
     mA2 = a2 / a0;
 }
 
-void FilterSignal(
-    std::vector<float>& signal, FilterType type, const Curve& fc, double q, double gainDb, double startTime)
+void FilterSignal(std::vector<float>& signal, FilterType type, const Curve& fc, double q, double gainDb,
+                  double startTime)
 {
     Biquad filter;
     filter.Set(type, fc.At(startTime), q, gainDb);

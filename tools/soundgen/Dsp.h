@@ -12,8 +12,7 @@ class Curve {
 public:
     Curve(double value = 0.0) { mPoints.push_back({0.0, value}); }
     Curve(std::vector<std::pair<double, double>> points, bool geometric)
-        : mPoints(std::move(points))
-        , mGeometric(geometric)
+        : mPoints(std::move(points)), mGeometric(geometric)
     {
         if (mPoints.empty())
             mPoints.push_back({0.0, 0.0});
@@ -57,12 +56,9 @@ private:
 };
 
 // Runs a filter whose cut-off follows a curve (re-tuned every 16 samples).
-void FilterSignal(
-    std::vector<float>& signal, FilterType type, const Curve& fc, double q, double gainDb, double startTime);
+void FilterSignal(std::vector<float>& signal, FilterType type, const Curve& fc, double q, double gainDb,
+                  double startTime);
 
-inline double NoteToFrequency(double midi)
-{
-    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
-}
+inline double NoteToFrequency(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
 } // namespace soundgen

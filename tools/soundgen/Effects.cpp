@@ -17,10 +17,7 @@ namespace {
 
 class Comb {
 public:
-    explicit Comb(size_t size)
-        : mBuf(size, 0.0f)
-    {
-    }
+    explicit Comb(size_t size) : mBuf(size, 0.0f) {}
     float Process(float in, float feedback, float damp)
     {
         float out = mBuf[mIdx];
@@ -39,10 +36,7 @@ private:
 
 class Allpass {
 public:
-    explicit Allpass(size_t size)
-        : mBuf(size, 0.0f)
-    {
-    }
+    explicit Allpass(size_t size) : mBuf(size, 0.0f) {}
     float Process(float in)
     {
         float held = mBuf[mIdx];

@@ -8,9 +8,9 @@ namespace soundgen {
 void FilterBuffer(Buffer& b, FilterType type, const Curve& cutoff, double q, double gainDb);
 
 struct ReverbParams {
-    double room = 0.6; // 0 small .. 1 hall
-    double damp = 0.4; // 0 bright .. 1 dark
-    double mix = 0.25; // wet level
+    double room = 0.6;  // 0 small .. 1 hall
+    double damp = 0.4;  // 0 bright .. 1 dark
+    double mix = 0.25;  // wet level
     double width = 1.0; // stereo width of the wet signal
     double predelay = 0.01;
     double tail = 1.5; // seconds added so the reverb can ring out

@@ -56,7 +56,8 @@ struct ScriptError : std::runtime_error {
     throw ScriptError(text);
 }
 
-template <int (*F)(lua_State*)> int Guarded(lua_State* L)
+template <int (*F)(lua_State*)>
+int Guarded(lua_State* L)
 {
     char message[320];
     try {
@@ -74,15 +75,9 @@ double CheckNumber(lua_State* L, int idx)
     return lua_tonumber(L, idx);
 }
 
-double OptNumber(lua_State* L, int idx, double def)
-{
-    return lua_isnoneornil(L, idx) ? def : CheckNumber(L, idx);
-}
+double OptNumber(lua_State* L, int idx, double def) { return lua_isnoneornil(L, idx) ? def : CheckNumber(L, idx); }
 
-lua_Integer CheckInteger(lua_State* L, int idx)
-{
-    return static_cast<lua_Integer>(CheckNumber(L, idx));
-}
+lua_Integer CheckInteger(lua_State* L, int idx) { return static_cast<lua_Integer>(CheckNumber(L, idx)); }
 
 void CheckTable(lua_State* L, int idx)
 {
@@ -543,7 +538,8 @@ Curve CutoffArg(lua_State* L, int idx)
     return c;
 }
 
-template <FilterType kType> int BufFilter(lua_State* L)
+template <FilterType kType>
+int BufFilter(lua_State* L)
 {
     Buffer& b = CheckBuffer(L, 1);
     Curve fc = CutoffArg(L, 2);
@@ -719,19 +715,41 @@ int Use(lua_State* L)
     return 1;
 }
 
-const luaL_Reg kBufferMethods[] = {{"tone", Guarded<BufTone>}, {"fm", Guarded<BufFm>}, {"bell", Guarded<BufBell>},
-    {"pluck", Guarded<BufPluck>}, {"noise", Guarded<BufNoise>}, {"mix", Guarded<BufMix>}, {"gain", Guarded<BufGain>},
-    {"normalize", Guarded<BufNormalize>}, {"peak", Guarded<BufPeak>}, {"rms", Guarded<BufRms>},
-    {"loudness", Guarded<BufLoudness>}, {"limit", Guarded<BufLimit>},
-    {"fade", Guarded<BufFade>}, {"reverse", Guarded<BufReverse>},
-    {"stereo", Guarded<BufStereo>}, {"length", Guarded<BufLength>}, {"pad", Guarded<BufPad>},
-    {"trim", Guarded<BufTrim>}, {"cut", Guarded<BufCut>}, {"copy", Guarded<BufCopy>}, {"wrap", Guarded<BufWrap>},
-    {"loopfade", Guarded<BufLoopFade>}, {"lowpass", Guarded<BufFilter<FilterType::Lowpass>>},
-    {"highpass", Guarded<BufFilter<FilterType::Highpass>>}, {"bandpass", Guarded<BufFilter<FilterType::Bandpass>>},
-    {"peakeq", Guarded<BufFilter<FilterType::Peak>>}, {"lowshelf", Guarded<BufFilter<FilterType::LowShelf>>},
-    {"highshelf", Guarded<BufFilter<FilterType::HighShelf>>}, {"reverb", Guarded<BufReverb>},
-    {"delay", Guarded<BufDelay>}, {"drive", Guarded<BufDrive>}, {"tremolo", Guarded<BufTremolo>},
-    {"chorus", Guarded<BufChorus>}, {"envelope", Guarded<BufEnvelope>}, {nullptr, nullptr}};
+const luaL_Reg kBufferMethods[] = {{"tone", Guarded<BufTone>},
+                                   {"fm", Guarded<BufFm>},
+                                   {"bell", Guarded<BufBell>},
+                                   {"pluck", Guarded<BufPluck>},
+                                   {"noise", Guarded<BufNoise>},
+                                   {"mix", Guarded<BufMix>},
+                                   {"gain", Guarded<BufGain>},
+                                   {"normalize", Guarded<BufNormalize>},
+                                   {"peak", Guarded<BufPeak>},
+                                   {"rms", Guarded<BufRms>},
+                                   {"loudness", Guarded<BufLoudness>},
+                                   {"limit", Guarded<BufLimit>},
+                                   {"fade", Guarded<BufFade>},
+                                   {"reverse", Guarded<BufReverse>},
+                                   {"stereo", Guarded<BufStereo>},
+                                   {"length", Guarded<BufLength>},
+                                   {"pad", Guarded<BufPad>},
+                                   {"trim", Guarded<BufTrim>},
+                                   {"cut", Guarded<BufCut>},
+                                   {"copy", Guarded<BufCopy>},
+                                   {"wrap", Guarded<BufWrap>},
+                                   {"loopfade", Guarded<BufLoopFade>},
+                                   {"lowpass", Guarded<BufFilter<FilterType::Lowpass>>},
+                                   {"highpass", Guarded<BufFilter<FilterType::Highpass>>},
+                                   {"bandpass", Guarded<BufFilter<FilterType::Bandpass>>},
+                                   {"peakeq", Guarded<BufFilter<FilterType::Peak>>},
+                                   {"lowshelf", Guarded<BufFilter<FilterType::LowShelf>>},
+                                   {"highshelf", Guarded<BufFilter<FilterType::HighShelf>>},
+                                   {"reverb", Guarded<BufReverb>},
+                                   {"delay", Guarded<BufDelay>},
+                                   {"drive", Guarded<BufDrive>},
+                                   {"tremolo", Guarded<BufTremolo>},
+                                   {"chorus", Guarded<BufChorus>},
+                                   {"envelope", Guarded<BufEnvelope>},
+                                   {nullptr, nullptr}};
 
 int Traceback(lua_State* L)
 {
@@ -750,11 +768,7 @@ int Traceback(lua_State* L)
 
 } // namespace
 
-Recipe::Recipe(std::string name, std::string libDir)
-    : mName(std::move(name))
-    , mLibDir(std::move(libDir))
-{
-}
+Recipe::Recipe(std::string name, std::string libDir) : mName(std::move(name)), mLibDir(std::move(libDir)) {}
 
 bool Recipe::Run(const std::string& path, RecipeResult& result, std::string& error)
 {

@@ -11,7 +11,7 @@ namespace soundgen {
 
 struct RecipeResult {
     Buffer buffer;
-    bool loop = false; // a loop keeps its exact length (no trimming)
+    bool loop = false;    // a loop keeps its exact length (no trimming)
     float quality = 0.4f; // Vorbis VBR quality
 };
 

@@ -46,10 +46,7 @@ double WaveSample(Wave wave, double phase, double dt, double pulseWidth, double&
     return 0.0;
 }
 
-size_t FramesFor(double seconds)
-{
-    return SecondsToFrames(seconds) + 1;
-}
+size_t FramesFor(double seconds) { return SecondsToFrames(seconds) + 1; }
 
 } // namespace
 
@@ -120,8 +117,8 @@ std::vector<float> RenderBell(const BellParams& p, Rng& rng)
     std::vector<Partial> partials = p.partials;
     if (partials.empty()) {
         // A bright chime: slightly stretched harmonics and a few bell-like ones.
-        partials = {{1.0, 1.0, 1.0}, {2.0, 0.45, 0.6}, {2.76, 0.35, 0.45}, {4.07, 0.2, 0.3}, {5.43, 0.12, 0.2},
-            {6.8, 0.08, 0.15}, {8.9, 0.04, 0.1}};
+        partials = {{1.0, 1.0, 1.0},   {2.0, 0.45, 0.6},  {2.76, 0.35, 0.45}, {4.07, 0.2, 0.3},
+                    {5.43, 0.12, 0.2}, {6.8, 0.08, 0.15}, {8.9, 0.04, 0.1}};
     }
     double longest = 0.0;
     for (const auto& part : partials)

@@ -31,8 +31,8 @@ std::vector<float> RenderTone(const ToneParams& p, Rng& rng);
 struct FmParams {
     double dur = 0.5;
     Curve freq{440.0};
-    double ratio = 2.0; // modulator frequency / carrier frequency
-    double index = 2.0; // modulation index at the attack
+    double ratio = 2.0;    // modulator frequency / carrier frequency
+    double index = 2.0;    // modulation index at the attack
     double indexEnd = 0.2; // fraction of the index left after the index decay
     double indexDecay = 0.3;
     Adsr env;
@@ -54,8 +54,8 @@ std::vector<float> RenderBell(const BellParams& p, Rng& rng);
 // A plucked string (Karplus-Strong).
 struct PluckParams {
     double freq = 220.0;
-    double dur = 1.0; // the note is damped after this time
-    double decay = 1.5; // seconds to -60 dB while it rings
+    double dur = 1.0;    // the note is damped after this time
+    double decay = 1.5;  // seconds to -60 dB while it rings
     double bright = 0.7; // 0 dull .. 1 bright attack
 };
 std::vector<float> RenderPluck(const PluckParams& p, Rng& rng);

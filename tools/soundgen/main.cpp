@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     }
     if (verbose)
         std::printf("%s: %.2f s, %d ch, peak %.1f dB, loudness %.1f LUFS (loudest 400 ms), %.1f LUFS (whole)%s\n",
-            name.c_str(), sound.Seconds(), sound.Channels(), 20.0 * std::log10(std::max(peak, 1e-6f)),
-            MomentaryLoudness(sound), MeanLoudness(sound), result.loop ? ", loop" : "");
+                    name.c_str(), sound.Seconds(), sound.Channels(), 20.0 * std::log10(std::max(peak, 1e-6f)),
+                    MomentaryLoudness(sound), MeanLoudness(sound), result.loop ? ", loop" : "");
     return 0;
 }

@@ -8,7 +8,12 @@ namespace platform {
 class FakeClock : public Clock {
 public:
     explicit FakeClock(int64_t frequency = 1000) : mFrequency(frequency) {}
-    int64_t Counter() override { int64_t now = mNow; mNow += mStepPerRead; return now; }
+    int64_t Counter() override
+    {
+        int64_t now = mNow;
+        mNow += mStepPerRead;
+        return now;
+    }
     int64_t Frequency() override { return mFrequency; }
     void Sleep(int milliseconds) override { mSlept += milliseconds; }
     std::time_t Now() override { return mWallTime; }

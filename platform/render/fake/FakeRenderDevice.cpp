@@ -34,9 +34,12 @@ const char* ToString(bool value) { return value ? "true" : "false"; }
 const char* ToString(CullMode mode)
 {
     switch (mode) {
-    case CullMode::None: return "None";
-    case CullMode::Clockwise: return "Clockwise";
-    case CullMode::CounterClockwise: return "CounterClockwise";
+    case CullMode::None:
+        return "None";
+    case CullMode::Clockwise:
+        return "Clockwise";
+    case CullMode::CounterClockwise:
+        return "CounterClockwise";
     }
     return "?";
 }
@@ -152,10 +155,7 @@ void FakeRenderDevice::SetAlphaTestEnable(bool enable)
 }
 void FakeRenderDevice::SetAlphaRef(uint32_t reference) { Record("SetAlphaRef " + std::to_string(reference)); }
 void FakeRenderDevice::SetAlphaFunc(CompareFunc func) { Record(std::string("SetAlphaFunc ") + ToString(func)); }
-void FakeRenderDevice::SetZWriteEnable(bool enable)
-{
-    Record(std::string("SetZWriteEnable ") + ToString(enable));
-}
+void FakeRenderDevice::SetZWriteEnable(bool enable) { Record(std::string("SetZWriteEnable ") + ToString(enable)); }
 
 void FakeRenderDevice::SetSrcBlend(BlendFactor factor)
 {
@@ -169,8 +169,7 @@ void FakeRenderDevice::SetDestBlend(BlendFactor factor)
     mDestBlend = factor;
 }
 
-void FakeRenderDevice::SetTextureCombine(unsigned stage, const TextureCombine& colour,
-                                              const TextureCombine& alpha)
+void FakeRenderDevice::SetTextureCombine(unsigned stage, const TextureCombine& colour, const TextureCombine& alpha)
 {
     Record("SetTextureCombine " + std::to_string(stage) + " " + ToString(colour) + " " + ToString(alpha));
 }
@@ -224,8 +223,8 @@ void FakeRenderDevice::SetIndices(DeviceBuffer* indices)
     mIndices = indices;
 }
 
-void FakeRenderDevice::DrawIndexedPrimitive(PrimitiveType type, unsigned minIndex, unsigned vertexCount,
-                                                 unsigned, unsigned primitiveCount)
+void FakeRenderDevice::DrawIndexedPrimitive(PrimitiveType type, unsigned minIndex, unsigned vertexCount, unsigned,
+                                            unsigned primitiveCount)
 {
     Record("DrawIndexedPrimitive " + std::to_string(primitiveCount));
     RecordDraw(type, primitiveCount, minIndex, mIndices ? vertexCount : 0);
@@ -286,7 +285,7 @@ bool FakeRenderDriver::GetDisplayMode(Size& out)
 }
 
 std::unique_ptr<RenderDevice> FakeRenderDriver::CreateDevice(WindowSystem&, const PresentParameters& parameters,
-                                                                  VertexProcessing processing)
+                                                             VertexProcessing processing)
 {
     mAttempts.push_back(processing);
     if (mFailedAttempts < 0 || static_cast<int>(mAttempts.size()) <= mFailedAttempts)
