@@ -42,4 +42,13 @@ bool MakeFolder(const std::string& path)
     return mkdir(path.c_str(), 0700) == 0;
 }
 
+bool MakeFolderPath(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        if (slash > 0 && path[slash - 1] != '/' && !MakeFolder(path.substr(0, slash)))
+            return false;
+    }
+    return MakeFolder(path);
+}
+
 } // namespace platform

@@ -10,5 +10,7 @@ bool GetUserDataFolder(std::string& out);
 // Makes a folder when it is missing; its parents must exist.
 bool MakeFolder(const std::string& path);
 bool FolderExists(const std::string& path);
+// Makes a folder and every missing folder above it.
+bool MakeFolderPath(const std::string& path);
 
 } // namespace platform

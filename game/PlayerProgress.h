@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+// A player's progress: the globals gLevel, gWorld, gSavedLevelScore,
+// gSavedTotalScore, gMisclickWarningShown, gHardMode and gMedalTotal, kept
+// in "User<n>.dat" as a 19-byte record in that order, n being
+// gPlayerFileIndex. Flags are stored as 0 or 1.
+
+// The progress of a new game: world 1, level index 0, nothing scored, no
+// medals, no warning shown, normal mode.
+void ResetProgress();
+
+// The record of the progress in the globals.
+std::string EncodeProgress();
+// Puts a record's progress into the globals. Fields missing from a short
+// record take their reset values. False, with the progress reset, when the
+// record does not hold the level whole, or holds a world outside 1..5 or a
+// level index outside 0..the world's level count.
+bool DecodeProgress(const std::string& record);
+
+// Writes the selected player's progress file. False: no player selected
+// (gPlayerFileIndex below 0), no save folder, or a failed write (logged;
+// the old file is kept).
+bool SaveProgress();
+// Reads the selected player's progress file into the globals. False with
+// the globals untouched when no player is selected or there is no file;
+// false with the progress reset when the file is empty or damaged.
+bool LoadProgress();
+
+// "User<n>.dat".
+std::string ProgressFileName(int fileNumber);

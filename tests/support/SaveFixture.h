@@ -1,0 +1,81 @@
+#pragma once
+#include "engine/Log/LogManager.h"
+#include "game/GameGlobals.h"
+#include "game/SaveFiles.h"
+#include "support/RenderHarness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+// The save files' surroundings: a fresh save folder in the test's user data
+// folder, the game's globals at their start values and a log ("log.log").
+class SaveFixture : public testing::Test {
+protected:
+    LogManager log{kLogFile};
+    std::string folder = SaveFolderPath();
+
+    void SetUp() override
+    {
+        ResetGameGlobals();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        SetSaveWriteFunction(nullptr);
+        ResetGameGlobals();
+    }
+
+    std::string Path(const std::string& name) const { return folder + "/" + name; }
+
+    std::string ReadRaw(const std::string& name) const
+    {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    void WriteRaw(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+
+    // Bytes written as hexadecimal pairs: "0D 0A 1A".
+    static std::string Hex(const std::string& text)
+    {
+        std::string bytes;
+        std::istringstream in(text);
+        std::string pair;
+        while (in >> pair)
+            bytes.push_back(static_cast<char>(std::stoi(pair, nullptr, 16)));
+        return bytes;
+    }
+
+    // A log line that contains the text was written.
+    static bool Logged(const std::string& text)
+    {
+        for (const std::string& line : ReadLogLines())
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// The user data folder points elsewhere for the life of the object.
+class ScopedDataHome {
+public:
+    explicit ScopedDataHome(const std::string& value) : mOld(std::getenv("XDG_DATA_HOME"))
+    {
+        setenv("XDG_DATA_HOME", value.c_str(), 1);
+    }
+    ~ScopedDataHome() { setenv("XDG_DATA_HOME", mOld.c_str(), 1); }
+    ScopedDataHome(const ScopedDataHome&) = delete;
+    ScopedDataHome& operator=(const ScopedDataHome&) = delete;
+
+private:
+    std::string mOld;
+};
