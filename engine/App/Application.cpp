@@ -200,6 +200,14 @@ void Application::UpdateFps(float total)
     }
 }
 
+void Application::RefreshCursor()
+{
+    // The cursor depends on the activation: an activated or deactivated
+    // window shows its change at once, without a mouse move.
+    if (mWindow && mWindow->HasMainWindow())
+        mWindow->RefreshCursor();
+}
+
 void Application::SetCursorForMessage(bool overClient)
 {
     CursorManager* cursor = mCursorManager;
@@ -221,9 +229,11 @@ void Application::WndProc(const platform::Message& message)
         break;
     case MessageType::Activate:
         mActive = message.param != 0;
+        RefreshCursor();
         break;
     case MessageType::KillFocus:
         mActive = false;
+        RefreshCursor();
         break;
     case MessageType::Paint:
         if (mRendered && mActive && mWindowed)

@@ -61,6 +61,7 @@ private:
     void ApplyWindowStyle();
     void UpdateFps(float total);
     void SetCursorForMessage(bool overClient);
+    void RefreshCursor();
     static void StaticWndProc(const platform::Message& message);
 
     std::string mTitle = "Window";

@@ -302,6 +302,29 @@ TEST(ApplicationCursor, SwitchingTheCursorTakesEffectWithoutAMouseMove)
     EXPECT_FALSE(platform.window.mCursorVisible);
 }
 
+// The pointer rests over the client area while the window loses and regains
+// the focus: the arrow comes and goes without a mouse move.
+TEST(ApplicationCursor, DeactivatingShowsTheArrowAtOnce)
+{
+    ScriptedPlatform platform;
+    RecordingApp app;
+    platform.window.SetCursor(400, 300);
+    std::vector<bool> arrows;
+    app.onInit = [&] { CursorManager::GetSingleton()->SetUseSystemCursor(false); };
+    app.onUpdate = [&](int frame) {
+        arrows.push_back(platform.window.mCursorVisible);
+        if (frame == 1)
+            platform.window.Push(MessageType::KillFocus);
+        if (frame == 2)
+            platform.window.Push(MessageType::Activate, 1);
+        if (frame == 3)
+            app.DestroyWindow();
+        return true;
+    };
+    app.Run("Orvanthe", 800, 600, true, 0);
+    EXPECT_EQ(arrows, (std::vector<bool>{false, true, false}));
+}
+
 TEST(ApplicationFps, SamplesCountEveryFrameSinceTheLastSample)
 {
     ScriptedPlatform platform;

@@ -47,7 +47,12 @@ TEST(ScreenDispatch, EndlessSwitchingStopsAtTheLimit)
 class ObservedGame : public GameApplication {
 public:
     // The game starts from its data folder with the project's "config.cfg".
-    ObservedGame() { WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg")); }
+    ObservedGame()
+    {
+        WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg"));
+        // The cursor is the one script that start-up requires.
+        WriteTestFile("media/cursor.lua", "cursor = { Image = 'cursor.png' }");
+    }
 
     std::vector<int> drawnModes;
     std::vector<float> progress;

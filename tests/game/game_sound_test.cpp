@@ -17,7 +17,12 @@ namespace {
 // cursor managers and the tips flag held then.
 class StartUpCheckGame : public GameApplication {
 public:
-    StartUpCheckGame() { WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg")); }
+    StartUpCheckGame()
+    {
+        WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg"));
+        // The cursor is the one script that start-up requires.
+        WriteTestFile("media/cursor.lua", "cursor = { Image = 'cursor.png' }");
+    }
 
     float musicVolume = -1.0f;
     float soundVolume = -1.0f;

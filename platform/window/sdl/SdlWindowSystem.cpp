@@ -203,7 +203,8 @@ bool SdlWindowSystem::Translate(const void* sdlEvent, Message& out)
             return false;
         }
     case SDL_MOUSEMOTION:
-        out = {MessageType::SetCursor, 1};
+        // A held button keeps sending moves after the pointer left the window.
+        out = {MessageType::SetCursor, IsInClient(e.motion.x, e.motion.y) ? 1 : 0};
         return !mDestroyed;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -239,9 +240,7 @@ bool SdlWindowSystem::PeekMessage(Message& out)
         mCursorRefresh = false;
         int x = 0, y = 0;
         GetCursorPos(x, y);
-        Size client = GetClientSize();
-        bool inside = x >= 0 && y >= 0 && x < client.width && y < client.height;
-        out = {MessageType::SetCursor, inside ? 1 : 0};
+        out = {MessageType::SetCursor, IsInClient(x, y) ? 1 : 0};
         return true;
     }
     SDL_Event event;
@@ -278,6 +277,12 @@ void SdlWindowSystem::GetCursorPos(int& x, int& y)
         SDL_GetWindowPosition(mWindow, &wx, &wy);
     x = gx - wx;
     y = gy - wy;
+}
+
+bool SdlWindowSystem::IsInClient(int x, int y)
+{
+    Size client = GetClientSize();
+    return x >= 0 && y >= 0 && x < client.width && y < client.height;
 }
 
 void SdlWindowSystem::RefreshCursor()

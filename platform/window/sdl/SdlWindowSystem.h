@@ -41,6 +41,8 @@ public:
 private:
     bool Translate(const void* sdlEvent, Message& out);
     void SendToProc(MessageType type, int param);
+    // The point, in client pixels, lies on the client area.
+    bool IsInClient(int x, int y);
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
