@@ -307,6 +307,13 @@ void Figures::UpdateEffects(float dt)
     }
 }
 
+void Figures::ForgetRemovals()
+{
+    for (int col = 0; col < kFieldCols; ++col)
+        for (int row = 0; row < kFieldRows; ++row)
+            mCells[GridIndex(col + 1, row + 1)].mDestroyed = 0;
+}
+
 Vector2 Figures::BasePoint(int x, int y) const
 {
     return mAnimKind == kAnimNone ? GridCorner(gFieldOrigin, gCellSize, x, y) : Vector2();
@@ -320,17 +327,21 @@ void Figures::Draw(float alpha)
 
 void Figures::Draw(float alpha, float dt, float total)
 {
-    if (alpha == 0.0f || !mFiguresSprite || !mWallsSprite)
+    if (alpha == 0.0f)
+        return;
+    // Effects only show on the whole, still board; such a draw ends the
+    // frame's removals, also where there are no pictures (a headless run).
+    const bool effects = alpha == 1.0f && mAnimKind == kAnimNone;
+    if (effects)
+        ForgetRemovals();
+    if (!mFiguresSprite || !mWallsSprite)
         return;
     mFiguresSprite->SetColourRGBA(1, 1, 1, alpha);
     mWallsSprite->SetColourRGBA(1, 1, 1, alpha);
-    // Effects only show on the whole, still board.
-    const bool effects = alpha == 1.0f && mAnimKind == kAnimNone;
     if (effects) {
         for (int col = 0; col < kFieldCols; ++col) {
             for (int row = 0; row < kFieldRows; ++row) {
                 FigureCell& cell = mCells[GridIndex(col + 1, row + 1)];
-                cell.mDestroyed = 0;
                 if (cell.mUnderEffect)
                     cell.mUnderEffect->Render();
             }

@@ -90,6 +90,9 @@ public:
     void Draw(float alpha, float dt, float total);
     // Draw at the frame timer's time.
     void Draw(float alpha);
+    // Every field cell may be taken by a removal again; each draw of the
+    // whole, still board does this.
+    void ForgetRemovals();
 
 private:
     void UpdateEffects(float dt);

@@ -19,11 +19,22 @@ void SoundPlayer::PlaySound(Sound* sound)
     }
 }
 
-void SoundPlayer::Play(const std::string& name) { PlaySound(SoundManager::GetSingleton()->GetByName(name, false)); }
+namespace {
+
+// Without a sound manager (a headless run of the board) there is no sound.
+Sound* FindSound(const std::string& name)
+{
+    SoundManager* sounds = SoundManager::GetSingletonPtr();
+    return sounds ? sounds->GetByName(name, false) : nullptr;
+}
+
+} // namespace
+
+void SoundPlayer::Play(const std::string& name) { PlaySound(FindSound(name)); }
 
 void SoundPlayer::PlayIfFree(const std::string& name)
 {
-    Sound* sound = SoundManager::GetSingleton()->GetByName(name, false);
+    Sound* sound = FindSound(name);
     if (!sound || mVoices.size() > kMaxVoices - 1)
         return;
     // Queued even when nothing was free; Update drops it again.
