@@ -2,6 +2,7 @@
 #include "game/Field.h"
 #include "game/FieldEffects.h"
 #include "game/Figures.h"
+#include "game/LevelTarget.h"
 #include "game/PanelFieldSink.h"
 #include "game/PopupText.h"
 
@@ -22,7 +23,7 @@ class TopPanel;
 //
 // Without the sprite, particle, sound and font managers (a headless run, the
 // level checker) the rules run the same; only drawing and sound are left out.
-class PlayField : public PanelFieldSink {
+class PlayField : public PanelFieldSink, public LevelTarget {
 public:
     static constexpr int kColourCount = 6; // colour figures that can be drawn
     static constexpr int kBonusCounterStart = 1000;
@@ -60,12 +61,12 @@ public:
     // with checkMoving -1 when a figure near it still moves.
     int GetGroupSize(int col, int row, bool checkMoving) override;
 
-    Field& GetField() { return mField; }
-    Figures& GetFigures() { return mFigures; }
-    FieldEffects& GetEffects() { return mBoardEffects; }
-    TopPanel* GetTopPanel() const { return mPanel; }
+    Field& GetField() override { return mField; }
+    Figures& GetFigures() override { return mFigures; }
+    FieldEffects* GetEffects() override { return &mBoardEffects; }
+    TopPanel* GetTopPanel() override { return mPanel; }
     // The effect template the level copies onto light figures; null without particles.
-    ParticleSystem* GetCollectEffect() const { return mCollectEffect; }
+    const ParticleSystem* GetCollectEffect() override { return mCollectEffect; }
 
     void SetActive(bool active) { mActive = active; }
     bool IsActive() const { return mActive; }
@@ -74,13 +75,13 @@ public:
 
     // Indexes 0..5 are the colours 1..6; any other index reads false and is
     // never stored.
-    void ClearFlashEnabled();
+    void ClearFlashEnabled() override;
     void SetFlashEnabled(int index, bool value) override;
     bool GetFlashEnabled(int index) const;
 
     // A new level starts with no misclicks and the mouse free; the bonus
     // counters, the combo and the pop-ups carry over.
-    void ResetForLevel()
+    void ResetForLevel() override
     {
         mMisclicks = 0;
         mInputBlocked = 0;

@@ -23,7 +23,7 @@ void ScriptedPlayer::Frame(const Vector2& mouse, bool click)
 
 bool ScriptedPlayer::IsStill()
 {
-    const FieldEffects& effects = mField.GetEffects();
+    const FieldEffects& effects = *mField.GetEffects();
     Figures& figures = mField.GetFigures();
     if (mField.GetSettleDelay() > 0.0f || mField.GetAlpha() < 1.0f || figures.GetAnimKind() != Figures::kAnimNone ||
         effects.GetCapsuleFlyerCount() || effects.GetTimeFlyerCount() || effects.GetBeamCount())
