@@ -1,11 +1,13 @@
 // The game screen's top panel: the strip above the board with the clock's
 // window, plaques for the score and the level and two buttons; the clock's
 // turning dial and its hand; the goal capsule with its filling; the small
-// restart window; and "gamegui.gui", which places them. The rectangles live
+// restart window; the prompt that waits for a click; and "gamegui.gui", which
+// places them. The rectangles live
 // here once, for the pictures and the file.
 #include <cmath>
 #include <string>
 
+#include "media/art/GuiSkin.h"
 #include "tools/imagegen/Effects.h"
 #include "tools/imagegen/ImageFiles.h"
 #include "tools/imagegen/Recipe.h"
@@ -31,6 +33,9 @@ const Box kRestartPlate{0, 176, 170, 236};
 // Where things sit on the screen, relative to their window.
 const int kMenuPos[2] = {14, 8}, kEyePos[2] = {712, 8};
 const int kRestartWindow[2] = {578, 539}, kRestartButton[2] = {10, 10};
+// The prompt sits in the middle of the board's place, in the skin's frame.
+const int kPromptCentre[2] = {364, 322};
+constexpr int kPromptW = 300, kPromptH = 76;
 
 // ---- The dial (128 x 128) and the hand (16 x 52) ----
 constexpr int kDialSize = 128, kHandW = 16, kHandH = 52;
@@ -282,6 +287,11 @@ std::string GameGui()
     s += "RestartLevel = {\n  Image = \"gamegui_panel.png\", SrcRect = " + ToLua(kRestartPlate) + ", Pos = {" +
          std::to_string(kRestartWindow[0]) + ", " + std::to_string(kRestartWindow[1]) + "},\n";
     s += Button("Restart_Restart", kRestart, kRestartButton, "Restart");
+    s += "}\n\n";
+    s += "-- The prompt over the world while the game waits for a click to start or resume a level.\n";
+    s += skin::Window("Continue", kPromptCentre[0], kPromptCentre[1], kPromptW, kPromptH, true);
+    s += skin::Text("Continue_Text", "gui_large.fnt", "Click to play", {0, 0, kPromptW, kPromptH},
+                    "HAlign = \"center\", VAlign = \"center\"", skin::kTitleColour);
     s += "}\n\n";
     s += "-- The goal capsule. Frames: 0 the tube over everything, 1 its empty inside, 2 the filling's\n"
          "-- columns, 3 the filling's surface; frame 4 is never drawn: the filling's offset in the tube\n"

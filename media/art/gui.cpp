@@ -2,10 +2,12 @@
 // check box, a slider, scroll arrows, a list with its row highlights, a text
 // field and an emblem, all in one picture; and "sample.gui", a window that
 // uses every widget kind with these parts, for the tests and as the model the
-// game's windows copy. The rectangles live here once, for both files.
+// game's windows copy. The rectangles live in GuiSkin.h, shared with the
+// recipes of the game's windows.
 #include <cmath>
 #include <string>
 
+#include "media/art/GuiSkin.h"
 #include "tools/imagegen/Effects.h"
 #include "tools/imagegen/ImageFiles.h"
 #include "tools/imagegen/Recipe.h"
@@ -16,30 +18,8 @@ using namespace art;
 
 namespace {
 
-struct Box {
-    int x1, y1, x2, y2;
-    int W() const { return x2 - x1; }
-    int H() const { return y2 - y1; }
-};
-
-std::string Lua(const Box& b)
-{
-    return "{" + std::to_string(b.x1) + ", " + std::to_string(b.y1) + ", " + std::to_string(b.x2) + ", " +
-           std::to_string(b.y2) + "}";
-}
-
-// The parts in the picture (512 x 256).
-constexpr int kCorner = 32;
-const Box kFrame{0, 0, 96, 96};
-const Box kButton[3] = {{96, 0, 256, 40}, {96, 40, 256, 80}, {96, 80, 256, 120}};
-const Box kUnchecked{256, 0, 284, 28}, kChecked{284, 0, 312, 28};
-const Box kUp[3] = {{320, 0, 344, 24}, {344, 0, 368, 24}, {368, 0, 392, 24}};
-const Box kDown[3] = {{320, 24, 344, 48}, {344, 24, 368, 48}, {368, 24, 392, 48}};
-const Box kTrack{0, 128, 200, 144}, kFull{0, 144, 200, 160}, kThumb{200, 128, 216, 152};
-const Box kList{256, 48, 456, 168};
-const Box kHover{0, 168, 180, 188}, kSelect{0, 188, 180, 208};
-const Box kEdit{256, 176, 456, 208};
-const Box kEmblem{464, 0, 512, 48};
+using namespace skin;
+using Box = FrameRect;
 
 const Rgba kGold = Hex(0xe8c26a), kGoldDark = Hex(0x8a5a1c), kPanel = Hex(0x2a1840, 0.92);
 
@@ -160,25 +140,11 @@ void DrawEmblem(cairo_t* cr)
     cairo_restore(cr);
 }
 
-std::string Button(const std::string& name, const std::string& caption, int x, int y)
-{
-    return "  {Type = \"button\", Name = \"" + name + "\", Image = \"gui_skin.png\", Pos = {" + std::to_string(x) +
-           ", " + std::to_string(y) + "},\n   Normal = " + Lua(kButton[0]) + ", Over = " + Lua(kButton[1]) +
-           ", Pressed = " + Lua(kButton[2]) + ",\n   Caption = \"" + caption +
-           "\", SoundHover = \"gui_hover\", SoundPressed = \"gui_click\",\n"
-           "   TextNormal = {Font = \"gui_small.fnt\", TextArea = {0, 0, 160, 40}, HAlign = \"center\", VAlign = "
-           "\"center\"},\n"
-           "   TextOver = {Font = \"gui_small.fnt\", TextArea = {0, 0, 160, 40}, HAlign = \"center\", VAlign = "
-           "\"center\", Colour = {1, 0.95, 0.7, 1}},\n"
-           "   TextPressed = {Font = \"gui_small.fnt\", TextArea = {0, 2, 160, 42}, HAlign = \"center\", VAlign = "
-           "\"center\"}},\n";
-}
-
 std::string Arrow(const std::string& name, const Box (&looks)[3], int x, int y)
 {
     return "{Name = \"" + name + "\", Image = \"gui_skin.png\", Pos = {" + std::to_string(x) + ", " +
-           std::to_string(y) + "}, Normal = " + Lua(looks[0]) + ", Over = " + Lua(looks[1]) +
-           ", Pressed = " + Lua(looks[2]) + ", SoundPressed = \"gui_click\"}";
+           std::to_string(y) + "}, Normal = " + ToLua(looks[0]) + ", Over = " + ToLua(looks[1]) +
+           ", Pressed = " + ToLua(looks[2]) + ", SoundPressed = \"gui_click\"}";
 }
 
 std::string SampleWindow()
@@ -186,27 +152,28 @@ std::string SampleWindow()
     std::string s = GeneratedHeader("media/art/gui.cpp");
     s += "-- A window with every widget kind, drawn with the GUI skin; windows of the game copy it.\n"
          "-- Widgets are positional entries: their order is the order of drawing and of the events.\n";
-    s += "Sample = {\n  Image = \"gui_skin.png\", SrcRect = " + Lua(kFrame) +
+    s += "Sample = {\n  Image = \"gui_skin.png\", SrcRect = " + ToLua(kFrame) +
          ", Pos = {400, 300}, HAlign = \"center\", VAlign = \"center\",\n"
          "  WinEx = {WinSize = {520, 400}, AngleScrSize = {" +
          std::to_string(kCorner) + ", " + std::to_string(kCorner) + "}},\n";
-    s += "  {Type = \"image\", Name = \"Sample_Emblem\", Image = \"gui_skin.png\", SrcRect = " + Lua(kEmblem) +
+    s += "  {Type = \"image\", Name = \"Sample_Emblem\", Image = \"gui_skin.png\", SrcRect = " + ToLua(kEmblem) +
          ", Pos = {236, 14}},\n";
     s += "  {Type = \"text\", Name = \"Sample_Title\", Font = \"gui_large.fnt\", Caption = \"Sample window\",\n"
-         "   TextArea = {0, 60, 520, 92}, HAlign = \"center\", VAlign = \"center\", Colour = {1, 0.9, 0.6, 1}},\n";
+         "   TextArea = {0, 58, 520, 94}, HAlign = \"center\", VAlign = \"center\", Colour = {1, 0.9, 0.6, 1}},\n";
     s += "  {Type = \"text\", Name = \"Sample_Text\", Font = \"gui_small.fnt\",\n"
-         "   Caption = \"Every kind of widget, drawn with our own skin and fonts.\",\n"
-         "   TextArea = {40, 96, 240, 150}, HAlign = \"left\"},\n";
+         "   Caption = \"Every kind of widget, drawn in our own skin and fonts.\",\n"
+         "   TextArea = {40, 96, 250, 156}, HAlign = \"left\"},\n";
     s += "  {Type = \"checkbox\", Name = \"Sample_Check\", Image = \"gui_skin.png\", Pos = {40, 160}, Checked = " +
-         Lua(kChecked) + ", Unchecked = " + Lua(kUnchecked) + "},\n";
+         ToLua(kChecked) + ", Unchecked = " + ToLua(kUnchecked) + "},\n";
     s += "  {Type = \"text\", Name = \"Sample_CheckText\", Font = \"gui_small.fnt\", Caption = \"Tips\",\n"
          "   TextArea = {76, 160, 240, 188}, VAlign = \"center\"},\n";
     s += "  {Type = \"slider\", Name = \"Sample_Slider\", Image = \"gui_skin.png\", Pos = {40, 206}, Track = " +
-         Lua(kTrack) + ", Full = " + Lua(kFull) + ", Thumb = " + Lua(kThumb) + "},\n";
+         ToLua(kTrack) + ", Full = " + ToLua(kFull) + ", Thumb = " + ToLua(kThumb) + "},\n";
     s += "  {Type = \"edit\", Name = \"Sample_Edit\", Image = \"gui_skin.png\", Pos = {40, 250}, SrcRect = " +
-         Lua(kEdit) + ", Font = \"gui_small.fnt\", CursorRect = {243, 90, 245, 110}, MaxChars = 10},\n";
+         ToLua(kEdit) + ", Font = \"gui_small.fnt\", CursorRect = {243, 90, 245, 110}, MaxChars = 10},\n";
     s += "  {Type = \"list\", Name = \"Sample_List\", Image = \"gui_skin.png\", Pos = {270, 110}, SrcRect = " +
-         Lua(kList) + ",\n   ListRect = {10, 10, 190, 110}, Hover = " + Lua(kHover) + ", Select = " + Lua(kSelect) +
+         ToLua(kList) + ",\n   ListRect = {10, 10, 190, 110}, Hover = " + ToLua(kHover) +
+         ", Select = " + ToLua(kSelect) +
          ", Font = \"gui_small.fnt\",\n   But_Top = " + Arrow("Sample_ListUp", kUp, 474, 110) +
          ",\n   But_Bottom = " + Arrow("Sample_ListDown", kDown, 474, 206) + "},\n";
     s += Button("Sample_OK", "OK", 90, 320);

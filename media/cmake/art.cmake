@@ -37,3 +37,7 @@ orv_art(gui OUTPUTS gui_skin.png sample.gui)
 # The game screen's top panel: its strip and buttons, the clock's dial and hand, the
 # goal capsule, and the window file that places them.
 orv_art(gamegui OUTPUTS gamegui_panel.png gamegui_dial.png gamegui_hand.png capsule.png gamegui.gui)
+# The game screen's panels in the GUI skin (game menu, statistics with medals and rank,
+# time-up, try-again, options, the tutorial hints and the misclick warning).
+orv_art(gamepanels OUTPUTS medal.png medal.lua gamehints.png gamemenu.gui statistics.gui timeisup.gui tryagain.gui
+        options.gui gamehints.gui)
