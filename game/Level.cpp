@@ -2,7 +2,6 @@
 
 #include "engine/File/FileData.h"
 #include "engine/File/FileSysManager.h"
-#include "engine/Log/LogManager.h"
 #include "engine/Particle/ParticleSystem.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/Random.h"
@@ -93,11 +92,16 @@ bool Level::Load(int levelIndex, LevelTarget& target)
     if (!FileSysManager::GetSingleton()->FindFileData(name, data)) {
         ReportAssert(kEngineModule, name + " file not found! (Level::Load)", __FILE__, __LINE__);
     } else {
-        const size_t held = record.Decode(reinterpret_cast<const uint8_t*>(data.GetData()), data.GetSize());
-        whole = held == kLevelRecordSize;
-        if (!whole)
-            LogManager::Print("Level file %s is short: %u of %u bytes; the rest reads as 0", name.c_str(),
-                              static_cast<unsigned>(held), static_cast<unsigned>(kLevelRecordSize));
+        whole = data.GetSize() >= kLevelRecordSize;
+        if (whole) {
+            record.Decode(reinterpret_cast<const uint8_t*>(data.GetData()), data.GetSize());
+        } else {
+            // A cut-off level would play as a board nobody designed: it loads empty, like a missing one.
+            ReportAssert(kEngineModule,
+                         name + " file is damaged: " + std::to_string(data.GetSize()) + " of " +
+                             std::to_string(kLevelRecordSize) + " bytes! (Level::Load)",
+                         __FILE__, __LINE__);
+        }
     }
     SeedRand(ClockMilliseconds());
     Apply(record, target);

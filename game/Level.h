@@ -17,9 +17,8 @@ public:
 
     // Loads the level of gWorld numbered levelIndex + 1 (levelIndex is
     // 0-based, as gLevel) and seeds the random source from the clock. A
-    // missing file is reported and gives a board without cells, a goal of 0
-    // and 500 seconds; a short file is logged and its missing bytes read as
-    // 0. False in both cases.
+    // missing or short file is reported and gives a board without cells, a
+    // goal of 0 and 500 seconds; false then.
     static bool Load(int levelIndex, LevelTarget& target);
 
     // Sets up the board from a record, with the random source as it stands.

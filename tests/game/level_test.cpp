@@ -443,33 +443,32 @@ TEST_F(LevelTest, AMissingFileIsReportedAndLeavesAnEmptyBoard)
             ASSERT_EQ(board.figures.GetCell(x, y)->mType, kFigureEmpty) << x << "," << y;
 }
 
-TEST_F(LevelTest, AShortFileIsLoggedAndWhatItHoldsIsLoaded)
+TEST_F(LevelTest, AShortFileIsReportedAndLeavesAnEmptyBoard)
 {
     files.AddDirectory("media");
     LevelRecord whole = FullLevel();
     whole.figures.fill(3);
     whole.noRefill = 1;
     const std::vector<uint8_t> bytes = whole.Encode();
-    const struct {
-        size_t size;
-        int cells;
-        uint8_t refillFlag;
-    } cases[] = {
-        {1, 0, 0},
-        {100, 88, 0},
-        {810, kFieldSize, 0}, // all but the refill flag
-        {811, kFieldSize, 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.size);
-        WriteLevel("1level001.lev", std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(c.size)));
-        const int shortLines = CountLogLine("Level file 1level001.lev is short: " + std::to_string(c.size) +
-                                            " of 811 bytes; the rest reads as 0");
-        EXPECT_EQ(Level::Load(0, board), c.size == kLevelRecordSize);
-        EXPECT_EQ(CountLogLine("Level file 1level001.lev is short: " + std::to_string(c.size) +
-                               " of 811 bytes; the rest reads as 0"),
-                  shortLines + (c.size < kLevelRecordSize));
-        EXPECT_EQ(CountCells(), c.cells);
-        EXPECT_EQ(gLevelNoRefill, c.refillFlag);
+    for (const size_t size : {size_t{0}, size_t{1}, size_t{100}, size_t{810}, kLevelRecordSize}) {
+        SCOPED_TRACE(size);
+        Level::Apply(FullLevel(), board);
+        WriteLevel("1level001.lev", std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(size)));
+        ReportCatcher reports;
+        const bool isWhole = size == kLevelRecordSize;
+        EXPECT_EQ(Level::Load(0, board), isWhole);
+        if (isWhole) {
+            EXPECT_TRUE(reports.Descriptions().empty());
+            EXPECT_EQ(CountCells(), kFieldSize);
+            EXPECT_EQ(gLevelNoRefill, 1);
+        } else {
+            // An empty file is also reported by the file system; the level's own report comes last.
+            ASSERT_FALSE(reports.Descriptions().empty());
+            EXPECT_EQ(reports.Descriptions().back(),
+                      "1level001.lev file is damaged: " + std::to_string(size) + " of 811 bytes! (Level::Load)");
+            EXPECT_EQ(CountCells(), 0);
+            EXPECT_EQ(board.Goal(), 0);
+            EXPECT_EQ(gLevelNoRefill, 0);
+        }
     }
 }
