@@ -6,6 +6,7 @@
 #include "engine/Gui/GuiFind.h"
 #include "engine/Gui/GuiManager.h"
 #include "engine/Gui/GuiText.h"
+#include "engine/Particle/ParticleSystem.h"
 #include "engine/Render/AnimSprite.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
@@ -123,6 +124,57 @@ TEST(GamePanelsPixels, EveryPanelShowsItsFrameAndTitleOverTheBoard)
             EXPECT_GT(Red(lit), Blue(lit) + 60);
             EXPECT_LT(Red(empty), 120);
         }
+    }
+}
+
+// The effects of a won level and of the statistics, a moment after they
+// start: each lights its own place and leaves the rest of the screen alone.
+TEST(GamePanelsPixels, TheWinAndStatisticsEffectsLightTheirPlaces)
+{
+    WindowHarness w{true};
+    w.files.AddDirectory(std::string(ORV_BINARY_DIR) + "/media");
+    SpriteManager sprites;
+    struct Case {
+        const char* effect;
+        float seconds;
+        std::vector<Vector2> emitters; // placed one by one by the game; empty: where the file puts them
+        bool whole;                    // the game places the whole effect at the first point
+        Rect lit, dark;                // some light inside `lit`, none inside `dark`
+    } cases[] = {
+        // Up the capsule at the right edge, not over the board.
+        {"capsulelight", 0.8f, {}, false, {750, 120, 790, 500}, {100, 100, 600, 500}},
+        // Over the board's middle, not on the capsule.
+        {"level_completed", 0.3f, {}, false, {300, 260, 430, 380}, {745, 100, 800, 500}},
+        // Along a row of the statistics, from the label to the value, inside the window.
+        {"statistics", 0.25f, {{250, 293}, {400, 293}}, false, {250, 285, 590, 305}, {630, 250, 800, 340}},
+        // On the first medal, not on the next ones.
+        {"medal", 0.15f, {{294, 180}}, true, {280, 166, 308, 194}, {0, 0, 800, 120}},
+    };
+    const char* shots = std::getenv("ORV_PANEL_SHOTS");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effect);
+        ParticleSystem fx(std::string(c.effect) + ".particle", c.effect);
+        ASSERT_GE(fx.GetEmitterCount(), c.emitters.size());
+        if (c.whole)
+            fx.SetPosition(c.emitters[0]);
+        for (unsigned i = 0; i < c.emitters.size() && !c.whole; ++i)
+            fx.SetEmitterPosition(i, c.emitters[i]);
+        for (float t = 0.0f; t < c.seconds; t += 1.0f / 60.0f)
+            fx.Update(1.0f / 60.0f);
+        w.Frame([&] { fx.Render(); });
+        if (shots)
+            WriteTestFile(std::string(shots) + "/" + c.effect + ".png", EncodePng(800, 600, w.Screen()));
+        auto count = [&](const Rect& r) {
+            int n = 0;
+            for (int x = static_cast<int>(r.x1); x < static_cast<int>(r.x2); x += 2)
+                for (int y = static_cast<int>(r.y1); y < static_cast<int>(r.y2); y += 2) {
+                    const uint32_t pixel = w.Pixel(x, y);
+                    n += Red(pixel) + Green(pixel) > 300;
+                }
+            return n;
+        };
+        EXPECT_GT(count(c.lit), 10);
+        EXPECT_EQ(count(c.dark), 0);
     }
 }
 
