@@ -207,32 +207,44 @@ std::string Statistics()
     return s + "}\n";
 }
 
+struct ButtonSpec {
+    std::string name, caption;
+};
+
+// A message over the dimmed board: a title, a centred text, and one or two
+// buttons along the bottom.
+std::string MessageWindow(const std::string& comment, const std::string& name, const std::string& title,
+                          const std::string& text, int h, const std::vector<ButtonSpec>& buttons)
+{
+    constexpr int w = 420, margin = 36;
+    std::string s = comment;
+    s += skin::Window(name, 400, 300, w, h, true);
+    s += skin::Title(name + "_Title", title, w);
+    s += skin::Text(name + "_Text", "gui_small.fnt", text, {margin, 66, w - margin, h - 80}, kCentre);
+    const int y = h - 66;
+    if (buttons.size() == 1)
+        s += skin::Button(buttons[0].name, buttons[0].caption, (w - skin::kButtonW) / 2, y);
+    else
+        for (size_t i = 0; i < buttons.size(); ++i)
+            s += skin::Button(buttons[i].name, buttons[i].caption, i ? w - margin - skin::kButtonW : margin, y);
+    return s + "}\n";
+}
+
 std::string TimeIsUp()
 {
-    constexpr int w = 420, h = 226;
-    std::string s = "-- The clock ran out before the capsule was full.\n";
-    s += skin::Window("TimeIsUp", 400, 300, w, h, true);
-    s += skin::Title("TimeIsUp_Title", "Time is up!", w);
-    s += skin::Text("TimeIsUp_Text", "gui_small.fnt",
-                    "The capsule was not full when the clock ran out. Press OK, then click to play the level again.",
-                    {36, 66, w - 36, 146}, kCentre);
-    s += skin::Button("TimeIsUp_OK", "OK", (w - skin::kButtonW) / 2, h - 66);
-    return s + "}\n";
+    return MessageWindow("-- The clock ran out before the capsule was full.\n", "TimeIsUp", "Time is up!",
+                         "The capsule was not full when the clock ran out. Press OK, then click to play the level "
+                         "again.",
+                         226, {{"TimeIsUp_OK", "OK"}});
 }
 
 std::string TryAgain()
 {
-    constexpr int w = 420, h = 236;
-    std::string s = "-- No group is left to clear on a board that gets no new figures.\n";
-    s += skin::Window("TryAgain", 400, 300, w, h, true);
-    s += skin::Title("TryAgain_Title", "No moves left", w);
-    s += skin::Text("TryAgain_Text", "gui_small.fnt",
-                    "No group of three is left, and no new figures will come. Play the level again, or skip it and "
-                    "go on to the next one.",
-                    {36, 66, w - 36, 150}, kCentre);
-    s += skin::Button("TryAgain_Try", "Try again", 36, h - 66);
-    s += skin::Button("TryAgain_Skip", "Skip level", w - 36 - skin::kButtonW, h - 66);
-    return s + "}\n";
+    return MessageWindow("-- No group is left to clear on a board that gets no new figures.\n", "TryAgain",
+                         "No moves left",
+                         "No group of three is left, and no new figures will come. Play the level again, or skip "
+                         "it and go on to the next one.",
+                         236, {{"TryAgain_Try", "Try again"}, {"TryAgain_Skip", "Skip level"}});
 }
 
 std::string Options()
