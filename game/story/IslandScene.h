@@ -1,8 +1,9 @@
 #pragma once
 #include "game/story/Scene.h"
 
-// The animated background of world 4.
+// The animated background of world 4: for now its layout alone, drawn
+// and advanced by the scene base.
 class IslandScene : public Scene {
 public:
-    void Load() override { mLoaded = true; }
+    void Load() override { LoadLayoutOnce("island"); }
 };

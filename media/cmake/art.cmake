@@ -41,3 +41,6 @@ orv_art(gamegui OUTPUTS gamegui_panel.png gamegui_dial.png gamegui_hand.png caps
 # time-up, try-again, options, the tutorial hints and the misclick warning).
 orv_art(gamepanels OUTPUTS medal.png medal.lua gamehints.png gamemenu.gui statistics.gui timeisup.gui tryagain.gui
         options.gui gamehints.gui)
+# The five worlds' backgrounds and the pictures their layouts share.
+orv_art(scenes OUTPUTS tree_bk.jpg waterfall_bk.jpg statue_bk.jpg island_bk.jpg cave_bk.jpg scene_grass.png
+        scene_leaves.png scene_bird.png scene_mote.png)

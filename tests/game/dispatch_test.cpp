@@ -8,6 +8,7 @@
 #include "game/story/TreeScene.h"
 #include "game/story/WaterfallScene.h"
 #include "support/Reports.h"
+#include "support/SceneLayouts.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
 #include "support/TestImages.h"
@@ -50,8 +51,9 @@ public:
     ObservedGame()
     {
         WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg"));
-        // The cursor is the one script that start-up requires.
+        // The scripts that start-up requires: the cursor and the scenes' layouts.
         WriteTestFile("media/cursor.lua", "cursor = { Image = 'cursor.png' }");
+        WriteEmptySceneLayouts();
     }
 
     std::vector<int> drawnModes;

@@ -4,6 +4,7 @@
 #include "game/GameApplication.h"
 #include "game/GameGlobals.h"
 #include "game/SaveFiles.h"
+#include "support/SceneLayouts.h"
 #include "support/ScriptedPlatform.h"
 #include "support/SoundTestBed.h"
 #include "support/TestFiles.h"
@@ -20,8 +21,9 @@ public:
     StartUpCheckGame()
     {
         WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg"));
-        // The cursor is the one script that start-up requires.
+        // The scripts that start-up requires: the cursor and the scenes' layouts.
         WriteTestFile("media/cursor.lua", "cursor = { Image = 'cursor.png' }");
+        WriteEmptySceneLayouts();
     }
 
     float musicVolume = -1.0f;

@@ -1,0 +1,282 @@
+// The backgrounds of the five worlds and the small pictures their layouts
+// share: a strip of grass for the waving mesh layer, a sheet of four leaves,
+// a bird in four wing beats, and a glowing mote. Each background leaves its
+// picture's life at the edges, where the board does not cover it.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "tools/imagegen/Effects.h"
+#include "tools/imagegen/ImageFiles.h"
+#include "tools/imagegen/Noise.h"
+#include "tools/imagegen/Recipe.h"
+#include "tools/imagegen/Rng.h"
+#include "tools/imagegen/Shapes.h"
+
+using namespace art;
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+
+void Sky(Image& img, const std::vector<Stop>& stops)
+{
+    cairo_t* cr = img.Cr();
+    cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+    SetLinear(cr, 0, 0, 0, kHeight, stops);
+    cairo_fill(cr);
+}
+
+// A range of hills whose ridge follows a noise curve, filled down to the bottom.
+void Ridge(Image& img, uint64_t seed, double base, double amplitude, double scale, Rgba top, Rgba bottom)
+{
+    cairo_t* cr = img.Cr();
+    cairo_move_to(cr, 0, kHeight);
+    for (int x = 0; x <= kWidth; x += 4)
+        cairo_line_to(cr, x, base + amplitude * Fbm(x / scale, 0.5, seed, 5));
+    cairo_line_to(cr, kWidth, kHeight);
+    cairo_close_path(cr);
+    SetLinear(cr, 0, base - amplitude, 0, kHeight, {{0.0, top}, {1.0, bottom}});
+    cairo_fill(cr);
+}
+
+void Stars(Image& img, const char* key, int count, double maxY)
+{
+    cairo_t* cr = img.Cr();
+    Rng rng(key);
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.Range(0, kWidth), y = rng.Range(0, maxY);
+        Circle(cr, x, y, rng.Range(0.4, 1.4));
+        cairo_set_source_rgba(cr, 1, 0.97, 0.9, rng.Range(0.3, 0.9) * (1.0 - y / (maxY * 1.2)));
+        cairo_fill(cr);
+    }
+}
+
+// World 1: a green valley under a great old tree whose crown fills the right edge.
+void Tree(Image& img)
+{
+    Sky(img, {{0.0, Hex(0x6fb6e8)}, {0.6, Hex(0xc6e6f0)}, {1.0, Hex(0xf4f0c8)}});
+    Ridge(img, 101, 330, 50, 240, Hex(0x7aa36a), Hex(0x4f7a48));
+    Ridge(img, 102, 400, 36, 170, Hex(0x4f8a3e), Hex(0x2f5a28));
+    cairo_t* cr = img.Cr();
+    // The trunk and its roots.
+    cairo_move_to(cr, 700, 600);
+    cairo_curve_to(cr, 720, 480, 716, 300, 736, 150);
+    cairo_line_to(cr, 790, 150);
+    cairo_curve_to(cr, 786, 320, 790, 480, 800, 600);
+    cairo_close_path(cr);
+    SetLinear(cr, 700, 0, 800, 0, {{0.0, Hex(0x3a2414)}, {0.5, Hex(0x6a4326)}, {1.0, Hex(0x2a180c)}});
+    cairo_fill(cr);
+    // The crown: overlapping clumps, darker inside.
+    Rng rng("tree_bk crown");
+    for (int i = 0; i < 40; ++i) {
+        const double x = rng.Range(560, 820), y = rng.Range(-30, 200), r = rng.Range(40, 80);
+        Circle(cr, x, y, r);
+        SetRadial(cr, x - r * 0.3, y - r * 0.3, r * 0.1, x, y, r,
+                  {{0.0, Hex(0x8cc65a)}, {0.7, Hex(0x3f7f2c)}, {1.0, Hex(0x245020)}});
+        cairo_fill(cr);
+    }
+    NoiseShade(img, 103, 60, 0.08);
+}
+
+// World 2: teal cliffs with a waterfall falling down the left edge into mist.
+void Waterfall(Image& img)
+{
+    Sky(img, {{0.0, Hex(0x2f6f9a)}, {0.7, Hex(0x8cc8d8)}, {1.0, Hex(0xd8f0f0)}});
+    Ridge(img, 201, 260, 70, 200, Hex(0x3f6f78), Hex(0x20404a));
+    cairo_t* cr = img.Cr();
+    // The cliff on the left, the fall over it.
+    cairo_rectangle(cr, 0, 60, 130, 540);
+    SetLinear(cr, 0, 0, 130, 0, {{0.0, Hex(0x1c3038)}, {1.0, Hex(0x36545c)}});
+    cairo_fill(cr);
+    Image water(kWidth, kHeight);
+    cairo_t* wcr = water.Cr();
+    Rng rng("waterfall_bk streaks");
+    for (int i = 0; i < 60; ++i) {
+        const double x = rng.Range(30, 100);
+        cairo_rectangle(wcr, x, 60, rng.Range(1, 4), 540);
+        cairo_set_source_rgba(wcr, 0.85, 0.95, 1.0, rng.Range(0.25, 0.7));
+        cairo_fill(wcr);
+    }
+    Glow(img, water, 6, Hex(0xe0f8ff, 0.6), 1.2);
+    Paste(img, water, 0, 0);
+    cairo_rectangle(cr, 0, 480, kWidth, 120);
+    SetLinear(cr, 0, 480, 0, 600, {{0.0, Hex(0xffffff, 0.0)}, {1.0, Hex(0xe8f8ff, 0.6)}});
+    cairo_fill(cr);
+    NoiseShade(img, 203, 50, 0.07);
+}
+
+// World 3: a desert at dusk, an old statue standing on the right.
+void Statue(Image& img)
+{
+    Sky(img, {{0.0, Hex(0x3a2a5a)}, {0.5, Hex(0xc0605a)}, {1.0, Hex(0xf0b070)}});
+    Stars(img, "statue_bk stars", 60, 160);
+    Ridge(img, 301, 420, 30, 260, Hex(0xc08850), Hex(0x80502c));
+    cairo_t* cr = img.Cr();
+    // A standing figure of stone: plinth, robe, head.
+    cairo_rectangle(cr, 712, 470, 84, 130);
+    cairo_move_to(cr, 724, 470);
+    cairo_curve_to(cr, 730, 330, 740, 250, 754, 200);
+    cairo_line_to(cr, 772, 200);
+    cairo_curve_to(cr, 786, 250, 792, 330, 790, 470);
+    cairo_close_path(cr);
+    Circle(cr, 763, 180, 22);
+    SetLinear(cr, 712, 0, 800, 0, {{0.0, Hex(0x5a4a44)}, {0.4, Hex(0xa89080)}, {1.0, Hex(0x4a3a34)}});
+    cairo_fill(cr);
+    NoiseShade(img, 303, 30, 0.1);
+}
+
+// World 4: an island in a calm sea, palms leaning over the water.
+void Island(Image& img)
+{
+    Sky(img, {{0.0, Hex(0x3a8ad0)}, {0.45, Hex(0x9ad0f0)}, {0.5, Hex(0x2a78a8)}, {1.0, Hex(0x0c3a60)}});
+    cairo_t* cr = img.Cr();
+    Ellipse(cr, 720, 330, 200, 50);
+    SetLinear(cr, 0, 290, 0, 340, {{0.0, Hex(0xe8d090)}, {1.0, Hex(0xa08850)}});
+    cairo_fill(cr);
+    for (int p = 0; p < 3; ++p) {
+        const double x = 660 + p * 48, lean = 30 - p * 22;
+        cairo_move_to(cr, x, 320);
+        cairo_curve_to(cr, x + lean * 0.3, 260, x + lean * 0.8, 200, x + lean, 160);
+        cairo_set_line_width(cr, 7);
+        cairo_set_source_rgb(cr, 0.35, 0.24, 0.14);
+        cairo_stroke(cr);
+        for (int f = 0; f < 6; ++f) {
+            const double a = f * M_PI / 3 + 0.3;
+            cairo_move_to(cr, x + lean, 160);
+            cairo_curve_to(cr, x + lean + std::cos(a) * 30, 160 + std::sin(a) * 10 - 20, x + lean + std::cos(a) * 55,
+                           160 + std::sin(a) * 30, x + lean + std::cos(a) * 60, 170 + std::sin(a) * 40);
+            cairo_set_line_width(cr, 5);
+            cairo_set_source_rgb(cr, 0.18, 0.46, 0.2);
+            cairo_stroke(cr);
+        }
+    }
+    // Light on the water.
+    Rng rng("island_bk glints");
+    for (int i = 0; i < 90; ++i) {
+        const double y = rng.Range(310, 600);
+        cairo_rectangle(cr, rng.Range(0, kWidth), y, rng.Range(6, 24), 1.5);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.2 + 0.3 * (y - 300) / 300);
+        cairo_fill(cr);
+    }
+}
+
+// World 5: the walls of a cave lit by crystals.
+void Cave(Image& img)
+{
+    Sky(img, {{0.0, Hex(0x120a20)}, {1.0, Hex(0x2a1a40)}});
+    cairo_t* cr = img.Cr();
+    // The walls close in from both sides and the roof.
+    cairo_move_to(cr, 0, 0);
+    for (int x = 0; x <= kWidth; x += 8)
+        cairo_line_to(cr, x, 50 + 30 * Fbm(x / 90.0, 1.5, 501, 4));
+    cairo_line_to(cr, kWidth, 0);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.06, 0.03, 0.1);
+    cairo_fill(cr);
+    Ridge(img, 502, 520, 40, 120, Hex(0x2a1c3a), Hex(0x100818));
+    Image glow(kWidth, kHeight);
+    cairo_t* gcr = glow.Cr();
+    Rng rng("cave_bk crystals");
+    for (int i = 0; i < 14; ++i) {
+        const double x = i % 2 ? rng.Range(720, 790) : rng.Range(6, 60);
+        const double y = rng.Range(120, 580), h = rng.Range(24, 60);
+        Polygon(gcr, {{x - h * 0.2, y}, {x, y - h}, {x + h * 0.2, y}});
+        cairo_set_source_rgba(gcr, 0.6, 0.4, 1.0, 1.0);
+        cairo_fill(gcr);
+    }
+    Glow(img, glow, 10, Hex(0xa070ff, 0.8), 1.6);
+    Paste(img, glow, 0, 0);
+    NoiseShade(img, 503, 40, 0.12);
+}
+
+// A strip of grass tufts, 256 x 64: the bottom of the strip is the ground.
+void Grass(const std::string& path)
+{
+    Image img(256, 64);
+    cairo_t* cr = img.Cr();
+    Rng rng("scene_grass blades");
+    for (int i = 0; i < 140; ++i) {
+        const double x = rng.Range(0, 256), h = rng.Range(20, 62), bend = rng.Range(-10, 10);
+        cairo_move_to(cr, x - 2, 64);
+        cairo_curve_to(cr, x, 64 - h * 0.5, x + bend * 0.5, 64 - h * 0.8, x + bend, 64 - h);
+        cairo_curve_to(cr, x + bend * 0.5 + 1, 64 - h * 0.8, x + 2, 64 - h * 0.5, x + 2, 64);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, rng.Range(0.15, 0.35), rng.Range(0.45, 0.7), rng.Range(0.12, 0.25), 1);
+        cairo_fill(cr);
+    }
+    WritePng(img, path);
+}
+
+// Four leaves of 32 x 32 side by side, each with its stalk at the top middle.
+void Leaves(const std::string& path)
+{
+    Image img(128, 32);
+    cairo_t* cr = img.Cr();
+    const uint32_t colours[4] = {0x5aa03a, 0x7ab84a, 0x3f8030, 0xa0b040};
+    for (int i = 0; i < 4; ++i) {
+        Leaf(cr, i * 32 + 16, 17, 14, 0);
+        const Rgba c = Hex(colours[i]);
+        SetLinear(cr, 0, 2, 0, 32, {{0.0, Lighten(c, 0.3)}, {1.0, Darken(c, 0.3)}});
+        cairo_fill(cr);
+        cairo_move_to(cr, i * 32 + 16, 1);
+        cairo_line_to(cr, i * 32 + 16, 28);
+        cairo_set_line_width(cr, 1.2);
+        cairo_set_source_rgba(cr, 0.2, 0.3, 0.1, 0.7);
+        cairo_stroke(cr);
+    }
+    WritePng(img, path);
+}
+
+// A bird seen from the side in four wing beats of 32 x 24.
+void Bird(const std::string& path)
+{
+    Image img(128, 24);
+    cairo_t* cr = img.Cr();
+    const double wing[4] = {-9, -3, 4, -3};
+    for (int i = 0; i < 4; ++i) {
+        const double x = i * 32 + 16, y = 14;
+        Ellipse(cr, x, y, 8, 3);
+        cairo_set_source_rgb(cr, 0.15, 0.12, 0.18);
+        cairo_fill(cr);
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, x, y - 1);
+            cairo_curve_to(cr, x + side * 4, y + wing[i] - 2, x + side * 10, y + wing[i], x + side * 14, y + wing[i]);
+            cairo_curve_to(cr, x + side * 9, y + wing[i] + 2, x + side * 4, y + 1, x, y + 1);
+            cairo_fill(cr);
+        }
+    }
+    WritePng(img, path);
+}
+
+// A soft round light of 16 x 16.
+void Mote(const std::string& path)
+{
+    Image img(16, 16);
+    cairo_t* cr = img.Cr();
+    Circle(cr, 8, 8, 8);
+    SetRadial(cr, 8, 8, 0, 8, 8, 8, {{0.0, Hex(0xffffff)}, {0.3, Hex(0xfff0b0, 0.8)}, {1.0, Hex(0xffd060, 0.0)}});
+    cairo_fill(cr);
+    WritePng(img, path);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunRecipe(argc, argv, [](const std::string& folder) {
+        const std::pair<const char*, std::function<void(Image&)>> worlds[] = {
+            {"tree_bk.jpg", Tree},     {"waterfall_bk.jpg", Waterfall}, {"statue_bk.jpg", Statue},
+            {"island_bk.jpg", Island}, {"cave_bk.jpg", Cave},
+        };
+        for (const auto& [name, draw] : worlds) {
+            Image img(kWidth, kHeight);
+            draw(img);
+            WriteJpeg(img, folder + name, 90);
+        }
+        Grass(folder + "scene_grass.png");
+        Leaves(folder + "scene_leaves.png");
+        Bird(folder + "scene_bird.png");
+        Mote(folder + "scene_mote.png");
+    });
+}

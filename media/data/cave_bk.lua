@@ -1,0 +1,15 @@
+-- World 5: the crystal cave, with lights drifting up the walls on both sides.
+-- Entries are drawn in list order, behind the board.
+cave_bk = {
+  { Type = 0, Image = "cave_bk.jpg", Pos = {0, 0}, SrcRect = {0, 0, 800, 600} },
+  { Type = 1, Image = "scene_mote.png", BlendMode = "add", SrcRect = {0, 0, 16, 16},
+    DrawEx = { Type = 0, {30, 560, 1, 1, 0, 0, 0, 0}, {34, 440, 1.4, 1.4, 0, 0, 0, 6} } },
+  { Type = 1, Delay = 2, Image = "scene_mote.png", BlendMode = "add", SrcRect = {0, 0, 16, 16},
+    DrawEx = { Type = 0, {760, 580, 1, 1, 0, 0, 0, 0}, {754, 440, 1.4, 1.4, 0, 0, 0, 7} } },
+  { Type = 1, Delay = 4, Image = "scene_mote.png", BlendMode = "add", SrcRect = {0, 0, 16, 16},
+    DrawEx = { Type = 0, {780, 300, 1, 1, 0, 0, 0, 0}, {788, 210, 1.4, 1.4, 0, 0, 0, 5} } },
+  { Type = 6, Image = "scene_mote.png", BlendMode = "add", SrcRect = {0, 0, 16, 16},
+    DrawEx = { Type = 2, {12, 200, 1.2, 1.2, 0, 0, 0, 0} } },
+  { Type = 6, Image = "scene_mote.png", BlendMode = "add", SrcRect = {0, 0, 16, 16},
+    DrawEx = { Type = 2, {790, 420, 1.0, 1.0, 0, 0, 0, 0} } },
+}
