@@ -1,6 +1,7 @@
 #include "engine/File/FileSysLocal.h"
 
 #include "engine/File/FileData.h"
+#include "engine/File/FileReader.h"
 #include "engine/Util/Assert.h"
 
 #include <cstdint>
@@ -19,30 +20,38 @@ struct FileCloser {
 
 size_t FileSysLocal::ReadBytes(std::FILE* file, char* into, size_t count) { return std::fread(into, 1, count, file); }
 
-bool FileSysLocal::ReadFile(const std::string& path, FileData& out)
+int FileSysLocal::OpenRegular(const std::string& path, uint32_t& size) const
 {
     std::string full = (mRoot.empty() || path.starts_with('/')) ? path : mRoot + "/" + path;
     // Opened without blocking: a named pipe would otherwise wait for a writer
     // here, before its type could be checked.
     int descriptor = open(full.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return false;
+        return -1;
     // A directory or a device opens like a file; only regular files hold data.
     struct stat info;
-    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+        info.st_size >= static_cast<off_t>(UINT32_MAX)) {
         close(descriptor);
-        return false;
+        return -1;
     }
+    size = static_cast<uint32_t>(info.st_size);
+    if (size == 0)
+        ReportAssert(kEngineModule, "Problem getting file size: " + path, __FILE__, __LINE__);
+    return descriptor;
+}
+
+bool FileSysLocal::ReadFile(const std::string& path, FileData& out)
+{
+    uint32_t size = 0;
+    int descriptor = OpenRegular(path, size);
+    if (descriptor < 0)
+        return false;
     std::unique_ptr<std::FILE, FileCloser> file(fdopen(descriptor, "rb"));
     if (!file) {
         close(descriptor);
         return false;
     }
-    if (info.st_size < 0 || info.st_size >= static_cast<off_t>(UINT32_MAX))
-        return false;
-    uint32_t size = static_cast<uint32_t>(info.st_size);
-    if (size == 0)
-        ReportAssert(kEngineModule, "Problem getting file size: " + path, __FILE__, __LINE__);
 
     // Read beside out, so a failed read leaves the caller's data as it was.
     FileData data;
@@ -55,5 +64,15 @@ bool FileSysLocal::ReadFile(const std::string& path, FileData& out)
         return false;
     }
     out = std::move(data);
+    return true;
+}
+
+bool FileSysLocal::OpenFile(const std::string& path, FileReader& out)
+{
+    uint32_t size = 0;
+    int descriptor = OpenRegular(path, size);
+    if (descriptor < 0)
+        return false;
+    out.Adopt(descriptor, size);
     return true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
 
 class FileData;
+class FileReader;
 
 // Reads files from plain directories. It keeps no index and never scans a
 // directory.
@@ -21,11 +23,19 @@ public:
     // is 4 GiB or larger, or when it cannot be read whole. An empty file is
     // reported and counts as read.
     bool ReadFile(const std::string& path, FileData& out);
+    // Opens the same files ReadFile reads, with the same reports, and keeps
+    // them open in out to be read piece by piece. False, with out untouched,
+    // where ReadFile would find no file.
+    bool OpenFile(const std::string& path, FileReader& out);
 
 protected:
     // One read of the file's bytes; the count read.
     virtual size_t ReadBytes(std::FILE* file, char* into, size_t count);
 
 private:
+    // A read-only descriptor of the regular file at path, under 4 GiB, and
+    // its size (an empty file is reported); -1 when there is none.
+    int OpenRegular(const std::string& path, uint32_t& size) const;
+
     std::string mRoot;
 };

@@ -27,15 +27,26 @@ void FileSysManager::AddDirectory(const std::string& directory)
         mDirectories.push_back(directory);
 }
 
-bool FileSysManager::FindFileData(const std::string& name, FileData& out)
+template <typename Found>
+bool FileSysManager::Search(const std::string& name, Found found)
 {
     // Without a base directory the search runs from the current one.
     if (mBaseDir.empty())
         ReportAssert(kEngineModule, "Cannot open requested directory (FileSysManager::FindFileData)", __FILE__,
                      __LINE__);
     for (const std::string& directory : mDirectories) {
-        if (mLocal.ReadFile(directory + "/" + name, out))
+        if (found(directory + "/" + name))
             return true;
     }
-    return mLocal.ReadFile(name, out);
+    return found(name);
+}
+
+bool FileSysManager::FindFileData(const std::string& name, FileData& out)
+{
+    return Search(name, [this, &out](const std::string& path) { return mLocal.ReadFile(path, out); });
+}
+
+bool FileSysManager::FindFile(const std::string& name, FileReader& out)
+{
+    return Search(name, [this, &out](const std::string& path) { return mLocal.OpenFile(path, out); });
 }

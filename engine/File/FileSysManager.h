@@ -6,6 +6,7 @@
 #include <vector>
 
 class FileData;
+class FileReader;
 
 // Finds data files: each name is looked up in the search directories in the
 // order they were added, then under its bare name, all relative to the
@@ -22,6 +23,8 @@ public:
     // name, whole into out. The name is used as written. False, with out
     // untouched and no message, when none is found.
     bool FindFileData(const std::string& name, FileData& out);
+    // Opens the file FindFileData would read, to be read piece by piece.
+    bool FindFile(const std::string& name, FileReader& out);
 
     const std::vector<std::string>& GetDirectories() const { return mDirectories; }
     const std::string& GetBaseDir() const { return mBaseDir; }
@@ -29,6 +32,11 @@ public:
     static FileSysManager* GetSingleton();
 
 private:
+    // Tries "<directory>/<name>" for each directory in order, then the bare
+    // name, until found(path) says true.
+    template <typename Found>
+    bool Search(const std::string& name, Found found);
+
     std::vector<std::string> mDirectories;
     // The working directory at construction; lookups never depend on what
     // later changes the current directory.

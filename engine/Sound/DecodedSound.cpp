@@ -16,7 +16,9 @@ DecodedSound& DecodedSound::operator=(DecodedSound&&) noexcept = default;
 void DecodedSound::Read()
 {
     mStream = std::make_unique<OggStream>();
-    mFound = mStream->ReadFile(mFile);
+    // A streamed sound reads its file as it plays: minutes of music need not
+    // sit in memory whole.
+    mFound = mStreamed ? mStream->OpenFile(mFile) : mStream->ReadFile(mFile);
     if (!mFound)
         mStream.reset();
 }

@@ -9,11 +9,12 @@
 class OggStream;
 
 // A sound file made ready for the Sound that plays it, in two steps so that
-// the decoding can run on any thread: Read takes the file's bytes through the
-// file system (main thread), Decode turns them into PCM without touching
-// anything shared. A sound decoded whole keeps only its PCM, in the file's
-// own channels and rate; a streamed sound keeps its open decoder and the
-// ring's first fill.
+// the decoding can run on any thread: Read takes the file's bytes (or, for a
+// streamed sound, opens the file) through the file system (main thread),
+// Decode turns them into PCM without touching anything shared. A sound
+// decoded whole keeps only its PCM, in the file's own channels and rate; a
+// streamed sound keeps its open decoder on its open file and the ring's
+// first fill.
 struct DecodedSound {
     DecodedSound(std::string file, bool streamed, uint32_t ringBytes);
     ~DecodedSound();

@@ -16,7 +16,12 @@ size_t OggMemRead(void* destination, size_t itemSize, size_t itemCount, void* so
         return 0;
     size_t remaining = memory->size - memory->position;
     size_t items = remaining / itemSize < itemCount ? remaining / itemSize : itemCount;
-    std::memcpy(destination, memory->data + memory->position, items * itemSize);
+    if (memory->file) {
+        size_t got = memory->file->ReadAt(memory->position, destination, items * itemSize);
+        items = got / itemSize;
+    } else {
+        std::memcpy(destination, memory->data + memory->position, items * itemSize);
+    }
     memory->position += items * itemSize;
     return items;
 }
@@ -73,15 +78,25 @@ bool OggStream::Open(const std::string& name)
 bool OggStream::ReadFile(const std::string& name)
 {
     Close();
+    mReader.Close();
     FileSysManager* files = FileSysManager::GetSingleton();
     return files && files->FindFileData(name, mFile);
+}
+
+bool OggStream::OpenFile(const std::string& name)
+{
+    Close();
+    mFile.Free();
+    FileSysManager* files = FileSysManager::GetSingleton();
+    return files && files->FindFile(name, mReader);
 }
 
 bool OggStream::OpenData()
 {
     Close();
+    mSource.file = mReader.IsOpen() ? &mReader : nullptr;
     mSource.data = reinterpret_cast<const uint8_t*>(mFile.GetData());
-    mSource.size = mFile.GetSize();
+    mSource.size = mSource.file ? mReader.GetSize() : mFile.GetSize();
     mSource.position = 0;
 
     const ov_callbacks callbacks = {&OggMemRead, &OggMemSeek, &OggMemClose, &OggMemTell};

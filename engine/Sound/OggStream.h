@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/File/FileData.h"
+#include "engine/File/FileReader.h"
 #include "engine/Sound/SoundStream.h"
 #include "platform/audio/AudioTypes.h"
 
@@ -10,22 +11,24 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
-// The memory that the decoder reads the file from.
+// What the decoder reads the file from: its bytes in memory, or the open
+// file itself when file is set (data is unused then).
 struct OggMemSource {
     const uint8_t* data = nullptr;
     size_t size = 0;
     size_t position = 0;
+    const FileReader* file = nullptr;
 };
 
 // The decoder's read, seek, close and tell, over an OggMemSource, with the
-// C library's stream semantics.
+// C library's stream semantics (a file cut short reads as ending early).
 size_t OggMemRead(void* destination, size_t itemSize, size_t itemCount, void* source);
 int OggMemSeek(void* source, ogg_int64_t offset, int origin);
 int OggMemClose(void* source);
 long OggMemTell(void* source);
 
 // An Ogg Vorbis file, read whole through the file system and decoded from
-// memory into 16-bit PCM.
+// memory into 16-bit PCM, or kept open and read as the decoding goes on.
 class OggStream : public SoundStream {
 public:
     OggStream() = default;
@@ -42,6 +45,10 @@ public:
     // no message), then the decoder on those bytes, which touches nothing
     // shared (false when they are not Ogg Vorbis or tell a wrong length).
     bool ReadFile(const std::string& name);
+    // The same first step for a file decoded over minutes: it stays open and
+    // only what the decoder asks for is read, so its bytes are never all in
+    // memory.
+    bool OpenFile(const std::string& name);
     bool OpenData();
     void Rewind() override;
     int Read(void* destination, int count, bool loop) override;
@@ -70,5 +77,7 @@ private:
     OggVorbis_File mVorbis{};
     bool mOpen = false;
     OggMemSource mSource;
+    // The file's bytes (ReadFile), or the open file (OpenFile).
     FileData mFile;
+    FileReader mReader;
 };

@@ -1,4 +1,5 @@
 #include "engine/File/FileData.h"
+#include "engine/File/FileReader.h"
 #include "engine/File/FileSysLocal.h"
 #include "engine/File/FileSysManager.h"
 #include "support/Reports.h"
@@ -23,6 +24,16 @@ static_assert(!std::is_copy_constructible_v<FileData> && !std::is_copy_assignabl
               "a FileData owns its block");
 
 std::string Text(const FileData& data) { return std::string(data.GetData(), data.GetSize()); }
+
+// The whole file through an open reader, read in pieces of three bytes.
+std::string Text(const FileReader& reader)
+{
+    std::string text;
+    char piece[3];
+    for (size_t got; (got = reader.ReadAt(text.size(), piece, sizeof piece)) > 0;)
+        text.append(piece, got);
+    return text;
+}
 
 // A data folder with "media" and "data" searched in that order.
 class FileSysTest : public testing::Test {
@@ -56,6 +67,11 @@ TEST_F(FileSysTest, NamesAreLookedUpInTheDirectoriesInTheirOrderThenBare)
         ASSERT_TRUE(files.FindFileData(c.name, data));
         EXPECT_EQ(Text(data), c.text);
         EXPECT_EQ(data.GetData()[data.GetSize()], '\0');
+        // A file opened to be read in pieces is the same file.
+        FileReader reader;
+        ASSERT_TRUE(files.FindFile(c.name, reader));
+        EXPECT_EQ(reader.GetSize(), std::strlen(c.text));
+        EXPECT_EQ(Text(reader), c.text);
     }
 }
 
@@ -103,6 +119,9 @@ TEST_F(FileSysTest, DirectoriesAreNeverReadAsFiles)
         FileData data;
         EXPECT_FALSE(files.FindFileData(name, data));
         EXPECT_EQ(data.GetData(), nullptr);
+        FileReader reader;
+        EXPECT_FALSE(files.FindFile(name, reader));
+        EXPECT_FALSE(reader.IsOpen());
     }
 }
 
@@ -117,7 +136,10 @@ TEST_F(FileSysTest, ANamedPipeIsPassedOverWithoutWaitingForAWriter)
 
     auto lookup = std::async(std::launch::async, [&files] {
         FileData data;
-        return files.FindFileData("music.ogg", data) ? Text(data) : std::string("not found");
+        FileReader reader;
+        if (!files.FindFileData("music.ogg", data) || !files.FindFile("music.ogg", reader))
+            return std::string("not found");
+        return Text(data) + " | " + Text(reader);
     });
     if (lookup.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
         ADD_FAILURE() << "the lookup waits on the named pipe";
@@ -126,7 +148,7 @@ TEST_F(FileSysTest, ANamedPipeIsPassedOverWithoutWaitingForAWriter)
         if (writer >= 0)
             close(writer);
     }
-    EXPECT_EQ(lookup.get(), "the real file");
+    EXPECT_EQ(lookup.get(), "the real file | the real file");
 }
 
 TEST_F(FileSysTest, DirectoriesAreKeptOnceByteForByte)

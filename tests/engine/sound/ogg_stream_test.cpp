@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -193,6 +195,40 @@ TEST_F(OggStreamTest, DamageInsideTheDataEndsTheReadEarlyWithoutHarm)
     EXPECT_GT(got, 0);
     EXPECT_LT(got, stream.GetTotalBytes());
     EXPECT_EQ(stream.Read(out.data(), int(out.size() * 2), true), int(out.size() * 2));
+}
+
+TEST_F(OggStreamTest, AFileKeptOpenDecodesAsTheFileReadWholeAndACutFileEndsEarly)
+{
+    WriteSoundFile("tone.ogg", MakeTone(20.0, 2, 44100, 330, 8000), 2, 44100);
+    std::vector<int16_t> whole = DecodeSoundFile("tone.ogg");
+    const int totalBytes = int(whole.size() * 2);
+
+    OggStream stream;
+    ASSERT_TRUE(stream.OpenFile("tone.ogg"));
+    ASSERT_TRUE(stream.OpenData());
+    EXPECT_EQ(stream.GetTotalBytes(), totalBytes);
+    std::vector<int16_t> out(whole.size());
+    EXPECT_EQ(stream.Read(out.data(), totalBytes, false), totalBytes);
+    EXPECT_EQ(out, whole);
+    // Rewinding seeks in the open file.
+    stream.Rewind();
+    std::vector<int16_t> start(4000);
+    stream.Read(start.data(), 8000, false);
+    EXPECT_EQ(start, std::vector<int16_t>(whole.begin(), whole.begin() + 4000));
+
+    // The file loses its second half while it plays: the data ends about
+    // where the file now does, and reading on gives silence without harm.
+    OggStream cut;
+    ASSERT_TRUE(cut.OpenFile("tone.ogg"));
+    ASSERT_TRUE(cut.OpenData());
+    cut.Read(start.data(), 8000, false);
+    ASSERT_EQ(truncate("tone.ogg", off_t(std::filesystem::file_size("tone.ogg") / 2)), 0);
+    int got = cut.Read(out.data(), totalBytes, false);
+    EXPECT_GT(got, 0);
+    EXPECT_LT(got, totalBytes * 3 / 4);
+    EXPECT_EQ(std::vector<int16_t>(out.begin(), out.begin() + got / 2),
+              std::vector<int16_t>(whole.begin() + 4000, whole.begin() + 4000 + got / 2));
+    EXPECT_LE(cut.Read(out.data(), totalBytes, true), totalBytes);
 }
 
 TEST(OggMemoryCallbacks, BehaveLikeTheCLibraryStreams)
