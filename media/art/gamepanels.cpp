@@ -371,8 +371,11 @@ std::string GameHints()
          {Fig(26), Fig(29)}},
         {"Level03",
          "Line blast",
-         "A figure with four arrows clears its whole row and its whole column when its group is cleared.",
-         {Fig(38), Fig(40)}},
+         "A figure with four arrows clears its row and its column, out to the board's edges, when its group is "
+         "cleared.",
+         {Fig(38), Fig(40)},
+         400,
+         230},
         {"Level03_1",
          "Red cells",
          "A red cell must be cleared twice: the first clear on it turns it gold, the second turns it plain.",

@@ -437,6 +437,34 @@ TEST(MediaManifest, LoopingSoundsJoinTheirEndToTheirStartWithoutAClick)
     }
 }
 
+// A loop whose recipe runs longer than its notes (or fades out and in) joins
+// without a click but falls silent for a moment every time round: streamed
+// loops keep sounding across the seam.
+TEST(MediaManifest, StreamedLoopsKeepTheirLoudnessAcrossTheSeam)
+{
+    MediaFiles media;
+    auto entries = ListEntries("audiolist1.audio", "audiolist1");
+    for (const auto& need : TheManifest().sounds) {
+        if (!need.loop || need.type != 1)
+            continue;
+        SCOPED_TRACE(need.name);
+        int channels = 1;
+        std::vector<int16_t> pcm = Decode(entries[need.name].first, channels);
+        const size_t window = 44100 / 4 * static_cast<size_t>(channels); // a quarter of a second
+        ASSERT_GE(pcm.size(), 8 * window);
+        auto rms = [&](size_t from, size_t count) {
+            double sum = 0.0;
+            for (size_t i = from; i < from + count; ++i)
+                sum += double(pcm[i]) * double(pcm[i]);
+            return std::sqrt(sum / double(count));
+        };
+        const double whole = rms(0, pcm.size());
+        // A last bar may die down, but not into silence.
+        EXPECT_GT(rms(0, window), whole * 0.15) << "the loop starts in a hush";
+        EXPECT_GT(rms(pcm.size() - window, window), whole * 0.15) << "the loop ends in a hush";
+    }
+}
+
 TEST(MediaManifest, EveryLevelIsThereValidAndWinnable)
 {
     const Manifest& m = TheManifest();
