@@ -62,14 +62,14 @@ int RunProbe(int64_t launched)
     return result;
 }
 
-struct Figures {
+struct StartFigures {
     double firstLoadingFrame = 0.0;
     double firstFrame = 0.0;
     long peakAtFirstFrameKb = 0;
     long peakAt5sKb = 0;
 };
 
-bool RunOnce(const char* self, const std::string& dataHome, Figures& out)
+bool RunOnce(const char* self, const std::string& dataHome, StartFigures& out)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
     std::printf("run  first loading frame (s)  first frame after loading (s)  peak then (MB)  peak at 5 s (MB)\n");
     std::vector<double> first, shown, peak, peak5;
     for (int i = 0; i < runs; ++i) {
-        Figures f;
+        StartFigures f;
         if (!RunOnce(self, dataHome, f)) {
             std::fprintf(stderr, "run %d failed\n", i + 1);
             return 1;
