@@ -15,6 +15,7 @@ public:
     ~GameApplication() override;
 
     float GetLoadProgress() const { return mLoadProgress; }
+    GameScreen& GetGameScreen() { return mGameScreen; }
 
     // Screen handlers are re-run while they switch the mode; more switches
     // than this in one frame mean two screens keep handing over to each other.

@@ -8,4 +8,7 @@ public:
     void Init();
     bool Update(MainMenuScreen& mainMenu);
     void Draw() {}
+
+private:
+    float mShownTime = 0.0f;
 };

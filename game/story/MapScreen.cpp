@@ -1,6 +1,7 @@
 #include "game/story/MapScreen.h"
 
 #include "game/GameGlobals.h"
+#include "game/GameScreen.h"
 #include "game/story/CaveScene.h"
 
 void MapScreen::Load()
@@ -17,4 +18,9 @@ void MapScreen::Load()
     }
 }
 
-bool MapScreen::Run(GameScreen&, MainMenuScreen&) { return true; }
+// Until the map has its episodes, the next world starts at once.
+bool MapScreen::Run(GameScreen& game, MainMenuScreen&)
+{
+    game.EnterGame();
+    return false;
+}
