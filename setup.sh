@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
-  libsdl2-dev libgl-dev libx11-dev libgl1-mesa-dri
+  libsdl2-dev libgl-dev libx11-dev libxtst-dev libgl1-mesa-dri
   liblua5.1-0-dev libjpeg62-turbo-dev libpng-dev libvorbis-dev libogg-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

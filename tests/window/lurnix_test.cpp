@@ -1,9 +1,14 @@
 #include "game/SaveFiles.h"
 #include "support/TestFiles.h"
 #include "support/TestFolder.h"
+#include "support/TestImages.h"
+#include "support/WindowHarness.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -11,10 +16,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
+#include <vector>
 // After gtest: Xlib defines None and Bool as macros.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 extern char** environ;
 
@@ -197,6 +205,170 @@ TEST_F(LurnixProcess, RunsWithAllItsMediaWithoutAReportOrAMissingFile)
     EXPECT_EQ(log.find("File not load"), std::string::npos) << log;
     EXPECT_EQ(log.find("sound file is bad"), std::string::npos) << log;
     EXPECT_EQ(errors, "");
+}
+
+// Moves the pointer to the window's point as a real mouse would.
+void MovePointer(Display* display, Window window, int x, int y)
+{
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+// With the environment variable set to a folder, writes the picture there
+// as a PNG file of that name, to look at.
+void WriteShot(const std::vector<uint32_t>& pixels, const char* variable, const char* name)
+{
+    const char* folder = std::getenv(variable);
+    if (!folder || pixels.size() != 800u * 600u)
+        return;
+    std::vector<uint32_t> opaque(pixels);
+    for (uint32_t& p : opaque)
+        p |= 0xFF000000u;
+    const std::string png = EncodePng(800, 600, opaque);
+    if (FILE* file = std::fopen((std::string(folder) + "/" + name).c_str(), "wb")) {
+        std::fwrite(png.data(), 1, png.size(), file);
+        std::fclose(file);
+    }
+}
+
+// The window's picture as 0xRRGGBB, row after row; empty when it cannot be read.
+std::vector<uint32_t> Shot(Display* display, Window window, int width, int height)
+{
+    std::vector<uint32_t> pixels;
+    XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image)
+        return pixels;
+    pixels.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[static_cast<size_t>(y) * width + x] = XGetPixel(image, x, y) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixels;
+}
+
+// A press and a release of the left button at the window's point, with the
+// pointer left there, made by the X server's test device as a real mouse would.
+void ClickAt(Display* display, Window window, int x, int y)
+{
+    MovePointer(display, window, x, y);
+    for (Bool press : {True, False}) {
+        XTestFakeButtonEvent(display, 1, press, CurrentTime);
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+}
+
+// The board's cells as the player sees them: the colour at each cell's
+// centre (the board starts at (22, 70), cells 36 units wide).
+struct BoardPicture {
+    static constexpr int kCols = 19, kRows = 14;
+    uint32_t colour[kCols][kRows] = {};
+
+    explicit BoardPicture(const std::vector<uint32_t>& shot)
+    {
+        for (int c = 0; c < kCols; ++c)
+            for (int r = 0; r < kRows; ++r) {
+                // The mean of a small square at the centre, against edges and sparkles.
+                int sum[3] = {};
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        uint32_t p = shot[static_cast<size_t>(70 + 36 * r + 18 + dy) * 800 + 22 + 36 * c + 18 + dx];
+                        sum[0] += Red(p), sum[1] += Green(p), sum[2] += Blue(p);
+                    }
+                colour[c][r] = (sum[0] / 25) << 16 | (sum[1] / 25) << 8 | (sum[2] / 25);
+            }
+    }
+    bool Same(int c1, int r1, int c2, int r2) const
+    {
+        uint32_t a = colour[c1][r1], b = colour[c2][r2];
+        return std::abs(Red(a) - Red(b)) + std::abs(Green(a) - Green(b)) + std::abs(Blue(a) - Blue(b)) < 24;
+    }
+    // The cells of groups of three or more alike, one of each group, largest first.
+    std::vector<std::pair<int, int>> Groups() const
+    {
+        std::vector<std::tuple<int, int, int>> found;
+        bool seen[kCols][kRows] = {};
+        for (int c = 0; c < kCols; ++c)
+            for (int r = 0; r < kRows; ++r) {
+                if (seen[c][r])
+                    continue;
+                int size = 0;
+                std::vector<std::pair<int, int>> open = {{c, r}};
+                seen[c][r] = true;
+                while (!open.empty()) {
+                    auto [x, y] = open.back();
+                    open.pop_back();
+                    ++size;
+                    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+                    for (const auto& s : steps) {
+                        int nx = x + s[0], ny = y + s[1];
+                        if (nx >= 0 && ny >= 0 && nx < kCols && ny < kRows && !seen[nx][ny] && Same(x, y, nx, ny)) {
+                            seen[nx][ny] = true;
+                            open.push_back({nx, ny});
+                        }
+                    }
+                }
+                if (size >= 3 && size < 40) // a large one is the empty background
+                    found.emplace_back(size, c, r);
+            }
+        std::sort(found.rbegin(), found.rend());
+        std::vector<std::pair<int, int>> cells;
+        for (auto [size, c, r] : found)
+            cells.emplace_back(c, r);
+        return cells;
+    }
+};
+
+// The score's text area in the top panel.
+bool ScoreDiffers(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    for (int y = 8; y < 48; ++y)
+        for (int x = 92; x < 292; ++x)
+            if (a[static_cast<size_t>(y) * 800 + x] != b[static_cast<size_t>(y) * 800 + x])
+                return true;
+    return false;
+}
+
+TEST_F(LurnixProcess, AClickStartsTheFirstLevelAndClearingAGroupScores)
+{
+    // Tips off, so that no hint covers the board.
+    std::string home = TestFolder() + "/play";
+    std::filesystem::create_directories(home + "/Orvanthe");
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    GameSettings settings;
+    settings.mWindowed = 1;
+    settings.mTips = 0;
+    ASSERT_TRUE(SaveSettings(settings));
+    Start(home);
+    Window window = 0;
+    ASSERT_TRUE(WaitForWindow(window).viewable);
+    std::this_thread::sleep_for(std::chrono::seconds(4)); // loading, then the prompt
+
+    ClickAt(display, window, 400, 330); // the level starts and its board drops in
+    MovePointer(display, window, 790, 590);
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    std::vector<uint32_t> before = Shot(display, window, 800, 600);
+    ASSERT_EQ(before.size(), 800u * 600u);
+    WriteShot(before, "ORV_PLAY_SHOT", "play_before.png");
+
+    bool scored = false;
+    std::vector<std::pair<int, int>> groups = BoardPicture(before).Groups();
+    ASSERT_FALSE(groups.empty()) << "no group of three seen on the board";
+    for (size_t i = 0; i < groups.size() && i < 3 && !scored; ++i) {
+        ClickAt(display, window, 22 + 36 * groups[i].first + 18, 70 + 36 * groups[i].second + 18);
+        MovePointer(display, window, 790, 590);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        std::vector<uint32_t> after = Shot(display, window, 800, 600);
+        WriteShot(after, "ORV_PLAY_SHOT", "play_after.png");
+        scored = ScoreDiffers(before, after);
+    }
+    EXPECT_TRUE(scored) << "the score did not change";
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitForExit(), 0);
 }
 
 } // namespace
