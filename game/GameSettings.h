@@ -17,6 +17,8 @@ struct GameSettings {
     // The options as the running game has them: the two volumes, the tips
     // flag, the cursor switch and the window mode.
     void Capture(Application* application);
+
+    bool operator==(const GameSettings&) const = default;
 };
 
 // The settings file's record for the settings, and back. Decoding starts

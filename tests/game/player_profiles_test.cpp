@@ -1,5 +1,9 @@
+#include "engine/Gui/GuiFind.h"
+#include "engine/Gui/GuiList.h"
 #include "game/SaveFiles.h"
+#include "support/GuiHarness.h"
 #include "support/SaveFixture.h"
+#include "support/TestFiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -206,6 +210,49 @@ TEST_F(PlayerProfilesTest, AnInterruptedSaveKeepsTheOldPlayers)
     ASSERT_TRUE(LoadUsers(&read));
     EXPECT_EQ(read.GetCount(), 3);
     EXPECT_FALSE(std::filesystem::exists(Path("Users.dat.tmp")));
+}
+
+} // namespace
+
+namespace {
+
+// The main menu's profile list holds the players: duplicates and the
+// selection come through it, and it stores the same bytes again.
+TEST(GuiPlayerList, TheProfileListRoundTripsThePlayerFile)
+{
+    GuiHarness h;
+    GuiHarness::WriteFixtureMedia();
+    WriteTestFile("profiles.gui", R"(
+Profiles = { {Type = "list", Name = "Profiles_List", Image = "skin.png", Pos = {100, 100},
+              SrcRect = {0, 0, 150, 100}, ListRect = {0, 0, 150, 100}, Font = "fixture.fnt"} })");
+    GuiList* widget = Find<GuiList>(h.gui.CreateContainer("profiles.gui", "Profiles"), "Profiles_List");
+    ASSERT_NE(widget, nullptr);
+    widget->AddItem("Stale", 9, false);
+
+    const std::string disk = Hex("03 00 00 00 02 00 00 00 "
+                                 "41 6E 6E 00 00 00 00 00 00 00 04 00 00 00 "
+                                 "41 6E 6E 00 00 00 00 00 00 00 05 00 00 00 "
+                                 "42 6F 62 00 00 00 00 00 00 00 0D 0A 00 00 00");
+    std::filesystem::create_directories(SaveFolderPath());
+    const std::string path = SaveFolderPath() + "/Users.dat";
+    std::ofstream(path, std::ios::binary) << disk;
+
+    GuiPlayerList list(*widget);
+    ASSERT_TRUE(LoadUsers(&list));
+    ASSERT_EQ(widget->GetCount(), 3);
+    GuiListItem item;
+    ASSERT_TRUE(widget->GetItem(1, item));
+    EXPECT_EQ(item.text, "Ann");
+    EXPECT_EQ(item.data, 5);
+    EXPECT_EQ(widget->GetSelected(), 2);
+    EXPECT_EQ(gPlayerName, "Bob");
+    EXPECT_EQ(gPlayerFileIndex, 10);
+
+    std::filesystem::remove(path);
+    ASSERT_TRUE(SaveUsers(&list));
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), disk);
+    ResetGameGlobals();
 }
 
 } // namespace

@@ -1,6 +1,10 @@
+#include "engine/App/Application.h"
+#include "engine/Gui/CursorManager.h"
+#include "engine/Sound/SoundManager.h"
 #include "game/SaveFiles.h"
 #include "game/TextModeCodec.h"
 #include "support/SaveFixture.h"
+#include "support/ScriptedPlatform.h"
 
 #include <cmath>
 #include <cstring>
@@ -59,11 +63,7 @@ TEST_F(SaveFilesTest, NoSettingsFileKeepsTheDefaults)
 {
     GameSettings settings;
     EXPECT_FALSE(LoadSettings(settings));
-    EXPECT_FLOAT_EQ(settings.mMusicVolume, 0.7f);
-    EXPECT_FLOAT_EQ(settings.mSoundVolume, 0.7f);
-    EXPECT_EQ(settings.mTips, 1);
-    EXPECT_EQ(settings.mSystemCursor, 1);
-    EXPECT_EQ(settings.mWindowed, 0);
+    EXPECT_EQ(settings, (GameSettings{0.7f, 0.7f, 1, 1, 0}));
 }
 
 TEST_F(SaveFilesTest, DefaultSettingsAreStoredAsElevenKnownBytes)
@@ -74,21 +74,12 @@ TEST_F(SaveFilesTest, DefaultSettingsAreStoredAsElevenKnownBytes)
 
 TEST_F(SaveFilesTest, SettingsRoundTripInElevenBytes)
 {
-    GameSettings saved;
-    saved.mMusicVolume = 0.25f;
-    saved.mSoundVolume = 1.0f;
-    saved.mTips = 0;
-    saved.mSystemCursor = 0;
-    saved.mWindowed = 1;
+    const GameSettings saved{0.25f, 1.0f, 0, 0, 1};
     ASSERT_TRUE(SaveSettings(saved));
     EXPECT_EQ(ReadRaw("Settings.dat").size(), 11u);
     GameSettings loaded;
     ASSERT_TRUE(LoadSettings(loaded));
-    EXPECT_EQ(loaded.mMusicVolume, 0.25f);
-    EXPECT_EQ(loaded.mSoundVolume, 1.0f);
-    EXPECT_EQ(loaded.mTips, 0);
-    EXPECT_EQ(loaded.mSystemCursor, 0);
-    EXPECT_EQ(loaded.mWindowed, 1);
+    EXPECT_EQ(loaded, saved);
 }
 
 TEST_F(SaveFilesTest, AShortOrDamagedSettingsFileNeverGivesWildValues)
@@ -100,11 +91,7 @@ TEST_F(SaveFilesTest, AShortOrDamagedSettingsFileNeverGivesWildValues)
     WriteRaw("Settings.dat", record);
     GameSettings settings;
     ASSERT_TRUE(LoadSettings(settings));
-    EXPECT_EQ(settings.mMusicVolume, 0.5f);
-    EXPECT_FLOAT_EQ(settings.mSoundVolume, 0.7f);
-    EXPECT_EQ(settings.mTips, 0);
-    EXPECT_EQ(settings.mSystemCursor, 1);
-    EXPECT_EQ(settings.mWindowed, 0);
+    EXPECT_EQ(settings, (GameSettings{0.5f, 0.7f, 0, 1, 0}));
 
     float loud = 40.0f;
     WriteRaw("Settings.dat", std::string(reinterpret_cast<const char*>(&loud), 4));
@@ -114,11 +101,36 @@ TEST_F(SaveFilesTest, AShortOrDamagedSettingsFileNeverGivesWildValues)
     // Flags other than 0 read as 1, as the code testing them expects.
     WriteRaw("Settings.dat", Hex("00 00 00 00 00 00 80 3F 07 FF 02"));
     ASSERT_TRUE(LoadSettings(settings));
-    EXPECT_EQ(settings.mMusicVolume, 0.0f);
-    EXPECT_EQ(settings.mSoundVolume, 1.0f);
-    EXPECT_EQ(settings.mTips, 1);
-    EXPECT_EQ(settings.mSystemCursor, 1);
-    EXPECT_EQ(settings.mWindowed, 1);
+    EXPECT_EQ(settings, (GameSettings{0.0f, 1.0f, 1, 1, 1}));
+}
+
+// The options as a running game has them, set in its first frame.
+class CaptureApp : public Application {
+public:
+    GameSettings captured;
+
+protected:
+    bool Update() override
+    {
+        SoundManager::GetSingleton()->SetVolume(0.25f, SoundType::Music);
+        SoundManager::GetSingleton()->SetVolume(0.5f, SoundType::Sound);
+        CursorManager::GetSingleton()->SetUseSystemCursor(false);
+        gTipsEnabled = 0;
+        captured.Capture(this);
+        DestroyWindow();
+        return true;
+    }
+};
+
+TEST(GameSettingsCapture, TakesTheVolumesTipsCursorAndWindowModeOfTheRunningGame)
+{
+    for (bool windowed : {true, false}) {
+        ScriptedPlatform platform;
+        CaptureApp app;
+        app.Run("Orvanthe", 800, 600, windowed, 0);
+        EXPECT_EQ(app.captured, (GameSettings{0.25f, 0.5f, 0, 0, windowed}));
+    }
+    ResetGameGlobals();
 }
 
 TEST_F(SaveFilesTest, AFailedWriteLeavesTheOldFileWholeAndIsLogged)

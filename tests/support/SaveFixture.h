@@ -11,6 +11,17 @@
 #include <sstream>
 #include <string>
 
+// Bytes written as hexadecimal pairs: "0D 0A 1A".
+inline std::string Hex(const std::string& text)
+{
+    std::string bytes;
+    std::istringstream in(text);
+    std::string pair;
+    while (in >> pair)
+        bytes.push_back(static_cast<char>(std::stoi(pair, nullptr, 16)));
+    return bytes;
+}
+
 // The save files' surroundings: a fresh save folder in the test's user data
 // folder, the game's globals at their start values and a log ("log.log").
 class SaveFixture : public testing::Test {
@@ -44,17 +55,6 @@ protected:
         std::ofstream(Path(name), std::ios::binary) << bytes;
     }
 
-    // Bytes written as hexadecimal pairs: "0D 0A 1A".
-    static std::string Hex(const std::string& text)
-    {
-        std::string bytes;
-        std::istringstream in(text);
-        std::string pair;
-        while (in >> pair)
-            bytes.push_back(static_cast<char>(std::stoi(pair, nullptr, 16)));
-        return bytes;
-    }
-
     // A log line that contains the text was written.
     static bool Logged(const std::string& text)
     {
@@ -68,14 +68,24 @@ protected:
 // The user data folder points elsewhere for the life of the object.
 class ScopedDataHome {
 public:
-    explicit ScopedDataHome(const std::string& value) : mOld(std::getenv("XDG_DATA_HOME"))
+    explicit ScopedDataHome(const std::string& value)
     {
+        const char* old = std::getenv("XDG_DATA_HOME");
+        mHadOld = old != nullptr;
+        mOld = old ? old : "";
         setenv("XDG_DATA_HOME", value.c_str(), 1);
     }
-    ~ScopedDataHome() { setenv("XDG_DATA_HOME", mOld.c_str(), 1); }
+    ~ScopedDataHome()
+    {
+        if (mHadOld)
+            setenv("XDG_DATA_HOME", mOld.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
     ScopedDataHome(const ScopedDataHome&) = delete;
     ScopedDataHome& operator=(const ScopedDataHome&) = delete;
 
 private:
+    bool mHadOld = false;
     std::string mOld;
 };
