@@ -20,40 +20,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-void StopRunaway(lua_State* state, lua_Debug*) { luaL_error(state, "too many instructions"); }
-
-// The names of the global tables the input defines, when it runs within a
-// budget of time and memory; false when it does not, as the engine's readers
-// run it without limits.
-bool TablesOf(const uint8_t* data, size_t size, std::vector<std::string>& names)
-{
-    LuaBudget budget;
-    LuaScript script;
-    lua_State* state = script.GetState();
-    if (!state)
-        return false;
-    budget.Install(state, 16 * 1024 * 1024);
-    lua_sethook(state, StopRunaway, LUA_MASKCOUNT, 1000000);
-    if (script.DoBuffer(reinterpret_cast<const char*>(data), size, "fuzz.gui") != 0)
-        return false;
-    lua_sethook(state, nullptr, 0, 0);
-    budget.limit = SIZE_MAX;
-    LuaStackGuard guard(script);
-    lua_pushvalue(state, LUA_GLOBALSINDEX);
-    int globals = lua_gettop(state);
-    lua_pushnil(state);
-    while (lua_next(state, globals) && names.size() < 16) {
-        if (lua_type(state, -2) == LUA_TSTRING && lua_istable(state, -1))
-            names.emplace_back(lua_tostring(state, -2));
-        lua_pop(state, 1);
-    }
-    return true;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::string folder = [] {
@@ -64,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }();
 
     std::vector<std::string> tables;
-    if (!TablesOf(data, size, tables))
+    if (!ScriptTables(data, size, tables))
         return 0;
     for (const char* name : {"/fuzz.gui", "/fuzz.fnt"}) {
         std::ofstream out(folder + name, std::ios::binary | std::ios::trunc);

@@ -14,9 +14,6 @@
 
 namespace {
 
-// Ends scripts that run too long (loops in data files).
-void StopRunaway(lua_State* state, lua_Debug*) { luaL_error(state, "too many instructions"); }
-
 constexpr int kMaxDepth = 4;
 
 void Read(const LuaObject& value, int depth)
@@ -68,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const char kLocked[] = "debug.sethook = nil";
     script.DoBuffer(kLocked, sizeof kLocked - 1, "limits");
     budget.Install(state, 16 * 1024 * 1024);
-    lua_sethook(state, StopRunaway, LUA_MASKCOUNT, 1000000);
+    lua_sethook(state, StopRunawayScript, LUA_MASKCOUNT, 1000000);
 
     script.DoBuffer(reinterpret_cast<const char*>(data), size, "fuzz.lua");
 

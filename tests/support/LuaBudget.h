@@ -1,7 +1,12 @@
 #pragma once
+#include "engine/Script/LuaScript.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <lua.hpp>
+#include <string>
+#include <vector>
 
 // A memory budget for a script state, to run a script out of memory on
 // purpose. Install it with Install; the state must be closed while the
@@ -35,3 +40,34 @@ struct LuaBudget {
         return grown;
     }
 };
+
+// Ends scripts that run too long (loops in data files).
+inline void StopRunawayScript(lua_State* state, lua_Debug*) { luaL_error(state, "too many instructions"); }
+
+// The names of the global tables (at most 16) that the script defines, when
+// it runs within a budget of time and memory; false when it does not, as
+// the engine's readers run data files without limits.
+inline bool ScriptTables(const uint8_t* data, size_t size, std::vector<std::string>& names)
+{
+    LuaBudget budget;
+    LuaScript script;
+    lua_State* state = script.GetState();
+    if (!state)
+        return false;
+    budget.Install(state, 16 * 1024 * 1024);
+    lua_sethook(state, StopRunawayScript, LUA_MASKCOUNT, 1000000);
+    if (script.DoBuffer(reinterpret_cast<const char*>(data), size, "fuzz") != 0)
+        return false;
+    lua_sethook(state, nullptr, 0, 0);
+    budget.limit = SIZE_MAX;
+    LuaStackGuard guard(script);
+    lua_pushvalue(state, LUA_GLOBALSINDEX);
+    int globals = lua_gettop(state);
+    lua_pushnil(state);
+    while (lua_next(state, globals) && names.size() < 16) {
+        if (lua_type(state, -2) == LUA_TSTRING && lua_istable(state, -1))
+            names.emplace_back(lua_tostring(state, -2));
+        lua_pop(state, 1);
+    }
+    return true;
+}
