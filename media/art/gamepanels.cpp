@@ -327,17 +327,17 @@ constexpr int kBesideCellX = kCellX + 100, kBesideCellY = kCellY - 20;
 
 std::string BesideCellHint()
 {
-    constexpr int w = 204, h = 300;
+    constexpr int w = 204, h = 280;
     std::string s = skin::Window("Level01_1", kBesideCellX, kBesideCellY, w, h, false);
     // The arrow's tip lands on the cell's right edge, level with its middle.
     s += skin::Picture("Level01_1_Arrow", "gamehints.png", kArrow, kCellX + 36 + 2 - kBesideCellX,
                        kCellY + 18 - kArrow.H() / 2 - kBesideCellY);
     s += skin::Title("Level01_1_Title", "Gold cells", w, 14);
     s += skin::Text("Level01_1_Text", "gui_small.fnt",
-                    "A gold cell turns plain when a group is cleared on it. Every gold cell you clear fills the "
-                    "capsule on the right.",
-                    {20, 52, w - 18, 196}, "HAlign = \"left\", VAlign = \"center\"");
-    s += skin::LabelledCheckBox("CheckBox", "Show tips", 20, 204, w - 16);
+                    "A gold cell turns plain when a group is cleared on it. Clear every gold cell to win the "
+                    "level.",
+                    {20, 52, w - 18, 176}, "HAlign = \"left\", VAlign = \"center\"");
+    s += skin::LabelledCheckBox("CheckBox", "Show tips", 20, 184, w - 16);
     s += skin::Button("Level01_1_OK", "OK", (w - skin::kButtonW) / 2, h - 60);
     return s + "}\n";
 }
