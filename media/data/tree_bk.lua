@@ -3,7 +3,8 @@
 -- Entries are drawn in list order, behind the board.
 tree_bk = {
   { Type = 0, Image = "tree_bk.jpg", Pos = {0, 0}, SrcRect = {0, 0, 800, 600} },
-  { Type = 3, Image = "scene_grass.png", SrcRect = {0, 0, 256, 64}, NumsCell = {11, 2}, MeshSize = {880, 128},
+  -- The source starts below the strip's top rows, so the filtered edge never picks up the ground row.
+  { Type = 3, Image = "scene_grass.png", SrcRect = {0, 2, 256, 64}, NumsCell = {11, 2}, MeshSize = {880, 128},
     Pos = {0, 536} },
   { Type = 1, Delay = 2, Image = "scene_bird.png", SrcRect = {0, 0, 128, 24},
     Animation = { Loop = 1, Speed = 8, FramesCols = 4, FramesRows = 1, NumFrames = 4 },
