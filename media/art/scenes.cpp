@@ -8,6 +8,7 @@
 
 #include "tools/imagegen/Effects.h"
 #include "tools/imagegen/ImageFiles.h"
+#include "tools/imagegen/Landscape.h"
 #include "tools/imagegen/Noise.h"
 #include "tools/imagegen/Recipe.h"
 #include "tools/imagegen/Rng.h"
@@ -24,19 +25,6 @@ void Sky(Image& img, const std::vector<Stop>& stops)
     cairo_t* cr = img.Cr();
     cairo_rectangle(cr, 0, 0, kWidth, kHeight);
     SetLinear(cr, 0, 0, 0, kHeight, stops);
-    cairo_fill(cr);
-}
-
-// A range of hills whose ridge follows a noise curve, filled down to the bottom.
-void Ridge(Image& img, uint64_t seed, double base, double amplitude, double scale, Rgba top, Rgba bottom)
-{
-    cairo_t* cr = img.Cr();
-    cairo_move_to(cr, 0, kHeight);
-    for (int x = 0; x <= kWidth; x += 4)
-        cairo_line_to(cr, x, base + amplitude * Fbm(x / scale, 0.5, seed, 5));
-    cairo_line_to(cr, kWidth, kHeight);
-    cairo_close_path(cr);
-    SetLinear(cr, 0, base - amplitude, 0, kHeight, {{0.0, top}, {1.0, bottom}});
     cairo_fill(cr);
 }
 

@@ -35,6 +35,7 @@ TEST(ArtReproducible, RecipesRedrawTheSameFiles)
         {"art_walls", {"walls01.png", "walls05.png", "walls.lua", "walls_list.lua"}},
         {"art_field", {"field01.jpg", "field_border.png", "field_tiles.png", "field.lua"}},
         {"art_particles", {"particle_swirl.png", "particle_puff.png", "line01.png"}},
+        {"art_scenes", {"tree_bk.jpg", "cave_bk.jpg", "scene_leaves.png"}},
     };
     for (const Case& c : cases) {
         std::string folder = std::string("again_") + c.recipe;
