@@ -1,3 +1,4 @@
+#include "engine/Render/ImageFile.h"
 #include "game/SaveFiles.h"
 #include "support/TestFiles.h"
 #include "support/TestFolder.h"
@@ -367,6 +368,82 @@ TEST_F(LurnixProcess, AClickStartsTheFirstLevelAndClearingAGroupScores)
         scored = ScoreDiffers(before, after);
     }
     EXPECT_TRUE(scored) << "the score did not change";
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+// The texels of the cursor's arrow that every frame of its strip shows alike
+// and opaque (the glint changes only the jewel), as offsets from the hot spot.
+struct CursorTexel {
+    int x, y;
+    uint32_t rgb;
+};
+
+std::vector<CursorTexel> SteadyCursorTexels()
+{
+    std::vector<CursorTexel> texels;
+    const std::string file = ReadTestFile(ORV_BINARY_DIR "/media/cursor.png");
+    Image strip;
+    if (!DecodePng(file.data(), file.size(), 4096, strip) || strip.width != 8 * strip.height)
+        return texels;
+    const unsigned cell = strip.height;
+    for (unsigned y = 0; y < cell; ++y)
+        for (unsigned x = 0; x < cell; ++x) {
+            const uint32_t first = strip.texels[y * strip.width + x];
+            bool steady = first >> 24 == 0xFF;
+            for (unsigned f = 1; f < 8 && steady; ++f)
+                steady = strip.texels[y * strip.width + f * cell + x] == first;
+            if (steady)
+                texels.push_back({static_cast<int>(x), static_cast<int>(y), first & 0xFFFFFF});
+        }
+    return texels;
+}
+
+// With the game's own cursor chosen, its arrow is drawn with its tip at the
+// pointer wherever the pointer goes over the window.
+TEST_F(LurnixProcess, TheOwnCursorIsDrawnWithItsTipAtThePointer)
+{
+    const std::vector<CursorTexel> arrow = SteadyCursorTexels();
+    ASSERT_GT(arrow.size(), 50u) << "the cursor picture has no steady arrow";
+    std::string home = TestFolder() + "/cursor";
+    std::filesystem::create_directories(home + "/Orvanthe");
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    GameSettings settings;
+    settings.mWindowed = 1;
+    settings.mTips = 0;
+    settings.mSystemCursor = 0;
+    ASSERT_TRUE(SaveSettings(settings));
+    Start(home);
+    Window window = 0;
+    ASSERT_TRUE(WaitForWindow(window).viewable);
+
+    // The share of the arrow's steady texels that the window shows at the point.
+    auto shownAt = [&](int px, int py) {
+        std::vector<uint32_t> shot = Shot(display, window, 800, 600);
+        if (shot.size() != 800u * 600u)
+            return 0.0;
+        WriteShot(shot, "ORV_PLAY_SHOT", "cursor.png");
+        size_t shown = 0;
+        for (const CursorTexel& t : arrow) {
+            uint32_t p = shot[static_cast<size_t>(py + t.y) * 800 + px + t.x];
+            int distance =
+                std::abs(Red(p) - Red(t.rgb)) + std::abs(Green(p) - Green(t.rgb)) + std::abs(Blue(p) - Blue(t.rgb));
+            shown += distance <= 6;
+        }
+        return static_cast<double>(shown) / arrow.size();
+    };
+    for (auto [px, py] : {std::pair{200, 150}, std::pair{530, 400}}) {
+        MovePointer(display, window, px, py);
+        // Loading may still run on a busy machine; the pointer is its own
+        // from the first frame after it.
+        double shown = 0.0;
+        for (int i = 0; i < 150 && shown < 0.9; ++i) {
+            shown = shownAt(px, py);
+            if (shown < 0.9)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        EXPECT_GE(shown, 0.9) << "at " << px << ", " << py;
+    }
     kill(pid, SIGTERM);
     EXPECT_EQ(WaitForExit(), 0);
 }
