@@ -50,6 +50,9 @@ void GameApplication::ProgressStep(float progress)
 
 bool GameApplication::Init()
 {
+    // The game's sounds decode on every core while the loading screen is
+    // made and drawn; they are made below, at their place in the loading.
+    SoundManager::GetSingleton()->BeginAudioList("audiolist1.audio", "audiolist1");
     mEmptySprite = SpriteManager::GetSingleton()->CreateSprite("empty");
     mEmptySprite->SetColourRGBA(0, 0, 0, 1);
     for (unsigned i = 0; i < kWorldCount; ++i)

@@ -1,32 +1,22 @@
 #include "engine/Sound/SoundManager.h"
 
 #include "engine/Log/LogManager.h"
-#include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaObject.h"
 #include "engine/Script/LuaScript.h"
-#include "engine/Sound/DecodedSound.h"
 #include "engine/Sound/Sound.h"
+#include "engine/Sound/SoundList.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/MathUtil.h"
-#include "engine/Util/ParallelFor.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/system/ThreadPriority.h"
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <system_error>
 
 namespace {
 
 using Lock = std::lock_guard<std::recursive_mutex>;
-
-// The text of a string field; empty when it is missing or not a string.
-std::string StringField(const LuaObject& entry, const char* key)
-{
-    LuaObject value = entry.GetField(key);
-    return value.IsString() ? std::string(value.ToString()) : std::string();
-}
 
 } // namespace
 
@@ -67,14 +57,10 @@ SoundManager::SoundManager(platform::WindowSystem* window)
     }
 }
 
-SoundManager::~SoundManager()
-{
-    Shutdown();
-    mDevice.reset();
-}
-
 void SoundManager::Shutdown()
 {
+    // A list begun and never loaded: its decoding ends first.
+    mBegun.reset();
     if (mThread.joinable()) {
         {
             std::lock_guard<std::mutex> wake(mWakeMutex);
@@ -106,10 +92,43 @@ void SoundManager::StreamThread()
     }
 }
 
+struct SoundManager::BegunList {
+    std::string file;
+    std::string table;
+    std::unique_ptr<SoundList> list;
+};
+
+SoundManager::~SoundManager()
+{
+    Shutdown();
+    mDevice.reset();
+}
+
+void SoundManager::BeginAudioList(const std::string& file, const std::string& table)
+{
+    if (!mDevice || mBegun)
+        return;
+    LuaScript script;
+    script.DoFile(file, false);
+    LuaObject list = script.GetGlobal(table);
+    mBegun.reset(new BegunList{file, table, list.IsTable() ? std::make_unique<SoundList>(list) : nullptr});
+    if (mBegun->list)
+        mBegun->list->StartDecoding();
+}
+
 void SoundManager::LoadAudioList(const std::string& file, const std::string& table)
 {
     if (!mDevice)
         return;
+    if (mBegun && mBegun->file == file && mBegun->table == table) {
+        std::unique_ptr<BegunList> begun = std::move(mBegun);
+        LogManager::Print("%s,%s", file.c_str(), table.c_str());
+        if (begun->list) {
+            begun->list->Wait();
+            MakeSounds(*begun->list);
+        }
+        return;
+    }
     LuaScript script;
     script.DoFile(file, false);
     LuaObject list = script.GetGlobal(table);
@@ -120,40 +139,15 @@ void SoundManager::LoadAudioList(const std::string& file, const std::string& tab
 
 void SoundManager::ReadScript(const LuaObject& table)
 {
-    // One entry of the list as it is read, with its file.
-    struct Entry {
-        std::string name;
-        int cache;
-        SoundType type;
-        float volume;
-        std::optional<float> frequency;
-        float pan;
-        DecodedSound sound;
-    };
-    std::vector<Entry> entries;
-    ForEachValue(table, [&entries](const LuaObject& entry) {
-        if (!entry.IsTable())
-            return;
-        std::string name = StringField(entry, "Name");
-        std::string file = StringField(entry, "File");
-        // A count outside 0..65535 is taken as the nearest one it can hold.
-        const int cache = std::clamp(entry.GetInt("Cache").value_or(1), 0, 65535);
-        // Any other number than music's is a short sound.
-        const SoundType type =
-            entry.GetInt("Type") == static_cast<int>(SoundType::Music) ? SoundType::Music : SoundType::Sound;
-        entries.push_back(Entry{std::move(name), cache, type, entry.GetFloat("Volume").value_or(1.0f),
-                                entry.GetFloat("Frequency"), entry.GetFloat("Pan").value_or(0.0f),
-                                DecodedSound(std::move(file), type == SoundType::Music, Sound::kRingBytes)});
-    });
+    SoundList list(table);
+    list.Decode();
+    MakeSounds(list);
+}
 
-    // The files are read here, in list order; the decoding, most of the
-    // time of a list, runs on every core. The sounds are then made and
-    // registered in list order, with every message where it always was.
-    for (Entry& entry : entries)
-        entry.sound.Read();
-    ParallelFor(entries.size(), [&entries](size_t i) { entries[i].sound.Decode(); });
-
-    for (Entry& entry : entries) {
+void SoundManager::MakeSounds(SoundList& list)
+{
+    // In list order, with every message where it always was.
+    for (SoundList::Entry& entry : list.GetEntries()) {
         if (entry.name.empty())
             ReportAssert(kEngineModule, "Name='' (SoundManager::ReadScript)", __FILE__, __LINE__);
         if (entry.sound.mFile.empty())

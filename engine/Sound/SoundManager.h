@@ -17,6 +17,7 @@ class WindowSystem;
 } // namespace platform
 class LuaObject;
 class Sound;
+class SoundList;
 
 // The engine's sound front: opens the audio device, owns every named sound
 // of the sound lists (".audio" scripts), keeps the volumes of the two types
@@ -38,7 +39,14 @@ public:
     void Shutdown();
 
     // Reads a sound list: the global table `table` of the script `file`.
+    // When the same list was begun, its sounds are made from what was
+    // decoded meanwhile; the log gets the same lines in the same order.
     void LoadAudioList(const std::string& file, const std::string& table);
+    // Begins a list that LoadAudioList will load later: runs its script and
+    // reads its files now, and decodes them in the background while the
+    // caller goes on (a loading screen draws meanwhile). Only the script's
+    // and the file layer's own reports come now, before their time.
+    void BeginAudioList(const std::string& file, const std::string& table);
     // Creates and registers the sound of every entry of a sound-list table.
     void ReadScript(const LuaObject& table);
     // Registers a sound under its name; the manager owns it from now on.
@@ -65,10 +73,16 @@ public:
 
 private:
     void StreamThread();
+    // Makes and registers the sound of every entry, in list order.
+    void MakeSounds(SoundList& list);
 
     std::unique_ptr<platform::AudioDevice> mDevice;
     std::map<std::string, Sound*> mSounds;
     std::vector<Sound*> mStreams;
+    // A list begun and not yet loaded: its script, table and entries (none
+    // when the script had no such table).
+    struct BegunList;
+    std::unique_ptr<BegunList> mBegun;
     float mSoundVolume = 1.0f;
     float mMusicVolume = 1.0f;
     std::thread mThread;

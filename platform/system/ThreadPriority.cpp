@@ -1,6 +1,7 @@
 #include "platform/system/ThreadPriority.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -54,6 +55,17 @@ bool RaiseThreadPriority()
     int target = AllowedNice();
     int current = getpriority(PRIO_PROCESS, thread);
     return target < current && setpriority(PRIO_PROCESS, thread, target) == 0;
+}
+
+bool LowerThreadPriority()
+{
+    // A nice value 10 above the process's; threads it starts inherit it.
+    id_t thread = static_cast<id_t>(syscall(SYS_gettid));
+    errno = 0;
+    int current = getpriority(PRIO_PROCESS, thread);
+    if (errno != 0)
+        return false;
+    return setpriority(PRIO_PROCESS, thread, std::min(current + 10, 19)) == 0;
 }
 
 } // namespace platform

@@ -7,5 +7,9 @@ namespace platform {
 // otherwise the lowest nice value allowed. Nothing needs privileges; false
 // when the priority stayed as it was.
 bool RaiseThreadPriority();
+// Lowers the calling thread, and the threads it starts from now on, below
+// the rest of the process, for work in the background that must not slow
+// what the player sees. False when the priority stayed as it was.
+bool LowerThreadPriority();
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "support/SoundTestBed.h"
 #include "support/TestFiles.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -236,46 +237,92 @@ TEST_F(SoundManagerTest, AListDecodedOnEveryCoreIsMadeAndLoggedInListOrder)
         list += "  {Name=\"s" + std::to_string(i) + "\", File=\"" + files[i % 5] + "\"" +
                 (i % 5 == 4 ? ", Type=1" : "") + "},\n";
     WriteTestFile("audiolist1.audio", list + "}");
-    SoundManager manager(nullptr);
-    manager.LoadAudioList("audiolist1.audio", "audiolist1");
-    ASSERT_EQ(manager.GetSoundCount(), 40u);
-    EXPECT_EQ(manager.GetStreamCount(), 8u);
 
-    // Every entry's lines, in list order, as one sound after the other gives them.
-    std::string expected;
-    for (int i = 0; i < 40; ++i) {
-        if (i % 5 == 2)
-            expected += "File not load: missing.ogg\nsound file is bad: missing.ogg\n";
-        if (i % 5 == 3)
-            expected += "sound file is bad: broken.ogg\n";
-        expected += "Load Sound: s" + std::to_string(i) + "\n";
-    }
-    // The lines after the list's own, without their time stamps ("HH:MM:SS: ").
-    const std::string log = bed.Log();
-    std::string logged;
-    size_t at = log.find("audiolist1.audio,audiolist1\n");
-    ASSERT_NE(at, std::string::npos);
-    for (at = log.find('\n', at) + 1; at < log.size();) {
-        size_t end = log.find('\n', at);
-        logged += log.substr(at + 10, end - at - 10) + "\n";
-        at = end + 1;
-    }
-    EXPECT_EQ(logged, expected);
-
-    // Each sound plays what the same entry made alone plays.
-    for (int i = 0; i < 5; ++i) {
-        Sound alone(manager.GetDevice(), files[i], i == 4 ? SoundType::Music : SoundType::Sound, 1);
-        Sound* listed = manager.GetByName("s" + std::to_string(i + 35), false);
-        ASSERT_EQ(listed->IsSilent(), alone.IsSilent()) << files[i];
-        if (alone.IsSilent())
-            continue;
-        std::vector<int16_t> played[2];
-        for (Sound* sound : {listed, &alone}) {
-            sound->SetMasterVolume(1.0f);
-            sound->Play(false);
-            played[sound == &alone] = bed.audio.Render(2000);
-            sound->StopAll();
+    // Loaded at once, or begun first (decoded in the background while the
+    // caller goes on) and loaded later: the same sounds and the same lines.
+    for (bool begun : {false, true}) {
+        SCOPED_TRACE(begun ? "begun first" : "loaded at once");
+        const size_t logStart = bed.Log().size();
+        SoundManager manager(nullptr);
+        if (begun) {
+            const size_t before = bed.Log().size();
+            manager.BeginAudioList("audiolist1.audio", "audiolist1");
+            EXPECT_EQ(bed.Log().size(), before); // nothing logged before its time
+            EXPECT_EQ(manager.GetSoundCount(), 0u);
         }
-        EXPECT_EQ(played[0], played[1]) << files[i];
+        manager.LoadAudioList("audiolist1.audio", "audiolist1");
+        ASSERT_EQ(manager.GetSoundCount(), 40u);
+        EXPECT_EQ(manager.GetStreamCount(), 8u);
+
+        // Every entry's lines, in list order, as one sound after the other gives them.
+        std::string expected;
+        for (int i = 0; i < 40; ++i) {
+            if (i % 5 == 2)
+                expected += "File not load: missing.ogg\nsound file is bad: missing.ogg\n";
+            if (i % 5 == 3)
+                expected += "sound file is bad: broken.ogg\n";
+            expected += "Load Sound: s" + std::to_string(i) + "\n";
+        }
+        // The lines after the list's own, without their time stamps ("HH:MM:SS: ").
+        const std::string log = bed.Log();
+        std::string logged;
+        size_t at = log.find("audiolist1.audio,audiolist1\n", logStart);
+        ASSERT_NE(at, std::string::npos);
+        for (at = log.find('\n', at) + 1; at < log.size();) {
+            size_t end = log.find('\n', at);
+            logged += log.substr(at + 10, end - at - 10) + "\n";
+            at = end + 1;
+        }
+        EXPECT_EQ(logged, expected);
+
+        // Each sound plays what the same entry made alone plays.
+        for (int i = 0; i < 5; ++i) {
+            Sound alone(manager.GetDevice(), files[i], i == 4 ? SoundType::Music : SoundType::Sound, 1);
+            Sound* listed = manager.GetByName("s" + std::to_string(i + 35), false);
+            ASSERT_EQ(listed->IsSilent(), alone.IsSilent()) << files[i];
+            if (alone.IsSilent())
+                continue;
+            std::vector<int16_t> played[2];
+            for (Sound* sound : {listed, &alone}) {
+                sound->SetMasterVolume(1.0f);
+                sound->Play(false);
+                played[sound == &alone] = bed.audio.Render(2000);
+                sound->StopAll();
+            }
+            EXPECT_EQ(played[0], played[1]) << files[i];
+        }
+    }
+}
+
+TEST_F(SoundManagerTest, ABegunListWaitsForItsOwnLoadAndIsDroppedWhenNeverLoaded)
+{
+    WriteSoundFile("one.ogg", MakeTone(0.05, 1, 44100, 500, 3000), 1, 44100);
+    WriteTestFile("one.audio", "one = {{Name=\"a\", File=\"one.ogg\"}}");
+    WriteTestFile("two.audio", "two = {{Name=\"b\", File=\"pop.ogg\"}}");
+    {
+        SoundManager manager(nullptr);
+        manager.BeginAudioList("one.audio", "one");
+        // Its file was taken when it began.
+        std::filesystem::remove("one.ogg");
+        // Another list, or the same script with another table, loads as always.
+        manager.LoadAudioList("two.audio", "two");
+        manager.LoadAudioList("one.audio", "two");
+        EXPECT_EQ(manager.GetByName("a", false), nullptr);
+        EXPECT_NE(manager.GetByName("b", false), nullptr);
+        manager.LoadAudioList("one.audio", "one");
+        ASSERT_NE(manager.GetByName("a", false), nullptr);
+        EXPECT_FALSE(manager.GetByName("a", false)->IsSilent());
+        // Loaded once: a second load reads the list again.
+        ReportCatcher reports;
+        manager.LoadAudioList("one.audio", "one");
+        EXPECT_EQ(reports.Descriptions(),
+                  std::vector<std::string>{"File with the name a already exists. (SoundManager::Add)"});
+    }
+    {
+        // Begun and never loaded: shut-down waits for its decoding and makes nothing.
+        SoundManager manager(nullptr);
+        manager.BeginAudioList("one.audio", "one");
+        manager.Shutdown();
+        EXPECT_EQ(manager.GetSoundCount(), 0u);
     }
 }
