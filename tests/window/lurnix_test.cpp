@@ -141,15 +141,21 @@ protected:
     }
 };
 
-std::string DataHomeWithSettings(const std::string& name, bool windowed)
+// A user data folder of that name, in use, whose settings file holds these.
+std::string DataHomeWithSettings(const std::string& name, const GameSettings& settings)
 {
     std::string home = TestFolder() + "/" + name;
     std::filesystem::create_directories(home + "/Orvanthe");
     setenv("XDG_DATA_HOME", home.c_str(), 1);
-    GameSettings settings;
-    settings.mWindowed = windowed;
     EXPECT_TRUE(SaveSettings(settings));
     return home;
+}
+
+std::string DataHomeWithSettings(const std::string& name, bool windowed)
+{
+    GameSettings settings;
+    settings.mWindowed = windowed;
+    return DataHomeWithSettings(name, settings);
 }
 
 TEST_F(LurnixProcess, WindowedOpens800x600AndTheCloseBoxEndsWithZero)
@@ -337,14 +343,10 @@ bool ScoreDiffers(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b
 TEST_F(LurnixProcess, AClickStartsTheFirstLevelAndClearingAGroupScores)
 {
     // Tips off, so that no hint covers the board.
-    std::string home = TestFolder() + "/play";
-    std::filesystem::create_directories(home + "/Orvanthe");
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
     GameSettings settings;
     settings.mWindowed = 1;
     settings.mTips = 0;
-    ASSERT_TRUE(SaveSettings(settings));
-    Start(home);
+    Start(DataHomeWithSettings("play", settings));
     Window window = 0;
     ASSERT_TRUE(WaitForWindow(window).viewable);
     std::this_thread::sleep_for(std::chrono::seconds(4)); // loading, then the prompt
@@ -405,15 +407,11 @@ TEST_F(LurnixProcess, TheOwnCursorIsDrawnWithItsTipAtThePointer)
 {
     const std::vector<CursorTexel> arrow = SteadyCursorTexels();
     ASSERT_GT(arrow.size(), 50u) << "the cursor picture has no steady arrow";
-    std::string home = TestFolder() + "/cursor";
-    std::filesystem::create_directories(home + "/Orvanthe");
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
     GameSettings settings;
     settings.mWindowed = 1;
     settings.mTips = 0;
     settings.mSystemCursor = 0;
-    ASSERT_TRUE(SaveSettings(settings));
-    Start(home);
+    Start(DataHomeWithSettings("cursor", settings));
     Window window = 0;
     ASSERT_TRUE(WaitForWindow(window).viewable);
 
