@@ -96,9 +96,14 @@ function fx.tick(b, t, f, amp, pan)
 end
 
 -- Levels a one-shot to the loudness every effect shares; `loop` for an
--- effect that is played looping.
+-- effect that is played looping. Effects are made mono, the two sides of a
+-- sound built in stereo folded into one: the game plays a mono sound at
+-- full gain on both sides (and can pan it as it plays), and decoded in
+-- memory it takes half of what a stereo one takes.
 function fx.level(b, loop)
-  return loudness.set(b, "effect", loop)
+  local mono = buffer(0, 1)
+  mono:mix(b)
+  return loudness.set(mono, "effect", loop)
 end
 
 -- The usual finish of a one-shot: a little room, then the level.
