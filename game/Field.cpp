@@ -42,11 +42,6 @@ void Field::SetCell(int col, int row, uint8_t value)
         mCellValues[FieldIndex(col, row)] = value;
 }
 
-uint8_t Field::GetCell(int col, int row) const
-{
-    return IsFieldPosition(col, row) ? mCellValues[FieldIndex(col, row)] : 0;
-}
-
 void Field::Draw(float alpha) { Draw(alpha, TimerManager::GetSingleton()->GetDelta()); }
 
 void Field::Draw(float alpha, float dt)

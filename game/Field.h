@@ -20,7 +20,10 @@ public:
     // Nothing outside the field.
     void SetCell(int col, int row, uint8_t value);
     // 0 outside the field.
-    uint8_t GetCell(int col, int row) const;
+    uint8_t GetCell(int col, int row) const
+    {
+        return IsFieldPosition(col, row) ? mCellValues[FieldIndex(col, row)] : 0;
+    }
     bool IsCell(int col, int row) const { return GetCell(col, row) != 0; }
 
     // Rim, background and tiles with the board's fade alpha 0..1, at the

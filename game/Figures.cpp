@@ -97,15 +97,6 @@ void Figures::SetNumColours(int count)
     mColourCount = kept;
 }
 
-FigureCell* Figures::GetCell(int x, int y) { return IsGridPosition(x, y) ? &mCells[GridIndex(x, y)] : nullptr; }
-
-uint8_t Figures::GetType(int x, int y) const
-{
-    if (!IsGridPosition(x, y) || mBlocked[GridIndex(x, y)])
-        return 0;
-    return mCells[GridIndex(x, y)].mType;
-}
-
 void Figures::SetType(int x, int y, uint8_t type, bool keepBlocked)
 {
     if (!IsGridPosition(x, y) || (keepBlocked && mBlocked[GridIndex(x, y)]))
@@ -136,11 +127,6 @@ bool Figures::SetMark(int col, int row, uint8_t value)
         return false;
     mMarks[FieldIndex(col, row)] = value;
     return true;
-}
-
-uint8_t Figures::GetMark(int col, int row) const
-{
-    return IsFieldPosition(col, row) ? mMarks[FieldIndex(col, row)] : 0;
 }
 
 void Figures::ClearBlocked() { std::fill(std::begin(mBlocked), std::end(mBlocked), 0); }

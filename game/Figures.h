@@ -42,9 +42,12 @@ public:
     int GetNumColours() const { return mColourCount; }
 
     // Null outside the grid.
-    FigureCell* GetCell(int x, int y);
+    FigureCell* GetCell(int x, int y) { return IsGridPosition(x, y) ? &mCells[GridIndex(x, y)] : nullptr; }
     // 0 outside the grid and at a spawn position, whose waiting figure is hidden.
-    uint8_t GetType(int x, int y) const;
+    uint8_t GetType(int x, int y) const
+    {
+        return IsGridPosition(x, y) && !mBlocked[GridIndex(x, y)] ? mCells[GridIndex(x, y)].mType : 0;
+    }
     // Type 0 also clears the state and deletes the effects. With keepBlocked a
     // spawn position is left alone.
     void SetType(int x, int y, uint8_t type, bool keepBlocked);
@@ -54,7 +57,7 @@ public:
     void ClearMarks();
     // False outside the field and for a frozen figure, which never joins a group.
     bool SetMark(int col, int row, uint8_t value);
-    uint8_t GetMark(int col, int row) const;
+    uint8_t GetMark(int col, int row) const { return IsFieldPosition(col, row) ? mMarks[FieldIndex(col, row)] : 0; }
     void ClearBlocked();
     void SetBlocked(int x, int y, uint8_t value);
     uint8_t IsBlocked(int x, int y) const;

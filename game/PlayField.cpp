@@ -112,7 +112,11 @@ void PlayField::Update(float dt, const Vector2& pointer, bool clicked)
         shake = kShakeAmplitude * Sin(kShakeFrequency * mShakeTimer);
     gFieldOrigin = {kFieldOriginRest.x + shake, kFieldOriginRest.y + shake};
 
+    // Nothing moves while the effects update; their searches share one look.
+    FindMoving();
+    mMovingKnown = true;
     mBoardEffects.Update(dt);
+    mMovingKnown = false;
     if (!mActive)
         return;
 
@@ -272,6 +276,28 @@ void PlayField::SetBonusCounter(int kind, int value)
     }
 }
 
+PlayField::Counters PlayField::GetCounters() const
+{
+    Counters counters{mBonusCounter4, mBonusCounter2, mBonusCounter3, mBonusCounter5, {},
+                      mMisclicks,     mComboCount,    mComboTimer,    mSettleDelay,   mShakeTimer};
+    std::copy(std::begin(mFlashEnabled), std::end(mFlashEnabled), counters.mFlashEnabled);
+    return counters;
+}
+
+void PlayField::SetCounters(const Counters& counters)
+{
+    mBonusCounter4 = counters.mBonus4;
+    mBonusCounter2 = counters.mBonus2;
+    mBonusCounter3 = counters.mBonus3;
+    mBonusCounter5 = counters.mBonus5;
+    std::copy(std::begin(counters.mFlashEnabled), std::end(counters.mFlashEnabled), mFlashEnabled);
+    mMisclicks = counters.mMisclicks;
+    mComboCount = counters.mComboCount;
+    mComboTimer = counters.mComboTimer;
+    mSettleDelay = counters.mSettleDelay;
+    mShakeTimer = counters.mShakeTimer;
+}
+
 void PlayField::AddPopup(const Vector2& at, const Colour& colour, const char* text)
 {
     // A board that is never drawn never ages its texts; the oldest go.
@@ -313,27 +339,16 @@ int PlayField::GetGroupSize(int col, int row, bool checkMoving)
     const uint8_t type = mFigures.GetType(col + 1, row + 1);
     if (type == kFigureEmpty || type >= kFigureBottomItem)
         return 0;
-    const int size = marked ? SearchGroup(col, row, type) : 1;
+    int reach = 0;
+    const int size = marked ? SearchGroup(col, row, type, reach) : 1;
     if (!checkMoving)
         return size;
     // The careful search looks for figures still moving in squares growing
     // around the cell for as long as the group grows. The squares reach at
     // least the group's farthest cell, so the common cases need no rings.
-    int nearestMoving = kGridCols + kGridRows;
-    for (int x = 0; x < kGridCols; ++x) {
-        for (int y = 0; y < kGridRows; ++y) {
-            const FigureCell* cell = mFigures.GetCell(x, y);
-            if (cell->mOffsetX != 0.0f || cell->mOffsetY != 0.0f)
-                nearestMoving = std::min(nearestMoving, std::max(std::abs(x - 1 - col), std::abs(y - 1 - row)));
-        }
-    }
-    if (nearestMoving == kGridCols + kGridRows)
+    const int nearestMoving = NearestMoving(col, row);
+    if (nearestMoving == kNoneMoving)
         return size;
-    int reach = 0;
-    for (int c = 0; c < kFieldCols; ++c)
-        for (int r = 0; r < kFieldRows; ++r)
-            if (mFigures.GetMark(c, r))
-                reach = std::max(reach, std::max(std::abs(c - col), std::abs(r - row)));
     if (nearestMoving <= reach)
         return -1;
     mFigures.ClearMarks();
@@ -341,7 +356,29 @@ int PlayField::GetGroupSize(int col, int row, bool checkMoving)
     return SearchGroupInRings(col, row, type);
 }
 
-int PlayField::SearchGroup(int col, int row, uint8_t type)
+void PlayField::FindMoving()
+{
+    mMovingCount = 0;
+    for (int i = 0; i < kGridSize; ++i) {
+        const FigureCell& cell = *mFigures.GetCell(i / kGridRows, i % kGridRows);
+        if (cell.mOffsetX != 0.0f || cell.mOffsetY != 0.0f)
+            mMoving[mMovingCount++] = static_cast<int16_t>(i);
+    }
+}
+
+int PlayField::NearestMoving(int col, int row)
+{
+    if (!mMovingKnown)
+        FindMoving();
+    int nearest = kNoneMoving;
+    for (int i = 0; i < mMovingCount; ++i) {
+        const int x = mMoving[i] / kGridRows, y = mMoving[i] % kGridRows;
+        nearest = std::min(nearest, std::max(std::abs(x - 1 - col), std::abs(y - 1 - row)));
+    }
+    return nearest;
+}
+
+int PlayField::SearchGroup(int col, int row, uint8_t type, int& reach)
 {
     // Every cell of the group is marked once and pushed once.
     int stack[kFieldSize];
@@ -357,6 +394,7 @@ int PlayField::SearchGroup(int col, int row, uint8_t type)
                 mFigures.SetMark(nc, nr, 1)) {
                 stack[top++] = FieldIndex(nc, nr);
                 ++count;
+                reach = std::max(reach, std::max(std::abs(nc - col), std::abs(nr - row)));
             }
         }
     }

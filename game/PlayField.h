@@ -93,6 +93,20 @@ public:
     int GetBonusCounter(int kind) const;
     void SetBonusCounter(int kind, int value);
     float GetSettleDelay() const { return mSettleDelay; }
+
+    // The play field's own counts and clocks, for a caller that tries a
+    // click and takes it back (the level checker's player).
+    struct Counters {
+        int mBonus4, mBonus2, mBonus3, mBonus5;
+        uint8_t mFlashEnabled[kColourCount];
+        int mMisclicks;
+        int mComboCount;
+        float mComboTimer;
+        float mSettleDelay;
+        float mShakeTimer;
+    };
+    Counters GetCounters() const;
+    void SetCounters(const Counters& counters);
     float GetShakeTimer() const { return mShakeTimer; }
 
     // A click removed figures in the last frame.
@@ -117,7 +131,16 @@ private:
     void Remove(int col, int row);
     void StepBonusCounters(int removed);
     void AddPopup(const Vector2& at, const Colour& colour, const char* text);
-    int SearchGroup(int col, int row, uint8_t type);
+    // The grid positions of the figures that still move, found once for the
+    // board effects' many careful searches in a frame.
+    void FindMoving();
+    // The distance (the larger of across and down) from field (col, row) to
+    // the nearest figure that still moves; kNoneMoving when none does.
+    static constexpr int kNoneMoving = 1000;
+    int NearestMoving(int col, int row);
+    // The flood of the group from a marked cell; reach is the distance (the
+    // larger of across and down) of its farthest cell.
+    int SearchGroup(int col, int row, uint8_t type, int& reach);
     int SearchGroupInRings(int col, int row, uint8_t type);
     bool MayMove(int x, int y);
     bool SlideFavoured(int x, int y);
@@ -151,4 +174,7 @@ private:
     float mAlpha = 0.0f;
     uint8_t mShowWarning = 0;
     bool mDrawable = false; // Init found the sprite manager
+    int16_t mMoving[kGridSize] = {};
+    int mMovingCount = 0;
+    bool mMovingKnown = false; // mMoving holds this frame's moving figures
 };

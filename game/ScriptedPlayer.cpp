@@ -21,12 +21,12 @@ void ScriptedPlayer::Frame(const Vector2& mouse, bool click)
     mSeconds += mFrame;
 }
 
-bool ScriptedPlayer::IsStill()
+bool ScriptedPlayer::IsStill(bool pieces)
 {
     const FieldEffects& effects = *mField.GetEffects();
     Figures& figures = mField.GetFigures();
     if (mField.GetSettleDelay() > 0.0f || mField.GetAlpha() < 1.0f || figures.GetAnimKind() != Figures::kAnimNone ||
-        effects.GetCapsuleFlyerCount() || effects.GetTimeFlyerCount() || effects.GetBeamCount())
+        effects.GetBeamCount() || (pieces && (effects.GetCapsuleFlyerCount() || effects.GetTimeFlyerCount())))
         return false;
     for (int x = 0; x < kGridCols; ++x) {
         for (int y = 0; y < kGridRows; ++y) {
@@ -38,7 +38,7 @@ bool ScriptedPlayer::IsStill()
     return true;
 }
 
-bool ScriptedPlayer::Settle(float maxSeconds)
+bool ScriptedPlayer::Settle(float maxSeconds, bool pieces)
 {
     // A frame that moved anything leaves an offset behind, so two still
     // frames in a row mean nothing more will move by itself.
@@ -46,7 +46,7 @@ bool ScriptedPlayer::Settle(float maxSeconds)
     int still = 0;
     while (mSeconds < end) {
         Frame(Vector2(), false);
-        still = IsStill() ? still + 1 : 0;
+        still = IsStill(pieces) ? still + 1 : 0;
         if (still >= 2)
             return true;
     }
@@ -109,8 +109,8 @@ ScriptedPlayer::Result ScriptedPlayer::Play(float think, float maxSeconds, Choos
         // The player looks before each click; the clock runs meanwhile.
         for (float waited = 0.0f; waited < think; waited += mFrame)
             Frame(Vector2(), false);
-        if (!IsStill()) {
-            Settle();
+        if (!IsStill(false)) {
+            Settle(30.0f, false);
             continue;
         }
         const int count = FindMoves(moves, kMaxMoves);
@@ -123,7 +123,7 @@ ScriptedPlayer::Result ScriptedPlayer::Play(float think, float maxSeconds, Choos
         const int pick = choose ? std::clamp(choose(moves, count, context), 0, count - 1) : 0;
         Click(moves[pick].col, moves[pick].row);
         ++result.clicks;
-        Settle();
+        Settle(30.0f, false);
     }
     result.seconds = mSeconds - start;
     return result;

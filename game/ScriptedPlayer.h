@@ -36,10 +36,11 @@ public:
     // One frame with the mouse at a virtual-screen point, clicking or not.
     void Frame(const Vector2& mouse, bool click);
     // Frames without a click until the board is still: nothing falls or
-    // slides, no piece or beam is in flight, no blast settles and the board
-    // is shown; false when maxSeconds pass first.
-    bool Settle(float maxSeconds = 30.0f);
-    bool IsStill();
+    // slides, no beam is in flight, no blast settles and the board is shown,
+    // and with pieces also no piece is on its way to the goal gauge; false
+    // when maxSeconds pass first.
+    bool Settle(float maxSeconds = 30.0f, bool pieces = true);
+    bool IsStill(bool pieces = true);
     // A click on the field cell through the mouse point at its centre.
     void Click(int col, int row);
     // One cell of every group of three or more, largest first; ties keep
@@ -48,7 +49,8 @@ public:
 
     // Plays until the goal is reached, the clock runs out, no move is left
     // (a board without refill) or maxSeconds of play pass. Before each
-    // click the player waits `think` seconds.
+    // click the player waits `think` seconds; like a person, it does not
+    // wait for the pieces flying to the gauge.
     Result Play(float think, float maxSeconds, Chooser choose = nullptr, void* context = nullptr);
 
     float GetSeconds() const { return mSeconds; }

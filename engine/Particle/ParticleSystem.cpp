@@ -9,6 +9,15 @@
 
 namespace {
 
+// An emitter's sprite from the sprite manager. Without one (a headless run of
+// the board's rules) emitters keep their timing and draw nothing.
+template <typename Make>
+AnimSprite* NewSprite(Make make)
+{
+    SpriteManager* sprites = SpriteManager::GetSingletonPtr();
+    return sprites ? make(*sprites) : nullptr;
+}
+
 // Calls apply with the value of key when it is a finite number.
 template <typename Apply>
 void ReadNumber(const LuaObject& table, const char* key, Apply apply)
@@ -91,7 +100,8 @@ ParticleSystem::ParticleSystem(const std::string& fileName, const std::string& t
         LuaObject spriteTable = entry.GetField("Sprite");
         if (!spriteTable.IsTable())
             return;
-        AnimSprite* sprite = SpriteManager::GetSingleton()->CreateAnimSpriteFromTable(spriteTable);
+        AnimSprite* sprite =
+            NewSprite([&](SpriteManager& sprites) { return sprites.CreateAnimSpriteFromTable(spriteTable); });
         mEmitters.push_back(std::make_unique<BaseParticleSystem>(sprite));
         BaseParticleSystem& emitter = *mEmitters.back();
         if (sprite)
@@ -185,7 +195,7 @@ BaseParticleSystem* ParticleSystem::GetBaseParticleSystem(unsigned index)
 
 BaseParticleSystem* ParticleSystem::AddEmitter(const std::string& imageName)
 {
-    AnimSprite* sprite = SpriteManager::GetSingleton()->CreateAnimSprite(imageName);
+    AnimSprite* sprite = NewSprite([&](SpriteManager& sprites) { return sprites.CreateAnimSprite(imageName); });
     mEmitters.push_back(std::make_unique<BaseParticleSystem>(sprite));
     return mEmitters.back().get();
 }
