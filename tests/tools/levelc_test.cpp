@@ -1,7 +1,8 @@
-#include "tools/levelc/Board.h"
+#include "game/TopPanel.h"
 #include "tools/levelc/LevelCheck.h"
 #include "tools/levelc/LevelRecord.h"
 #include "tools/levelc/LevelText.h"
+#include "tools/levelc/RulesGame.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,8 @@ LevelRecord Parse(const std::string& text)
 }
 
 // A figures grid of '.' with some tokens placed: {col, row, token}.
-std::vector<std::string> Figures(std::initializer_list<std::tuple<int, int, std::string>> placed,
-                                 const std::string& fill = "?")
+std::vector<std::string> FigureRows(std::initializer_list<std::tuple<int, int, std::string>> placed,
+                                    const std::string& fill = "?")
 {
     std::vector<std::vector<std::string>> grid(kRows, std::vector<std::string>(kCols, fill));
     for (const auto& [c, r, t] : placed)
@@ -96,20 +97,20 @@ TEST(LevelRecord, LaysOutTheFieldsColumnAfterColumn)
 
 TEST(LevelText, PrintsWhatItParses)
 {
-    auto figures = Figures({{0, 0, "1+"},
-                            {1, 0, "2++"},
-                            {2, 0, "X3"},
-                            {3, 0, "L4"},
-                            {4, 0, "B5"},
-                            {5, 0, "T6"},
-                            {6, 0, "W30"},
-                            {7, 0, "G1"},
-                            {8, 0, "D"},
-                            {9, 0, "I"},
-                            {10, 0, "."},
-                            {11, 0, "#77"},
-                            {12, 0, "13"},
-                            {13, 0, "W0+"}});
+    auto figures = FigureRows({{0, 0, "1+"},
+                               {1, 0, "2++"},
+                               {2, 0, "X3"},
+                               {3, 0, "L4"},
+                               {4, 0, "B5"},
+                               {5, 0, "T6"},
+                               {6, 0, "W30"},
+                               {7, 0, "G1"},
+                               {8, 0, "D"},
+                               {9, 0, "I"},
+                               {10, 0, "."},
+                               {11, 0, "#77"},
+                               {12, 0, "13"},
+                               {13, 0, "W0+"}});
     std::vector<std::string> field = Rows(kFull);
     field[1] = "-.123456789-.......";
     LevelRecord level = Parse(Text("time 0\ncolours 6\nwallstyle 4\nrefill no", field, figures));
@@ -143,8 +144,8 @@ TEST(LevelText, ReportsWhatIsWrongAndWhere)
     const Case cases[] = {
         {Text(kHeader + "\nspeed 3", Rows(kFull)), "line 5: unknown line"},
         {Text(kHeader, shortRow), "line 9: a field row has 19 cells"},
-        {Text(kHeader, Rows(kFull), Figures({{4, 2, "Q"}})), "'Q' is not a figure"},
-        {Text(kHeader, Rows(kFull), Figures({{4, 2, "W31"}})), "'W31' is not a figure"},
+        {Text(kHeader, Rows(kFull), FigureRows({{4, 2, "Q"}})), "'Q' is not a figure"},
+        {Text(kHeader, Rows(kFull), FigureRows({{4, 2, "W31"}})), "'W31' is not a figure"},
         {Text("colours 3", Rows(kFull)), "no 'time'"},
         {Text("time 300\ncolours 3\nrefill maybe", Rows(kFull)), "'refill' is yes or no"},
         {Text(kHeader, Rows(kFull, 13)), "'field' needs 14 rows"},
@@ -187,16 +188,16 @@ TEST(LevelCheck, RejectsLevelsThatCannotBePlayed)
         {Text("time 300\ncolours 7\nwallstyle 0", field), plain, "colours 7 is not 1..6"},
         {Text("time 300\ncolours 3\nwallstyle 5", field), plain, "wall style 5"},
         {Text(kHeader, Rows("3..................")), plain, "at most 2 can be shown"},
-        {Text(kHeader, Rows("-.................."), Figures({{0, 4, "1"}})), plain, "outside the board's cells"},
-        {Text(kHeader, field, Figures({{2, 2, "5"}})), plain, "not among the level's 3 colours"},
-        {Text(kHeader, field, Figures({{2, 2, "#70"}})), plain, "places nothing"},
-        {Text(kHeader, field, Figures({{2, 2, "G1+"}})), plain, "must hold a plain figure"},
-        {Text("time 300\ncolours 3\nrefill no", field, Figures({{2, 2, "D"}}, "1")), plain, "can never leave"},
-        {Text("time 300\ncolours 3\nrefill no", field, Figures({{2, 13, "."}}, "1")), plain, "must start full"},
-        {Text("time 300\ncolours 3\nrefill no", field, Figures({{2, 13, "?"}}, "1")), plain, "matter of luck"},
+        {Text(kHeader, Rows("-.................."), FigureRows({{0, 4, "1"}})), plain, "outside the board's cells"},
+        {Text(kHeader, field, FigureRows({{2, 2, "5"}})), plain, "not among the level's 3 colours"},
+        {Text(kHeader, field, FigureRows({{2, 2, "#70"}})), plain, "places nothing"},
+        {Text(kHeader, field, FigureRows({{2, 2, "G1+"}})), plain, "must hold a plain figure"},
+        {Text("time 300\ncolours 3\nrefill no", field, FigureRows({{2, 2, "D"}}, "1")), plain, "can never leave"},
+        {Text("time 300\ncolours 3\nrefill no", field, FigureRows({{2, 13, "."}}, "1")), plain, "must start full"},
+        {Text("time 300\ncolours 3\nrefill no", field, FigureRows({{2, 13, "?"}}, "1")), plain, "matter of luck"},
         {Text(kHeader, notch), plain, "pocket of 1 cells"},
-        {Text(kHeader, field, Figures({{0, 0, "I"}, {1, 0, "I"}, {0, 1, "I"}})), plain, "no neighbour"},
-        {Text(kHeader, field, Figures({{4, 3, "D"}, {4, 9, "I"}})), plain, "cannot fall past the fixed item"},
+        {Text(kHeader, field, FigureRows({{0, 0, "I"}, {1, 0, "I"}, {0, 1, "I"}})), plain, "no neighbour"},
+        {Text(kHeader, field, FigureRows({{4, 3, "D"}, {4, 9, "I"}})), plain, "cannot fall past the fixed item"},
         {Text(kHeader, field), first, "the first level needs a cell to clear"},
         {Text(kHeader, field), plain, "the goal is 0"},
     };
@@ -210,107 +211,9 @@ TEST(LevelCheck, RejectsLevelsThatCannotBePlayed)
     // The first level's hint cell, walls and a bottom item make a good level.
     auto good = Rows(kFull);
     good[6][13] = '1';
-    CheckReport report = CheckLevel(Parse(Text(kHeader, good, Figures({{3, 3, "W2"}, {5, 2, "D"}}))), first);
+    CheckReport report = CheckLevel(Parse(Text(kHeader, good, FigureRows({{3, 3, "W2"}, {5, 2, "D"}}))), first);
     EXPECT_TRUE(report.problems.empty()) << report.problems.front();
     EXPECT_EQ(report.goal, 3);
-}
-
-namespace {
-
-Board MakeBoard(const std::vector<std::string>& field, const std::vector<std::string>& figures,
-                const std::string& header = "time 400\ncolours 3\nrefill no", BoardOptions options = {})
-{
-    return Board(Parse(Text(header, field, figures)), options, 7);
-}
-
-} // namespace
-
-TEST(LevelBoard, GroupsAreConnectedSameColoursWithoutFrozenFigures)
-{
-    auto fig = Figures({{0, 13, "1"}, {1, 13, "1"}, {2, 13, "1"}, {2, 12, "1"}, {4, 13, "1"}, {5, 13, "2"}}, "3");
-    Board board = MakeBoard(Rows(kFull), fig);
-    EXPECT_EQ(board.Group(0, 13).size(), 4u);
-    EXPECT_EQ(board.Group(5, 13).size(), 1u);
-    EXPECT_TRUE(board.Group(0, 0).size() > 200);
-}
-
-TEST(LevelBoard, ColumnsFallOneCellPerFrameAndFiguresSlideOnlyIntoGapsNothingCanFill)
-{
-    // Column 5 loses its bottom three figures: the column above falls.
-    auto fig = Figures({{5, 13, "1"}, {5, 12, "1"}, {5, 11, "1"}, {5, 10, "2"}}, "3");
-    Board board = MakeBoard(Rows(kFull), fig);
-    ASSERT_TRUE(board.Click(5, 13));
-    board.Frame();
-    EXPECT_EQ(board.At(6, 12).type, 2); // (5, 10) fell one cell: grid row 11 -> 12
-    EXPECT_TRUE(board.Settle());
-    EXPECT_EQ(board.At(6, 14).type, 2);
-    EXPECT_EQ(board.At(6, 1).type, 0); // no new figure enters a board without refill
-
-    // Under a chained figure a gap cannot be filled from above: a neighbour slides in.
-    auto capped = Figures({{5, 12, "1+"}, {5, 13, "2"}, {6, 13, "2"}, {7, 13, "2"}}, "3");
-    Board slide = MakeBoard(Rows(kFull), capped);
-    ASSERT_TRUE(slide.Click(5, 13));
-    EXPECT_TRUE(slide.Settle());
-    EXPECT_EQ(slide.At(6, 13).state, 8); // the chain stays
-    EXPECT_NE(slide.At(6, 14).type, 0);  // a figure slid under it
-}
-
-TEST(LevelBoard, RemovalsHitWallsBreakChainsAndClearCells)
-{
-    auto field = Rows(kFull);
-    field[13][1] = '2';
-    auto fig = Figures({{0, 13, "1"}, {1, 13, "1"}, {2, 13, "1"}, {3, 13, "W0"}, {1, 12, "2++"}}, "3");
-    Board board = MakeBoard(field, fig, "time 400\ncolours 3\nrefill yes");
-    EXPECT_EQ(board.Goal(), 3); // a wall and a cell to clear twice
-    ASSERT_TRUE(board.Click(0, 13));
-    EXPECT_EQ(board.Progress(), 2); // the wall and one clear of (1, 13)
-    EXPECT_EQ(board.FieldAt(1, 13), 2);
-    EXPECT_EQ(board.At(2, 13).state, 9); // plain neighbours, chains included, are not hit
-}
-
-TEST(LevelBoard, LineBlastsStopAtHolesAndSpareBottomItems)
-{
-    auto field = Rows(kFull);
-    field[13][10] = '-';
-    auto fig = Figures({{4, 13, "L1"}, {5, 13, "1"}, {6, 13, "1"}, {2, 13, "D"}, {10, 13, "."}, {4, 3, "W1"}}, "3");
-    fig[13] = "2 2 D 2 L1 1 1 2 2 2 . 2 2 2 2 2 2 2 2";
-    Board board = MakeBoard(field, fig, "time 400\ncolours 3\nrefill yes", {});
-    int before = board.FiguresLeft();
-    ASSERT_TRUE(board.Click(5, 13));
-    // The row: right up to the hole (cols 7..9), left up to the bottom item (col 3);
-    // the column: every cell above, the wall included.
-    EXPECT_EQ(board.At(3, 14).type, 40);
-    EXPECT_EQ(board.At(12, 14).type, 2);
-    EXPECT_EQ(board.At(10, 14).type, 0);
-    EXPECT_EQ(board.Progress(), 1); // the wall
-    EXPECT_EQ(before - board.FiguresLeft(), 3 + 3 + 1 + 13);
-}
-
-TEST(LevelBoard, BottomItemsLeaveAtTheFloorOnlyWithRefill)
-{
-    auto fig = Figures({{4, 12, "D"}, {4, 13, "1"}, {5, 13, "1"}, {6, 13, "1"}}, "2");
-    Board refill = MakeBoard(Rows(kFull), fig, "time 400\ncolours 3\nrefill yes", {false ? 1 : 1});
-    ASSERT_TRUE(refill.Click(4, 13));
-    EXPECT_TRUE(refill.Settle());
-    EXPECT_EQ(refill.Progress(), 1);
-    EXPECT_TRUE(refill.Won());
-}
-
-TEST(LevelBoard, FixedItemsSpreadIceInWaves)
-{
-    auto fig = Figures({{9, 13, "I"}});
-    BoardOptions options;
-    options.freezeSeconds = 2.0;
-    Board board = MakeBoard(Rows(kFull), fig, "time 400\ncolours 3\nrefill yes", options);
-    board.Wait(0.9);
-    EXPECT_EQ(board.At(9, 14).state, 0);
-    board.Wait(2.3);                      // the wave starts after a second, its effect lives two
-    EXPECT_EQ(board.At(9, 14).state, 6);  // left
-    EXPECT_EQ(board.At(11, 14).state, 6); // right
-    EXPECT_EQ(board.At(10, 13).state, 6); // above
-    board.Wait(6.2);
-    EXPECT_EQ(board.At(10, 13).state, 10); // the third wave freezes it
-    EXPECT_EQ(board.At(10, 12).state, 0);
 }
 
 TEST(LevelCheck, SolvesBoardsWithoutRefill)
@@ -318,7 +221,7 @@ TEST(LevelCheck, SolvesBoardsWithoutRefill)
     auto field = Rows("-------------------");
     for (int r = 10; r < 14; ++r)
         field[r] = "---......----------";
-    auto fig = Figures({}, ".");
+    auto fig = FigureRows({}, ".");
     fig[10] = ". . . 1 1 2 2 3 3 . . . . . . . . . .";
     fig[11] = ". . . 2 2 1 1 3 3 . . . . . . . . . .";
     fig[12] = ". . . 1 1 2 2 1 3 . . . . . . . . . .";
@@ -333,4 +236,36 @@ TEST(LevelCheck, SolvesBoardsWithoutRefill)
     CheckReport stuck = CheckLevel(Parse(Text("time 500\ncolours 3\nrefill no", field, fig)), options);
     ASSERT_FALSE(stuck.problems.empty());
     EXPECT_NE(stuck.problems.front().find("cannot be cleared"), std::string::npos);
+}
+
+TEST(RulesGame, ATriedClickIsTakenBackWhole)
+{
+    auto field = Rows("-------------------");
+    for (int r = 10; r < 14; ++r)
+        field[r] = "---......----------";
+    auto fig = FigureRows({}, ".");
+    fig[10] = ". . . 1 1 2 2 3 3 . . . . . . . . . .";
+    fig[11] = ". . . 2 2 1 1 3 3 . . . . . . . . . .";
+    fig[12] = ". . . 1 1 2 2 1 3 . . . . . . . . . .";
+    fig[13] = ". . . 3 3 3 2 1 1 . . . . . . . . . .";
+    RulesGame game;
+    game.Start(Parse(Text("time 500\ncolours 3\nrefill no", field, fig)), 1, 4, 1, false);
+    EXPECT_EQ(game.Goal(), 24);
+    BoardState start, after, again;
+    game.Save(start);
+    const auto moves = game.Moves();
+    ASSERT_FALSE(moves.empty());
+    game.Play(moves.front());
+    game.Save(after);
+    EXPECT_NE(after.Hash(), start.Hash());
+    EXPECT_GT(game.Panel().GetGauge().GetProgress(), 0.0f);
+
+    game.Restore(start);
+    BoardState back;
+    game.Save(back);
+    EXPECT_EQ(back.Hash(), start.Hash());
+    EXPECT_EQ(game.Panel().GetGauge().GetProgress(), 0.0f);
+    game.Play(moves.front()); // the same click gives the same board
+    game.Save(again);
+    EXPECT_EQ(again.Hash(), after.Hash());
 }

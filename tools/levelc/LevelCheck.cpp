@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <unordered_set>
 
-#include "tools/levelc/Board.h"
+#include "game/GameGlobals.h"
+#include "game/PlayField.h"
 #include "tools/levelc/FloodFill.h"
+#include "tools/levelc/RulesGame.h"
 
 namespace levelc {
 
@@ -160,25 +162,22 @@ void CheckRules(const LevelRecord& level, const CheckOptions& options, std::vect
     }
 }
 
-BoardOptions BoardFor(const CheckOptions& options)
-{
-    BoardOptions b;
-    b.world = std::max(1, options.world);
-    b.levelIndex = std::max(0, options.number - 1);
-    return b;
-}
+int WorldOf(const CheckOptions& options) { return std::max(1, options.world); }
+int LevelIndexOf(const CheckOptions& options) { return std::max(0, options.number - 1); }
+
+FigureCell& BoardCell(PlayField& field, int col, int row) { return *field.GetFigures().GetCell(col + 1, row + 1); }
 
 // Any colour left with one or two figures and nothing that blasts can never be cleared.
-bool Stuck(const Board& board)
+bool Stuck(PlayField& field)
 {
     std::array<int, 40> count{};
     bool blasts = false;
     for (int col = 0; col < kCols; ++col)
         for (int row = 0; row < kRows; ++row) {
-            const auto& c = board.At(col + 1, row + 1);
-            if (c.type >= 1 && c.type < 40) {
-                ++count[c.type];
-                if (c.state == 2 || c.state == 3 || c.state == 5)
+            const FigureCell& c = BoardCell(field, col, row);
+            if (field.GetField().IsCell(col, row) && c.mType >= 1 && c.mType < 40) {
+                ++count[c.mType];
+                if (c.mState == kFigureBlast || c.mState == kFigureLineBlast || c.mState == kFigureColourBomb)
                     blasts = true;
             }
         }
@@ -190,19 +189,23 @@ bool Stuck(const Board& board)
     return false;
 }
 
-bool Solve(const Board& board, std::unordered_set<uint64_t>& seen, long& budget, int& clicks)
+bool Solve(RulesGame& game, std::unordered_set<uint64_t>& seen, long& budget, int& clicks)
 {
-    if (board.Won())
+    if (game.Won())
         return true;
-    if (--budget < 0 || Stuck(board))
+    if (--budget < 0 || Stuck(game.Field()))
         return false;
-    for (auto [col, row] : board.Moves()) {
-        Board next = board;
-        next.Click(col, row);
-        next.Settle();
+    BoardState here;
+    game.Save(here);
+    const std::vector<ScriptedPlayer::Move> moves = game.Moves();
+    for (const auto& move : moves) {
+        game.Restore(here);
+        game.Play(move);
+        BoardState next;
+        game.Save(next);
         if (!seen.insert(next.Hash()).second)
             continue;
-        if (Solve(next, seen, budget, clicks)) {
+        if (Solve(game, seen, budget, clicks)) {
             ++clicks;
             return true;
         }
@@ -212,175 +215,158 @@ bool Solve(const Board& board, std::unordered_set<uint64_t>& seen, long& budget,
 
 // How much thought a board without refill takes: does always taking the
 // largest group win, and how often do random clicks win?
-void PlayPuzzle(const Board& start, const CheckOptions& options, PlayStats& stats)
+void PlayPuzzle(RulesGame& game, const BoardState& start, const CheckOptions& options, PlayStats& stats)
 {
-    auto play = [](Board board, auto choose) {
-        for (auto moves = board.Moves(); !moves.empty() && !board.Won(); moves = board.Moves()) {
-            auto [col, row] = choose(moves);
-            board.Click(col, row);
-            board.Settle();
+    auto play = [&](auto choose) {
+        game.Restore(start);
+        for (;;) {
+            if (game.Won())
+                return true;
+            const auto& moves = game.Moves();
+            if (moves.empty())
+                return false;
+            game.Play(choose(moves));
         }
-        return board.Won();
     };
-    stats.greedyWins = play(start, [](const auto& moves) { return moves.front(); });
+    stats.greedyWins = play([](const auto& moves) { return moves.front(); });
     uint64_t seed = 12345;
-    for (int game = 0; game < options.plays * 4; ++game) {
-        stats.randomWins += play(start, [&](const auto& moves) {
+    for (int round = 0; round < options.plays * 4; ++round) {
+        stats.randomWins += play([&](const auto& moves) {
             seed = seed * 6364136223846793005ull + 1442695040888963407ull;
             return moves[(seed >> 33) % moves.size()];
         });
     }
 }
 
-// The test player: each turn it tries every group and takes the one that
-// gains the most toward the goal, takes most figures from under bottom items, or
-// at least stirs the figures over what is still to do, and is largest.
-// The colours of the board once the figures above a removal have fallen
-// straight down (what falls in from outside is not known yet: 0). Figures
-// that never move (chained, frozen, fixed) and cells that are none stay.
-std::array<uint8_t, kCells> AfterFalls(const Board& board, const std::vector<std::pair<int, int>>& group)
+// The cells whose figures must change for what is left to do (chains and
+// ice do not count): cells to clear, the cells under bottom items, and the
+// neighbours of walls, items and light figures.
+std::array<bool, kCells> Wanted(PlayField& field)
 {
-    std::array<bool, kCells> removed{};
-    for (auto [c, r] : group)
-        removed[CellIndex(c, r)] = true;
-    std::array<uint8_t, kCells> out{};
-    for (int col = 0; col < kCols; ++col) {
-        // Walk up the column; a run of falling figures ends at a fixed one or a hole.
-        std::vector<uint8_t> falling;
-        int bottom = kRows - 1;
-        auto flush = [&](int top) {
-            int r = bottom;
-            for (uint8_t t : falling)
-                out[CellIndex(col, r--)] = t;
-            for (; r > top; --r)
-                out[CellIndex(col, r)] = 0;
-            falling.clear();
-        };
-        for (int row = kRows - 1; row >= -1; --row) {
-            const auto& c = board.At(col + 1, row + 1);
-            bool cell = row >= 0 && board.FieldAt(col, row);
-            bool stays = cell && c.type != 0 && (c.type > 90 || c.state > 7);
-            if (!cell || stays) {
-                flush(row);
-                if (stays)
-                    out[CellIndex(col, row)] = c.state == 10 ? 0 : c.type;
-                bottom = row - 1;
-                continue;
-            }
-            if (c.type != 0 && !removed[CellIndex(col, row)])
-                falling.push_back(c.type < 40 && c.state != 10 ? c.type : 0);
-        }
-    }
-    return out;
-}
-
-// The size of the group of one colour at a cell of such a board.
-int GroupSizeIn(const std::array<uint8_t, kCells>& types, int col, int row)
-{
-    uint8_t t = types[CellIndex(col, row)];
-    if (t == 0 || t >= 40)
-        return 0;
-    return static_cast<int>(FloodFill(col, row, [&](int c, int r) { return types[CellIndex(c, r)] == t; }).size());
-}
-
-double Score(const Board& before, const Board& after, const std::vector<std::pair<int, int>>& group)
-{
-    auto depth = [](const Board& b) {
-        int sum = 0;
-        for (int col = 0; col < kCols; ++col)
-            for (int row = 0; row < kRows; ++row)
-                if (b.At(col + 1, row + 1).type == 40)
-                    for (int r = row + 1; r < kRows && b.FieldAt(col, r); ++r)
-                        sum += b.At(col + 1, r + 1).type != 0;
-        return sum;
-    };
-    // The cells whose figures must change for what is left to do (chains and
-    // ice do not count): cells to clear, the cells under bottom items, and
-    // the neighbours of walls, items and light figures.
     std::array<bool, kCells> wanted{};
     auto want = [&](int col, int row) {
-        if (before.FieldAt(col, row))
+        if (field.GetField().IsCell(col, row))
             wanted[CellIndex(col, row)] = true;
     };
     for (int col = 0; col < kCols; ++col)
         for (int row = 0; row < kRows; ++row) {
-            const auto& c = before.At(col + 1, row + 1);
-            if (before.FieldAt(col, row) > 1)
+            const FigureCell& c = BoardCell(field, col, row);
+            if (field.GetField().GetCell(col, row) > 1)
                 want(col, row);
-            if (c.type == 40)
-                for (int r = row + 1; r < kRows && before.FieldAt(col, r); ++r)
+            if (c.mType == kFigureBottomItem)
+                for (int r = row + 1; r < kRows && field.GetField().IsCell(col, r); ++r)
                     want(col, r);
-            if (c.type > 40 || c.state == 1) {
+            if (c.mType > kFigureBottomItem || c.mState == kFigureLight) {
                 want(col - 1, row);
                 want(col + 1, row);
                 want(col, row - 1);
                 want(col, row + 1);
             }
         }
-    // A removal changes every cell of a column from its lowest removed cell
-    // up (those figures fall). A wanted cell is stirred when it or one of its
-    // neighbours changes: a new group may then take it.
-    std::array<int, kCols> lowest;
-    lowest.fill(-1);
-    for (auto [gc, gr] : group)
-        lowest[gc] = std::max(lowest[gc], gr);
-    auto changed = [&](int col, int row) { return col >= 0 && col < kCols && row <= lowest[col]; };
-    int stir = 0;
+    return wanted;
+}
+
+// The figures lying under bottom items, which must all go for them to leave.
+int Depth(PlayField& field)
+{
+    int sum = 0;
     for (int col = 0; col < kCols; ++col)
         for (int row = 0; row < kRows; ++row)
-            if (wanted[CellIndex(col, row)] &&
-                (changed(col, row) || changed(col - 1, row) || changed(col + 1, row) || changed(col, row + 1)))
-                ++stir;
-    // Best of all: after the figures fall, a wanted cell stands in a group.
-    auto fallen = AfterFalls(after, {});
-    int ready = 0;
-    for (int col = 0; col < kCols; ++col)
-        for (int row = 0; row < kRows; ++row)
-            if (wanted[CellIndex(col, row)] && GroupSizeIn(fallen, col, row) >= 3)
-                ++ready;
-    return 100.0 * (after.Progress() - before.Progress()) + 20.0 * (depth(before) - depth(after)) + 6.0 * stir +
-           30.0 * ready + double(group.size());
+            if (BoardCell(field, col, row).mType == kFigureBottomItem)
+                for (int r = row + 1; r < kRows && field.GetField().IsCell(col, r); ++r)
+                    sum += BoardCell(field, col, r).mType != kFigureEmpty;
+    return sum;
+}
+
+uint64_t TypesHash(PlayField& field)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (int x = 0; x < kGridCols; ++x)
+        for (int y = 0; y < kGridRows; ++y)
+            h = (h ^ field.GetFigures().GetCell(x, y)->mType) * 1099511628211ull;
+    return h;
+}
+
+// The test player: it tries every group with the game's rules and takes the
+// one that gains the most toward the goal, takes most figures from under
+// bottom items, makes groups of what is still to do once the figures have
+// fallen, or at least stirs the figures over it, and is largest.
+int ChooseMove(const ScriptedPlayer::Move* moves, int count, void* context)
+{
+    RulesGame& game = *static_cast<RulesGame*>(context);
+    PlayField& field = game.Field();
+    // Tried clicks are taken back with the pieces they sent off: the pieces
+    // of earlier clicks land first.
+    game.Player().Settle(10.0f, true);
+    BoardState before;
+    game.Save(before);
+    const std::array<bool, kCells> wanted = Wanted(field);
+    const int depthBefore = Depth(field);
+    const uint8_t noRefill = gLevelNoRefill;
+    double best = -1e9;
+    int choice = 0;
+    for (int i = 0; i < count; ++i) {
+        const ScriptedPlayer::Move& move = moves[i];
+        // A removal changes every cell of a column from its lowest removed
+        // cell up (those figures fall). A wanted cell is stirred when it or
+        // one of its neighbours changes: a new group may then take it.
+        std::array<int, kCols> lowest;
+        lowest.fill(-1);
+        field.GetGroupSize(move.col, move.row, false);
+        for (int col = 0; col < kCols; ++col)
+            for (int row = 0; row < kRows; ++row)
+                if (field.GetFigures().GetMark(col, row))
+                    lowest[col] = std::max(lowest[col], row);
+        auto changed = [&](int col, int row) { return col >= 0 && col < kCols && row <= lowest[col]; };
+        int stir = 0;
+        for (int col = 0; col < kCols; ++col)
+            for (int row = 0; row < kRows; ++row)
+                if (wanted[CellIndex(col, row)] &&
+                    (changed(col, row) || changed(col - 1, row) || changed(col + 1, row) || changed(col, row + 1)))
+                    ++stir;
+
+        // The click itself, in no time: what it takes toward the goal.
+        const Vector2 centre = FieldCorner(gFieldOrigin, gCellSize, move.col, move.row) + gCellSize * 0.5f;
+        field.Update(0.0f, centre, true);
+        const int pieces = static_cast<int>(field.GetEffects()->GetCapsuleFlyerCount());
+        const int depthAfter = Depth(field);
+        field.GetEffects()->Clear();
+
+        // The figures fall and slide by the rules, with nothing new coming in.
+        gLevelNoRefill = 1;
+        for (int step = 0; step < 60; ++step) {
+            const uint64_t types = TypesHash(field);
+            field.UpdateGravity(0.2f);
+            field.GetFigures().Move(0.2f);
+            if (TypesHash(field) == types && field.GetSettleDelay() == 0.0f)
+                break;
+        }
+        gLevelNoRefill = noRefill;
+        int ready = 0;
+        for (int col = 0; col < kCols; ++col)
+            for (int row = 0; row < kRows; ++row)
+                if (wanted[CellIndex(col, row)] && field.GetGroupSize(col, row, false) >= 3)
+                    ++ready;
+        game.Restore(before);
+
+        const double score = 100.0 * pieces + 20.0 * (depthBefore - depthAfter) + 6.0 * stir + 30.0 * ready + move.size;
+        if (score > best) {
+            best = score;
+            choice = i;
+        }
+    }
+    return choice;
 }
 
 void PlayWithRefill(const LevelRecord& level, const CheckOptions& options, PlayStats& stats)
 {
-    double budget = ClockSeconds(level);
-    for (int game = 0; game < options.plays; ++game) {
-        Board board(level, BoardFor(options), 1000u + game);
-        board.Settle();
-        double start = -1.0, used = 0.0;
-        while (!board.Won()) {
-            auto moves = board.Moves();
-            if (moves.empty()) {
-                board.Reshuffle();
-                board.Wait(3.5); // the figures fly out and drop in again
-                board.Settle();
-                continue;
-            }
-            double best = -1e9;
-            std::pair<int, int> choice = moves[0];
-            for (auto [col, row] : moves) {
-                Board trial = board;
-                auto group = trial.Group(col, row);
-                trial.Click(col, row); // judged before the figures fall: what it removed
-                double s = Score(board, trial, group);
-                if (s > best) {
-                    best = s;
-                    choice = {col, row};
-                }
-            }
-            board.Wait(options.think);
-            if (start < 0.0)
-                start = board.Time(); // the clock starts with the first removal
-            board.Click(choice.first, choice.second);
-            board.Settle(10.0);
-            used = (board.Time() - start) * 1.5 - board.TimeAdded();
-            if (used > budget || board.Time() > 3600.0)
-                break;
-        }
-        used = start < 0.0 ? 0.0 : (board.Time() - start) * 1.5 - board.TimeAdded();
-        stats.clock.push_back(used);
-        if (board.Won() && used <= budget)
+    RulesGame game(options.effectsDir);
+    for (int round = 0; round < options.plays; ++round) {
+        game.Start(level, WorldOf(options), LevelIndexOf(options), 1000u + static_cast<unsigned>(round), true);
+        const ScriptedPlayer::Result result =
+            game.Player().Play(static_cast<float>(options.think), 3600.0f, ChooseMove, &game);
+        stats.clock.push_back(game.ClockUsed());
+        if (result.outcome == ScriptedPlayer::Outcome::kWon)
             ++stats.wins;
     }
 }
@@ -397,26 +383,23 @@ CheckReport CheckLevel(const LevelRecord& level, const CheckOptions& options)
 {
     CheckReport report;
     CheckRules(level, options, report.problems);
-    {
-        Board board(level, BoardFor(options), 1);
-        report.goal = board.Goal();
-    }
+    RulesGame game(options.effectsDir);
+    game.Start(level, WorldOf(options), LevelIndexOf(options), 1, false);
+    report.goal = game.Goal();
     if (report.goal <= 0)
         report.problems.push_back("the goal is 0: the level would be won before it starts");
     if (!report.problems.empty() || !options.play)
         return report;
 
     if (level.noRefill) {
-        BoardOptions bo = BoardFor(options);
-        bo.freezeSeconds = 0.0;
-        Board board(level, bo, 1);
-        board.Settle();
+        BoardState start;
+        game.Save(start);
         std::unordered_set<uint64_t> seen;
         long budget = 200000;
         int clicks = 0;
-        report.play.solved = Solve(board, seen, budget, clicks);
+        report.play.solved = Solve(game, seen, budget, clicks);
         report.play.clicks = clicks;
-        PlayPuzzle(board, options, report.play);
+        PlayPuzzle(game, start, options, report.play);
         if (!report.play.solved)
             report.problems.push_back(budget < 0 ? "no way to clear the board was found within the search limit"
                                                  : "the board cannot be cleared");

@@ -1,8 +1,9 @@
 #pragma once
 // The level checker: the rules a level must follow to load and draw right,
 // and a test that it can be won: levels without refill are solved outright,
-// levels with refill are played many times by a simple player whose time is
-// compared with the level's clock in hard mode.
+// levels with refill are played many times by a test player whose time is
+// compared with the level's clock in hard mode. Both play with the game's own
+// play field, headless.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct CheckOptions {
     bool play = true;   // also play the level (solver or test player)
     int plays = 12;     // games of the test player
     double think = 1.5; // seconds the test player looks before each click
+    // The board's effects (".particle" files), whose timing the rules follow.
+    std::string effectsDir = ORV_LEVELC_EFFECTS_DIR;
 };
 
 struct PlayStats {
