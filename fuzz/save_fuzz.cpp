@@ -83,7 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckProgress(record);
     CheckSettings(record);
 
-    // The same bytes as files on disk, through the loaders.
+    // The same bytes as files on disk, through the loaders: one input in
+    // sixteen, as the files cost far more than the reading.
+    static unsigned inputs = 0;
+    if (inputs++ % 16 != 0)
+        return 0;
     for (const char* name : {"/Users.dat", "/User0.dat", "/Settings.dat"}) {
         std::ofstream out(folder + name, std::ios::binary | std::ios::trunc);
         out.write(stored.data(), static_cast<std::streamsize>(stored.size()));
