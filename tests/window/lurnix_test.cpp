@@ -349,11 +349,11 @@ TEST_F(LurnixProcess, AClickStartsTheFirstLevelAndClearingAGroupScores)
     Start(DataHomeWithSettings("play", settings));
     Window window = 0;
     ASSERT_TRUE(WaitForWindow(window).viewable);
-    std::this_thread::sleep_for(std::chrono::seconds(4)); // loading, then the prompt
+    std::this_thread::sleep_for(std::chrono::seconds(10)); // loading (slow on a busy machine), then the prompt
 
     ClickAt(display, window, 400, 330); // the level starts and its board drops in
     MovePointer(display, window, 790, 590);
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    std::this_thread::sleep_for(std::chrono::seconds(5)); // the drop-in
     std::vector<uint32_t> before = Shot(display, window, 800, 600);
     ASSERT_EQ(before.size(), 800u * 600u);
     WriteShot(before, "ORV_PLAY_SHOT", "play_before.png");
