@@ -6,4 +6,5 @@
 class CaveScene : public Scene {
 public:
     void Load() override { LoadLayoutOnce("cave"); }
+    void SetStage(int stage) override { EnterStage(stage); }
 };

@@ -6,4 +6,5 @@
 class IslandScene : public Scene {
 public:
     void Load() override { LoadLayoutOnce("island"); }
+    void SetStage(int stage) override { EnterStage(stage); }
 };

@@ -60,6 +60,13 @@ public:
 protected:
     // The first call reads "<name>_bk.lua" (table "<name>_bk"); later calls do nothing.
     void LoadLayoutOnce(const std::string& name);
+    // What every world scene's SetStage does first: the stage is kept and the
+    // stage's end look is no longer forced.
+    void EnterStage(int stage)
+    {
+        mStage = stage;
+        mFinished = false;
+    }
 
     std::list<SceneObject> mObjects;
     float mTime = 0.0f;

@@ -6,4 +6,5 @@
 class StatueScene : public Scene {
 public:
     void Load() override { LoadLayoutOnce("statue"); }
+    void SetStage(int stage) override { EnterStage(stage); }
 };

@@ -6,4 +6,5 @@
 class TreeScene : public Scene {
 public:
     void Load() override { LoadLayoutOnce("tree"); }
+    void SetStage(int stage) override { EnterStage(stage); }
 };

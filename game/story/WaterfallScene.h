@@ -6,4 +6,5 @@
 class WaterfallScene : public Scene {
 public:
     void Load() override { LoadLayoutOnce("waterfall"); }
+    void SetStage(int stage) override { EnterStage(stage); }
 };

@@ -3,6 +3,7 @@
 #include "engine/Render/AnimSprite.h"
 #include "engine/Render/MeshSprite.h"
 #include "engine/Render/Sprite.h"
+#include "game/story/CaveScene.h"
 #include "game/story/LeavesSprite.h"
 #include "game/story/Scene.h"
 #include "support/Reports.h"
@@ -107,8 +108,7 @@ TEST_F(SceneTest, AnAnimatedObjectShowsAndMovesOnlyOnceItsDelayHasPassed)
         float time;               // scene time after the update
         std::vector<float> lefts; // where each drawn object's quad begins
     } steps[] = {
-        {0.5f, {50, 0, 300}},          {1.0f, {100, 0, 0, 300}},
-        {1.5f, {150, 0, 0, 300}},
+        {0.5f, {50, 0, 300}},          {1.0f, {100, 0, 0, 300}},     {1.5f, {150, 0, 0, 300}},
         {2.0f, {200, 0, 0, 300}},      {2.5f, {250, 50, 0, 0, 300}}, // the delayed one has moved one update's worth
         {3.0f, {300, 100, 0, 0, 300}},
     };
@@ -188,4 +188,25 @@ TEST_F(SceneTest, AMissingFileIsReportedAndAnythingButALayoutTableIsPassedOver)
     EXPECT_TRUE(scene.GetObjects().empty());
     scene.UpdateLayout(0.1f, 0.1f);
     EXPECT_TRUE(DrawnLefts().empty());
+}
+
+TEST_F(SceneTest, AWorldSceneKeepsItsStageAndTheBaseKeepsNone)
+{
+    // The menu and the map keep the base's slots: a stage is not kept and
+    // nothing is ever busy; Finish only sets the flag.
+    scene.SetStage(4);
+    scene.Finish();
+    EXPECT_EQ(scene.GetStage(), 0);
+    EXPECT_TRUE(scene.IsFinished());
+    EXPECT_FALSE(scene.IsBusy());
+    // A world scene keeps the stage, and a new stage ends the forced end look.
+    WriteTestFile("cave_bk.lua", "cave_bk = { { Type = 0, Image = 'pic.png' } }");
+    CaveScene cave;
+    cave.Load();
+    cave.Load(); // loads once
+    EXPECT_EQ(cave.GetObjects().size(), 1u);
+    cave.Finish();
+    cave.SetStage(3);
+    EXPECT_EQ(cave.GetStage(), 3);
+    EXPECT_FALSE(cave.IsFinished());
 }
