@@ -216,7 +216,11 @@ TEST(LevelCheck, RejectsLevelsThatCannotBePlayed)
     EXPECT_EQ(report.goal, 3);
 }
 
-TEST(LevelCheck, SolvesBoardsWithoutRefill)
+namespace {
+
+// A small puzzle without refill: four rows of six figures of three colours,
+// cleared in four clicks or more; the bottom row can be given.
+std::string Puzzle(const std::string& bottom = ". . . 3 3 3 2 1 1 . . . . . . . . . .")
 {
     auto field = Rows("-------------------");
     for (int r = 10; r < 14; ++r)
@@ -225,31 +229,29 @@ TEST(LevelCheck, SolvesBoardsWithoutRefill)
     fig[10] = ". . . 1 1 2 2 3 3 . . . . . . . . . .";
     fig[11] = ". . . 2 2 1 1 3 3 . . . . . . . . . .";
     fig[12] = ". . . 1 1 2 2 1 3 . . . . . . . . . .";
-    fig[13] = ". . . 3 3 3 2 1 1 . . . . . . . . . .";
+    fig[13] = bottom;
+    return Text("time 500\ncolours 3\nrefill no", field, fig);
+}
+
+} // namespace
+
+TEST(LevelCheck, SolvesBoardsWithoutRefill)
+{
     CheckOptions options;
-    CheckReport report = CheckLevel(Parse(Text("time 500\ncolours 3\nrefill no", field, fig)), options);
+    CheckReport report = CheckLevel(Parse(Puzzle()), options);
     EXPECT_TRUE(report.problems.empty()) << report.problems.front();
     EXPECT_TRUE(report.play.solved);
     EXPECT_GE(report.play.clicks, 4);
 
-    fig[13] = ". . . 3 3 2 2 1 1 . . . . . . . . . .";
-    CheckReport stuck = CheckLevel(Parse(Text("time 500\ncolours 3\nrefill no", field, fig)), options);
+    CheckReport stuck = CheckLevel(Parse(Puzzle(". . . 3 3 2 2 1 1 . . . . . . . . . .")), options);
     ASSERT_FALSE(stuck.problems.empty());
     EXPECT_NE(stuck.problems.front().find("cannot be cleared"), std::string::npos);
 }
 
 TEST(RulesGame, ATriedClickIsTakenBackWhole)
 {
-    auto field = Rows("-------------------");
-    for (int r = 10; r < 14; ++r)
-        field[r] = "---......----------";
-    auto fig = FigureRows({}, ".");
-    fig[10] = ". . . 1 1 2 2 3 3 . . . . . . . . . .";
-    fig[11] = ". . . 2 2 1 1 3 3 . . . . . . . . . .";
-    fig[12] = ". . . 1 1 2 2 1 3 . . . . . . . . . .";
-    fig[13] = ". . . 3 3 3 2 1 1 . . . . . . . . . .";
     RulesGame game;
-    game.Start(Parse(Text("time 500\ncolours 3\nrefill no", field, fig)), 1, 4, 1, false);
+    game.Start(Parse(Puzzle()), 1, 4, 1, false);
     EXPECT_EQ(game.Goal(), 24);
     BoardState start, after, again;
     game.Save(start);
