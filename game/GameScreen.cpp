@@ -150,22 +150,28 @@ void GameScreen::LoadOnce()
 
 void GameScreen::LoadPanels()
 {
-    GuiManager* gui = GuiManager::GetSingletonPtr();
-    if (!gui)
-        return;
-    for (int panel = 0; panel < kPanelCount; ++panel) {
-        const PanelSource source = PanelFile(panel);
-        if (panel == kPanelOptions && gOptionsDialog) {
-            mPanels[panel] = gOptionsDialog;
-            continue;
-        }
-        if (!InData(source.file))
-            continue;
-        mPanels[panel] = gui->CreateContainer(source.file, source.table);
-        mPanels[panel]->SetDisabled(true);
-    }
+    // The hints and the warning, 17 windows of one large file, wait until
+    // they are first shown, so the first playable frame comes sooner.
+    for (int panel = kPanelWarning + 1; panel < kPanelCount; ++panel)
+        LoadPanel(panel);
     if (!gOptionsDialog)
         gOptionsDialog = mPanels[kPanelOptions];
+}
+
+GuiContainer* GameScreen::LoadPanel(int panel)
+{
+    if (mPanels[panel] || mPanelTried[panel])
+        return mPanels[panel];
+    mPanelTried[panel] = true;
+    GuiManager* gui = GuiManager::GetSingletonPtr();
+    const PanelSource source = PanelFile(panel);
+    if (panel == kPanelOptions && gOptionsDialog)
+        mPanels[panel] = gOptionsDialog;
+    else if (gui && InData(source.file))
+        mPanels[panel] = gui->CreateContainer(source.file, source.table);
+    if (mPanels[panel])
+        mPanels[panel]->SetDisabled(true);
+    return mPanels[panel];
 }
 
 bool GameScreen::Run(MapScreen& map, MainMenuScreen& mainMenu, GameApplication& application)

@@ -41,6 +41,9 @@ public:
     const LevelFlow& GetFlow() const { return mFlow; }
     Scene* GetScene() const { return mScene; }
     GuiContainer* GetPanel(int panel) const { return mPanels[panel]; }
+    // The panel's window, read the first time it is asked for; null when its
+    // file or window is not in the data.
+    GuiContainer* LoadPanel(int panel);
 
 private:
     friend class GameScreenPort;
@@ -53,6 +56,7 @@ private:
 
     Scene* mScene = nullptr;
     GuiContainer* mPanels[kPanelCount] = {};
+    bool mPanelTried[kPanelCount] = {};
     ParticleSystem* mCapsuleLight = nullptr;
     ParticleSystem* mLevelCompleted = nullptr;
     ParticleSystem* mStatisticsEffect = nullptr;

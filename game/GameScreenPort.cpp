@@ -177,8 +177,8 @@ void GameScreenPort::ClearPanelEffects() { mScreen.mEffects.Clear(); }
 void GameScreenPort::ApplyPanels()
 {
     for (int panel = 0; panel < kPanelCount; ++panel) {
-        GuiContainer* window = mScreen.mPanels[panel];
         const bool shown = mScreen.mFlow.IsShown(panel);
+        GuiContainer* window = shown ? mScreen.LoadPanel(panel) : mScreen.mPanels[panel];
         // Only on a change: hiding or showing resets the window's buttons.
         if (window && window->IsDisabled() == shown)
             window->SetDisabled(!shown);
@@ -211,19 +211,19 @@ void GameScreenPort::PrepareStatistics()
 
 int GameScreenPort::GetCheckBox(int panel)
 {
-    const GuiCheckBox* box = Find<GuiCheckBox>(mScreen.mPanels[panel], "CheckBox");
+    const GuiCheckBox* box = Find<GuiCheckBox>(mScreen.LoadPanel(panel), "CheckBox");
     return box ? (box->IsChecked() ? 1 : 0) : -1;
 }
 
 void GameScreenPort::SetCheckBox(int panel, bool checked)
 {
-    if (GuiCheckBox* box = Find<GuiCheckBox>(mScreen.mPanels[panel], "CheckBox"))
+    if (GuiCheckBox* box = Find<GuiCheckBox>(mScreen.LoadPanel(panel), "CheckBox"))
         box->SetChecked(checked);
 }
 
 void GameScreenPort::MoveHint(int hint, const Vector2& position)
 {
-    if (GuiContainer* window = mScreen.mPanels[hint])
+    if (GuiContainer* window = mScreen.LoadPanel(hint))
         window->SetPosition(position);
 }
 
