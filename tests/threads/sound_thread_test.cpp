@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -146,4 +147,41 @@ TEST(SoundThreadTest, TheSdlOutputRunsBesideTheStreamingThread)
     std::this_thread::sleep_for(100ms);
     manager.Shutdown();
     EXPECT_FALSE(manager.IsStreaming());
+}
+
+TEST(SoundThreadTest, AListDecodedInTheBackgroundBesideTheStreamingThreadAndTheFrames)
+{
+    SoundTestBed bed;
+    WriteSoundFile("music.ogg", MakeTone(1.0, 2, 44100, 431, 10000), 2, 44100);
+    WriteSoundFile("pop.ogg", MakeTone(0.3, 1, 44100, 500, 3000), 1, 44100);
+    WriteTestFile("audiolist.audio", R"(audiolist = { {Name="music1", File="music.ogg", Type=1} })");
+    std::string list = "game = {\n";
+    for (int i = 0; i < 24; ++i)
+        list += "  {Name=\"s" + std::to_string(i) + "\", " +
+                (i % 3 ? "File=\"pop.ogg\"" : "File=\"music.ogg\", Type=1") + "},\n";
+    WriteTestFile("game.audio", list + "}");
+    SoundManager manager(nullptr);
+    manager.SetVolume(1.0f, SoundType::Music);
+    manager.SetVolume(1.0f, SoundType::Sound);
+    OutputThread output(bed.audio);
+    ASSERT_EQ(manager.GetByName("music1", false)->Play(true), 0);
+
+    // The list decodes while the main thread runs frames, then the main
+    // thread takes up what is left and makes the sounds.
+    manager.BeginAudioList("game.audio", "game");
+    for (int frame = 0; frame < 5; ++frame) {
+        bed.Frame(1.0 / 60);
+        std::this_thread::sleep_for(16ms);
+    }
+    manager.LoadAudioList("game.audio", "game");
+    ASSERT_EQ(manager.GetSoundCount(), 25u);
+    EXPECT_EQ(manager.GetStreamCount(), 9u);
+    for (int frame = 0; frame < 30; ++frame) {
+        bed.Frame(1.0 / 60);
+        manager.GetByName("s" + std::to_string(frame % 24), false)->Play(false);
+        std::this_thread::sleep_for(16ms);
+    }
+    manager.Shutdown();
+    output.Stop();
+    EXPECT_GT(output.Output().size(), 0u);
 }
