@@ -238,6 +238,11 @@ private:
 
 void BM_GameScreenFrame(benchmark::State& state)
 {
+    // Without the media the level never starts and the game would wait for it.
+    if (!std::filesystem::is_regular_file("media/2level001.lev")) {
+        state.SkipWithError("no media/2level001.lev here: run from the build folder, which holds media");
+        return;
+    }
     const int frames = static_cast<int>(state.max_iterations);
     const std::string home = (std::filesystem::temp_directory_path() / "orvanthe_board_bench").string();
     std::filesystem::remove_all(home);
@@ -267,10 +272,6 @@ void BM_GameScreenFrame(benchmark::State& state)
     }
     if (game.mSeconds.size() < static_cast<size_t>(frames))
         state.SkipWithError("the level did not start (run from the build folder, which holds media)");
-    state.counters["update allocs/frame"] = static_cast<double>(game.mUpdateAllocs) / frames;
-    state.counters["device calls/frame"] = static_cast<double>(game.mDeviceCalls) / frames;
-    state.counters["update allocs/quiet frame"] =
-        game.mQuietFrames ? static_cast<double>(game.mQuietAllocs) / game.mQuietFrames : 0.0;
     state.counters["update allocs/frame"] = static_cast<double>(game.mUpdateAllocs) / frames;
     state.counters["device calls/frame"] = static_cast<double>(game.mDeviceCalls) / frames;
     state.counters["update allocs/quiet frame"] =
