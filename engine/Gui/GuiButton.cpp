@@ -93,5 +93,5 @@ void GuiButton::SetColour(const Colour& colour)
         mSprite->SetColour(colour);
     if (mHasCaption)
         for (LookCaption& slot : mCaptions)
-            slot.caption.SetColour(colour);
+            slot.caption.SetTint(colour);
 }

@@ -21,5 +21,5 @@ void GuiCaption::ReadScript(const LuaObject& table)
 void GuiCaption::Render()
 {
     if (mFont)
-        mFont->DrawTextWrapped(mArea, mText, mAlign, mColour);
+        mFont->DrawTextWrapped(mArea, mText, mAlign, mColour * mTint);
 }

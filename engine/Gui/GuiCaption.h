@@ -19,8 +19,12 @@ public:
     const std::string& GetText() const { return mText; }
     void SetArea(const Rect& area) { mArea = area; }
     const Rect& GetArea() const { return mArea; }
+    // The caption's own colour, from its "Colour" or set here.
     void SetColour(const Colour& colour) { mColour = colour; }
     const Colour& GetColour() const { return mColour; }
+    // Multiplies the own colour when drawn: a window fading in tints its
+    // texts, and each keeps its hue.
+    void SetTint(const Colour& tint) { mTint = tint; }
     Font* GetFont() const { return mFont; }
     int GetAlign() const { return mAlign; }
     void Render();
@@ -30,5 +34,6 @@ private:
     std::string mText;
     Rect mArea;
     Colour mColour{1.0f, 1.0f, 1.0f, 1.0f};
+    Colour mTint{1.0f, 1.0f, 1.0f, 1.0f};
     int mAlign = 0;
 };

@@ -31,6 +31,7 @@ public:
     virtual bool UpdateInput();
     virtual void Update() {}
     virtual void Render() {}
+    // A window's fade: pictures take the colour, texts are tinted by it.
     virtual void SetColour(const Colour&) {}
     // Windows pass these on to their children.
     virtual void SetVisible(bool visible) { mVisible = visible; }

@@ -9,7 +9,7 @@ public:
 
     void Update() override;
     void Render() override;
-    void SetColour(const Colour& colour) override { mCaption.SetColour(colour); }
+    void SetColour(const Colour& colour) override { mCaption.SetTint(colour); }
 
     GuiCaption mCaption;
 

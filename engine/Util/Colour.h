@@ -35,6 +35,8 @@ struct Colour {
         return *this;
     }
     Colour operator-(const Colour& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+    // Component-wise, as a tint modulates a colour.
+    Colour operator*(const Colour& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 
     // 0xAARRGGBB, each channel clamped to 0..1 and rounded.
     uint32_t GetARGB() const;

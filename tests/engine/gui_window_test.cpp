@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -282,6 +283,36 @@ TEST_F(GuiWindowTest, ATextsCaptionFollowsTheWindow)
     GuiContainer* t = h.gui.CreateContainer("text.gui", "T");
     h.Frame(0, 0, false);
     EXPECT_EQ(Find<GuiText>(t, "Say")->mCaption.GetArea(), Rect(310, 205, 510, 225));
+}
+
+// A window fading in is coloured as a whole; its pictures take the colour and
+// its texts are tinted by it, so a gold title stays gold at every step.
+TEST_F(GuiWindowTest, AWindowsColourTintsItsTextsWhichKeepTheirOwnHue)
+{
+    WriteTestFile("tint.gui", R"(W = {Image = "skin.png", SrcRect = {0, 0, 200, 100},
+      {Type = "text", Name = "Title", Font = "fixture.fnt", Caption = "Hi", TextArea = {10, 5, 210, 25},
+       Colour = {1, 0.8, 0.2, 1}},
+      {Type = "button", Name = "Ok", Image = "skin.png", Pos = {10, 40}, Normal = {0, 0, 40, 20}, Caption = "Ok",
+       TextNormal = {Font = "fixture.fnt", TextArea = {0, 0, 40, 20}, Colour = {0.2, 0.4, 1, 1}}},
+      {Type = "image", Name = "Pic", Image = "skin.png", Pos = {60, 40}}})");
+    GuiContainer* w = h.gui.CreateContainer("tint.gui", "W");
+    h.Frame(0, 0, false);
+    struct Case {
+        Colour colour;
+        std::set<uint32_t> drawn; // pictures, the gold title, the blue caption
+    } cases[] = {
+        {{1, 1, 1, 0.5f}, {0x80FFFFFF, 0x80FFCC33, 0x803366FF}},
+        {{0, 1, 1, 1}, {0xFF00FFFF, 0xFF00CC33, 0xFF0066FF}},
+        // Faded in fully, the file's own colours again: nothing is lost on the way.
+        {{1, 1, 1, 1}, {0xFFFFFFFF, 0xFFFFCC33, 0xFF3366FF}},
+    };
+    for (const Case& c : cases) {
+        w->SetColour(c.colour);
+        std::set<uint32_t> drawn;
+        for (const platform::Vertex& v : h.Drawn([&] { w->Render(); }))
+            drawn.insert(platform::ArgbFromVertexColour(v.colour));
+        EXPECT_EQ(drawn, c.drawn) << c.colour.r << " " << c.colour.a;
+    }
 }
 
 TEST_F(GuiWindowTest, AnImageNeverEntersTheQueue)

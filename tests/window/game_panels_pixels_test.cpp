@@ -127,6 +127,58 @@ TEST(GamePanelsPixels, EveryPanelShowsItsFrameAndTitleOverTheBoard)
     }
 }
 
+// The game fades a hint in by colouring its whole window; the title keeps its
+// own gold through the fade, as the titles of the other panels show it.
+TEST(GamePanelsPixels, AHintFadingInKeepsItsGoldTitle)
+{
+    WindowHarness w{true};
+    w.files.AddDirectory(std::string(ORV_BINARY_DIR) + "/media");
+    SpriteManager sprites;
+    FontManager fonts;
+    GuiManager gui;
+    Sprite* board = sprites.CreateSprite("field01.jpg");
+    const char* shots = std::getenv("ORV_PANEL_SHOTS");
+    const struct {
+        const char* window;
+        const char* title;
+    } hints[] = {{"Level01", "Level01_Title"}, {"Warning", "Warning_Title"}};
+    for (const auto& hint : hints) {
+        GuiContainer* window = gui.CreateContainer("gamehints.gui", hint.window);
+        for (GuiElement* child : window->GetChildren()) {
+            child->SetPosition(window->GetPosition());
+            child->Update();
+        }
+        const Rect& area = Find<GuiText>(window, hint.title)->mCaption.GetArea();
+        for (float alpha : {0.6f, 1.0f}) {
+            SCOPED_TRACE(std::string(hint.window) + " at " + std::to_string(alpha));
+            window->SetColour(Colour(1.0f, 1.0f, 1.0f, alpha));
+            w.Frame([&] {
+                board->Draw(22, 70);
+                window->Render();
+            });
+            if (shots)
+                WriteTestFile(std::string(shots) + "/" + hint.window + "_" + std::to_string(alpha).substr(0, 3) +
+                                  ".png",
+                              EncodePng(800, 600, w.Screen()));
+            // The glyphs' light pixels are warm: far more red than blue, where
+            // white glyphs would be as blue as red.
+            int light = 0;
+            double red = 0.0, blue = 0.0;
+            for (int x = static_cast<int>(area.x1); x < static_cast<int>(area.x2); ++x)
+                for (int y = static_cast<int>(area.y1); y < static_cast<int>(area.y2); ++y) {
+                    const uint32_t pixel = w.Pixel(x, y);
+                    if (Red(pixel) > 120) {
+                        ++light;
+                        red += Red(pixel);
+                        blue += Blue(pixel);
+                    }
+                }
+            EXPECT_GT(light, 30);
+            EXPECT_GT(red, 1.25 * blue) << light << " light pixels";
+        }
+    }
+}
+
 // The effects of a won level and of the statistics, a moment after they
 // start: each lights its own place and leaves the rest of the screen alone.
 TEST(GamePanelsPixels, TheWinAndStatisticsEffectsLightTheirPlaces)
