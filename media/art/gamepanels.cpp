@@ -91,11 +91,14 @@ void DrawRank(Image& sheet, const Typeface& serif, int i)
     const Rgba dark[5] = {Hex(0x6a3a1a), Hex(0x5a6078), Hex(0x9a6a18), Hex(0x4a2a90), Hex(0x1a6a9a)};
     Image shape = ShapeMask(sheet.Width(), sheet.Height(), [&](cairo_t* cr) {
         const double x1 = f.x1 + 4, x2 = f.x2 - 4, y1 = f.y1 + 8, y2 = f.y2 - 8, notch = 14;
-        // The ribbon's tails, then its band.
+        // The ribbon's tails, then its band. The mask is filled once with the
+        // non-zero rule, so the right tail, the left one mirrored, is listed the
+        // other way round to turn the same way: turning against the band it
+        // would cut a hole where the two overlap.
         Polygon(cr,
                 {{x1, y1 + 8}, {x1 + 34, y1 + 8}, {x1 + 34, y2 + 4}, {x1, y2 + 4}, {x1 + notch, (y1 + y2) / 2 + 6}});
         Polygon(cr,
-                {{x2, y1 + 8}, {x2 - 34, y1 + 8}, {x2 - 34, y2 + 4}, {x2, y2 + 4}, {x2 - notch, (y1 + y2) / 2 + 6}});
+                {{x2 - notch, (y1 + y2) / 2 + 6}, {x2, y2 + 4}, {x2 - 34, y2 + 4}, {x2 - 34, y1 + 8}, {x2, y1 + 8}});
         RoundedRect(cr, x1 + 22, y1 - 4, x2 - x1 - 44, y2 - y1, 6);
     });
     DropShadow(sheet, shape, 0, 2, 2.0, Hex(0x000000, 0.6));

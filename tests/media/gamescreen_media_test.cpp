@@ -205,6 +205,21 @@ TEST(MediaGamePanels, TheMedalsAndTheRankFitTheGapBelowTheStatisticsTitle)
     EXPECT_GE(Find<GuiText>(statistics, "Statistics_TimeLeft")->mCaption.GetArea().x2, 400.0f);
 }
 
+// Each rank banner's band is whole from one tail to the other: no part of the
+// ribbon cuts through it and lets the shadow below show as a dark notch.
+TEST(MediaGamePanels, EveryRankBannersBandIsWholeAcrossItsWidth)
+{
+    const art::Image sheet = artdata::ReadPicture("medal.png");
+    const artdata::Script script("medal.lua");
+    const auto frames = artdata::SpriteFrames(script, "rank", sheet.Width(), sheet.Height());
+    ASSERT_EQ(frames.size(), 5u);
+    for (const artdata::Rect& f : frames) {
+        const double w = f.x2 - f.x1, h = f.y2 - f.y1;
+        const artdata::Rect band{f.x1 + w / 8, f.y1 + h * 0.3, f.x2 - w / 8, f.y1 + h * 0.5};
+        EXPECT_EQ(artdata::Coverage(sheet, band, 0.95), 1.0) << "rank at y " << f.y1;
+    }
+}
+
 // The game moves the first board's second hint next to the first of the cells
 // (13, 6), (14, 8), (15, 10) that must be cleared more than once: 100 units
 // right of its left edge and 20 above its top.
