@@ -57,8 +57,7 @@ bool InData(const std::string& file)
     FileData data;
     if (!files || files->FindFileData(file, data))
         return true;
-    if (LogManager* log = LogManager::GetSingletonPtr())
-        log->Log("No %s in the data: the game screen goes without it", file.c_str());
+    LogManager::PrintIfOpen("No %s in the data: the game screen goes without it", file.c_str());
     return false;
 }
 
@@ -110,8 +109,7 @@ void GameScreen::EnterScene()
 {
     // A damaged progress file must never index outside the scenes.
     if (!IsValidWorld(gWorld) || gLevel < 0 || gLevel > LevelsInWorld(gWorld)) {
-        if (LogManager* log = LogManager::GetSingletonPtr())
-            log->Log("No world %d level %d: the game starts at the first level", gWorld, gLevel);
+        LogManager::PrintIfOpen("No world %d level %d: the game starts at the first level", gWorld, gLevel);
         gWorld = 1;
         gLevel = 0;
     }

@@ -1,5 +1,6 @@
 #include "game/PlayerProfiles.h"
 
+#include "engine/Log/LogManager.h"
 #include "game/GameGlobals.h"
 #include "game/PlayerProgress.h"
 #include "game/SaveRecord.h"
@@ -42,15 +43,15 @@ bool DecodeUsers(const std::string& record, PlayerList& list)
     RecordReader reader(record);
     int32_t count = 0, selected = 0;
     if (!reader.GetInt32(count) || !reader.GetInt32(selected)) {
-        LogSaveProblem("The player list is too short: no players");
+        LogManager::PrintIfOpen("The player list is too short: no players");
         return false;
     }
     for (int32_t i = 0; i < count; ++i) {
         char name[kNameBytes];
         PlayerEntry entry;
         if (!reader.GetBytes(name, kNameBytes) || !reader.GetInt32(entry.mFileNumber)) {
-            LogSaveProblem("The player list ends after %d of its %d players", static_cast<int>(i),
-                           static_cast<int>(count));
+            LogManager::PrintIfOpen("The player list ends after %d of its %d players", static_cast<int>(i),
+                                    static_cast<int>(count));
             break;
         }
         entry.mName.assign(name, strnlen(name, kNameBytes));
@@ -112,11 +113,11 @@ int CreatePlayerFile(const PlayerList* list)
             return n;
         }
         if (errno != EEXIST) {
-            LogSaveProblem("Cannot make the progress file '%s': %s", path.c_str(), std::strerror(errno));
+            LogManager::PrintIfOpen("Cannot make the progress file '%s': %s", path.c_str(), std::strerror(errno));
             return -1;
         }
     }
-    LogSaveProblem("Every player file number is taken");
+    LogManager::PrintIfOpen("Every player file number is taken");
     return -1;
 }
 
@@ -129,5 +130,5 @@ void DeletePlayerFile(PlayerList* list)
     if (!GetSaveFilePath(ProgressFileName(entry.mFileNumber), path, false))
         return;
     if (std::remove(path.c_str()) != 0 && errno != ENOENT)
-        LogSaveProblem("Cannot remove '%s': %s", path.c_str(), std::strerror(errno));
+        LogManager::PrintIfOpen("Cannot remove '%s': %s", path.c_str(), std::strerror(errno));
 }

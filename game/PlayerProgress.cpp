@@ -1,5 +1,6 @@
 #include "game/PlayerProgress.h"
 
+#include "engine/Log/LogManager.h"
 #include "game/GameGlobals.h"
 #include "game/LevelFlowRules.h"
 #include "game/SaveRecord.h"
@@ -57,19 +58,19 @@ bool DecodeProgress(const std::string& record)
     if (!reader.GetInt32(read.level)) {
         // A new player's file is empty: a new game.
         if (!record.empty())
-            LogSaveProblem("The progress file is too short: the progress starts anew");
+            LogManager::PrintIfOpen("The progress file is too short: the progress starts anew");
         ResetProgress();
         return false;
     }
     bool whole = reader.GetByte(read.world) && reader.GetInt32(read.levelScore) && reader.GetInt32(read.totalScore) &&
                  reader.GetFlag(read.warningShown) && reader.GetFlag(read.hardMode) && reader.GetInt32(read.medals);
     if (!whole)
-        LogSaveProblem("The progress file is short: its missing fields start anew");
+        LogManager::PrintIfOpen("The progress file is short: its missing fields start anew");
     // The world picks a scene and the level a level file: neither may lie
     // outside what the game has.
     if (!IsValidWorld(read.world) || read.level < 0 || read.level > LevelsInWorld(read.world)) {
-        LogSaveProblem("The progress file holds world %d, level %d: the progress starts anew", read.world,
-                       static_cast<int>(read.level));
+        LogManager::PrintIfOpen("The progress file holds world %d, level %d: the progress starts anew", read.world,
+                                static_cast<int>(read.level));
         ResetProgress();
         return false;
     }

@@ -6,7 +6,6 @@
 #include "platform/userfolder/UserFolder.h"
 
 #include <cerrno>
-#include <cstdarg>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -45,17 +44,6 @@ void SyncFolder(const std::string& path)
 
 } // namespace
 
-void LogSaveProblem(const char* format, ...)
-{
-    LogManager* log = LogManager::GetSingletonPtr();
-    if (!log)
-        return;
-    va_list args;
-    va_start(args, format);
-    log->LogV(format, args);
-    va_end(args);
-}
-
 void SetSaveWriteFunction(SaveWriteFunction write) { gSaveWrite = write ? write : StandardWrite; }
 
 bool GetSpecialFolderPath(int csidl, std::string& out)
@@ -69,19 +57,19 @@ bool GetSaveFolder(std::string& out, bool create)
 {
     std::string data;
     if (!GetSpecialFolderPath(kAppDataFolder, data)) {
-        LogSaveProblem("No user data folder: the save files are not used");
+        LogManager::PrintIfOpen("No user data folder: the save files are not used");
         return false;
     }
     while (data.size() > 1 && data.back() == '/')
         data.pop_back();
     if (data.empty() || data == "/" || data.front() != '/') {
         // The saves never go to the file system's root.
-        LogSaveProblem("The user data folder '%s' is not usable: the save files are not used", data.c_str());
+        LogManager::PrintIfOpen("The user data folder '%s' is not usable: the save files are not used", data.c_str());
         return false;
     }
     std::string folder = data + gSaveFolderName;
     if (create && !platform::MakeFolderPath(folder)) {
-        LogSaveProblem("Cannot make the save folder '%s': %s", folder.c_str(), std::strerror(errno));
+        LogManager::PrintIfOpen("Cannot make the save folder '%s': %s", folder.c_str(), std::strerror(errno));
         return false;
     }
     out = folder;
@@ -110,12 +98,12 @@ bool ReadTextModeFile(const std::string& path, std::string& record)
     DescriptorCloser file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.descriptor < 0) {
         if (errno != ENOENT)
-            LogSaveProblem("Cannot open '%s': %s", path.c_str(), std::strerror(errno));
+            LogManager::PrintIfOpen("Cannot open '%s': %s", path.c_str(), std::strerror(errno));
         return false;
     }
     struct stat info;
     if (fstat(file.descriptor, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxSaveFileSize) {
-        LogSaveProblem("'%s' is not a save file", path.c_str());
+        LogManager::PrintIfOpen("'%s' is not a save file", path.c_str());
         return false;
     }
     std::string stored;
@@ -125,14 +113,14 @@ bool ReadTextModeFile(const std::string& path, std::string& record)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            LogSaveProblem("Cannot read '%s': %s", path.c_str(), std::strerror(errno));
+            LogManager::PrintIfOpen("Cannot read '%s': %s", path.c_str(), std::strerror(errno));
             return false;
         }
         if (got == 0)
             break;
         stored.append(buffer, static_cast<size_t>(got));
         if (stored.size() > static_cast<size_t>(kMaxSaveFileSize)) {
-            LogSaveProblem("'%s' is not a save file", path.c_str());
+            LogManager::PrintIfOpen("'%s' is not a save file", path.c_str());
             return false;
         }
     }
@@ -146,7 +134,7 @@ bool WriteTextModeFile(const std::string& path, const std::string& record)
     const std::string temporary = path + ".tmp";
     std::FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out) {
-        LogSaveProblem("Cannot write '%s': %s", temporary.c_str(), std::strerror(errno));
+        LogManager::PrintIfOpen("Cannot write '%s': %s", temporary.c_str(), std::strerror(errno));
         return false;
     }
     const char* failed = nullptr;
@@ -167,7 +155,8 @@ bool WriteTextModeFile(const std::string& path, const std::string& record)
     }
     if (failed) {
         std::remove(temporary.c_str());
-        LogSaveProblem("Saving '%s' failed (%s: %s); the old file is kept", path.c_str(), failed, std::strerror(error));
+        LogManager::PrintIfOpen("Saving '%s' failed (%s: %s); the old file is kept", path.c_str(), failed,
+                                std::strerror(error));
         return false;
     }
     SyncFolder(path);

@@ -32,10 +32,6 @@ bool ReadTextModeFile(const std::string& path, std::string& record);
 // old one. False, logged, with the old file untouched, on any failure.
 bool WriteTextModeFile(const std::string& path, const std::string& record);
 
-// A log line about the save files, when the log exists (the settings are
-// read before it is made).
-void LogSaveProblem(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
 // Every write of a save's bytes goes through this; tests replace it to
 // make a write fail part way. Null restores the standard one.
 using SaveWriteFunction = size_t (*)(const void* data, size_t size, std::FILE* file);

@@ -57,6 +57,17 @@ void LogManager::LogV(const char* format, va_list args)
     Write(buffer);
 }
 
+void LogManager::PrintIfOpen(const char* format, ...)
+{
+    LogManager* log = GetSingletonPtr();
+    if (!log)
+        return;
+    va_list args;
+    va_start(args, format);
+    log->LogV(format, args);
+    va_end(args);
+}
+
 void LogManager::Print(const char* format, ...)
 {
     LogManager* log = GetSingleton();

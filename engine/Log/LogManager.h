@@ -41,6 +41,9 @@ public:
     // Logs through the instance; without one, reports as GetSingleton does
     // and drops the message.
     static void Print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    // Logs through the instance when there is one, else drops the message
+    // quietly: for checks that also run before the log exists or headless.
+    static void PrintIfOpen(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
     static LogManager* GetSingleton();
 

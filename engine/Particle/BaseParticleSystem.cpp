@@ -90,8 +90,7 @@ void BaseParticleSystem::SetRandLifeTime(float hundredths)
 void BaseParticleSystem::SetParticlesQuota(int count)
 {
     if (count > kMaxParticlesQuota) {
-        if (LogManager* log = LogManager::GetSingletonPtr())
-            log->Log("ParticlesQuota %d is too large, %d used", count, kMaxParticlesQuota);
+        LogManager::PrintIfOpen("ParticlesQuota %d is too large, %d used", count, kMaxParticlesQuota);
         count = kMaxParticlesQuota;
     }
     if (count <= 0 || static_cast<unsigned>(count) <= mPool.size())

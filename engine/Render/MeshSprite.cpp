@@ -36,8 +36,7 @@ void MeshSprite::SetPoints(int across, int down)
     d = d < 2 ? 2 : d;
     // Checked before the grid is sized: 16-bit counts could ask for gigabytes.
     if (unsigned(a) * unsigned(d) > kMaxPoints) {
-        if (LogManager* log = LogManager::GetSingletonPtr())
-            log->Log("Mesh of %u x %u points is too large: 2 x 2 used", unsigned(a), unsigned(d));
+        LogManager::PrintIfOpen("Mesh of %u x %u points is too large: 2 x 2 used", unsigned(a), unsigned(d));
         a = d = 2;
     }
     mPointsAcross = a;
