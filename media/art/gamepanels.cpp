@@ -276,7 +276,7 @@ struct Layer {
 struct Picture {
     Layer base;
     std::vector<Layer> over;
-    std::string caption; // written over a button's picture right of its symbol, as the button does
+    std::string caption{}; // written over a button's picture right of its symbol, as the button does
 };
 
 struct Hint {
