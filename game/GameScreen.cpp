@@ -1,6 +1,6 @@
 #include "game/GameScreen.h"
 
-#include "engine/File/FileData.h"
+#include "engine/File/FileReader.h"
 #include "engine/File/FileSysManager.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiManager.h"
@@ -54,8 +54,8 @@ PanelSource PanelFile(int panel)
 bool InData(const std::string& file)
 {
     FileSysManager* files = FileSysManager::GetSingletonPtr();
-    FileData data;
-    if (!files || files->FindFileData(file, data))
+    FileReader reader; // opened, not read: the loader reads the file next
+    if (!files || files->FindFile(file, reader))
         return true;
     LogManager::PrintIfOpen("No %s in the data: the game screen goes without it", file.c_str());
     return false;
