@@ -6,7 +6,7 @@
 #include "engine/Log/LogManager.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/SpriteManager.h"
-#include "game/story/Scene.h"
+#include "game/scenes/Scene.h"
 #include "platform/messagebox/MessageBox.h"
 #include "support/LuaBudget.h"
 #include "support/ScriptedPlatform.h"

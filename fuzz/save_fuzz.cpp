@@ -2,9 +2,9 @@
 // through the files on disk: no input may crash or leak, and what is read
 // must be something the game can use and store again unchanged.
 #include "game/GameGlobals.h"
-#include "game/LevelFlowRules.h"
-#include "game/SaveFiles.h"
-#include "game/TextModeCodec.h"
+#include "game/flow/LevelFlowRules.h"
+#include "game/save/SaveFiles.h"
+#include "game/save/TextModeCodec.h"
 
 #include <cstddef>
 #include <cstdint>

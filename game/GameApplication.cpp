@@ -8,13 +8,13 @@
 #include "engine/Util/Assert.h"
 #include "game/DataDirectories.h"
 #include "game/GameGlobals.h"
-#include "game/SaveFiles.h"
+#include "game/save/SaveFiles.h"
 #include "game/ScreenDispatch.h"
-#include "game/story/CaveScene.h"
-#include "game/story/IslandScene.h"
-#include "game/story/StatueScene.h"
-#include "game/story/TreeScene.h"
-#include "game/story/WaterfallScene.h"
+#include "game/scenes/CaveScene.h"
+#include "game/scenes/IslandScene.h"
+#include "game/scenes/StatueScene.h"
+#include "game/scenes/TreeScene.h"
+#include "game/scenes/WaterfallScene.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/App/Application.h"
-#include "game/GameScreen.h"
-#include "game/story/LogoScreen.h"
-#include "game/story/MainMenuScreen.h"
-#include "game/story/MapScreen.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/LogoScreen.h"
+#include "game/screens/MainMenuScreen.h"
+#include "game/screens/MapScreen.h"
 
 class Sprite;
 

@@ -1,7 +1,7 @@
 #include "game/GameMain.h"
 
 #include "game/GameApplication.h"
-#include "game/SaveFiles.h"
+#include "game/save/SaveFiles.h"
 #include "resources/Resources.h"
 
 int GameMain(int logFlags)

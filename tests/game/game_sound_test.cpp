@@ -3,7 +3,7 @@
 #include "engine/Sound/SoundManager.h"
 #include "game/GameApplication.h"
 #include "game/GameGlobals.h"
-#include "game/SaveFiles.h"
+#include "game/save/SaveFiles.h"
 #include "support/SceneLayouts.h"
 #include "support/ScriptedPlatform.h"
 #include "support/SoundTestBed.h"

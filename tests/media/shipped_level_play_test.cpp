@@ -5,10 +5,10 @@
 #include "engine/Log/LogManager.h"
 #include "engine/Util/Random.h"
 #include "game/GameGlobals.h"
-#include "game/Level.h"
-#include "game/PlayField.h"
-#include "game/ScriptedPlayer.h"
-#include "game/TopPanel.h"
+#include "game/board/Level.h"
+#include "game/board/PlayField.h"
+#include "game/board/ScriptedPlayer.h"
+#include "game/hud/TopPanel.h"
 #include "support/Reports.h"
 
 #include <gtest/gtest.h>

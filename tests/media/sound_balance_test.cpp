@@ -7,7 +7,7 @@
 #include "engine/Sound/OggStream.h"
 #include "engine/Sound/Sound.h"
 #include "engine/Sound/SoundManager.h"
-#include "game/SaveFiles.h"
+#include "game/save/SaveFiles.h"
 #include "support/SoundTestBed.h"
 #include "tools/soundgen/Loudness.h"
 

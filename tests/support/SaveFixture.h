@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Log/LogManager.h"
 #include "game/GameGlobals.h"
-#include "game/SaveFiles.h"
+#include "game/save/SaveFiles.h"
 #include "support/RenderHarness.h"
 
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "game/TopPanel.h"
+#include "game/hud/TopPanel.h"
 #include "tools/levelc/LevelCheck.h"
 #include "tools/levelc/LevelRecord.h"
 #include "tools/levelc/LevelText.h"

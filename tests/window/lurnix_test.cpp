@@ -1,5 +1,5 @@
 #include "engine/Render/ImageFile.h"
-#include "game/SaveFiles.h"
+#include "game/save/SaveFiles.h"
 #include "support/TestFiles.h"
 #include "support/TestFolder.h"
 #include "support/TestImages.h"

@@ -6,7 +6,7 @@
 #include "engine/Particle/ParticleManager.h"
 #include "engine/Render/SpriteManager.h"
 #include "game/GameGlobals.h"
-#include "game/TopPanel.h"
+#include "game/hud/TopPanel.h"
 #include "support/TestFiles.h"
 #include "support/TestImages.h"
 #include "support/WindowHarness.h"

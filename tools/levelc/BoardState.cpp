@@ -2,7 +2,7 @@
 
 #include "engine/Particle/ParticleSystem.h"
 #include "game/GameGlobals.h"
-#include "game/TopPanel.h"
+#include "game/hud/TopPanel.h"
 
 #include <memory>
 

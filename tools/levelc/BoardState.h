@@ -3,8 +3,8 @@
 // spawn positions, the cells to clear, the play field's counters, the goal
 // gauge, the score and the game state. The checker's players save one, try a
 // click and put the board back.
-#include "game/BoardGeometry.h"
-#include "game/PlayField.h"
+#include "game/board/BoardGeometry.h"
+#include "game/board/PlayField.h"
 
 #include <array>
 #include <cstdint>

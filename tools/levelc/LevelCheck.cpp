@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "game/GameGlobals.h"
-#include "game/PlayField.h"
+#include "game/board/PlayField.h"
 #include "tools/levelc/FloodFill.h"
 #include "tools/levelc/RulesGame.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The level compiler's names for the game's level record (game/LevelRecord.h),
+// The level compiler's names for the game's level record (game/board/LevelRecord.h),
 // which is the one definition of the file's layout.
-#include "game/LevelRecord.h"
+#include "game/board/LevelRecord.h"
 
 #include <cstdint>
 #include <string>

@@ -5,9 +5,9 @@
 #include "engine/Particle/ParticleManager.h"
 #include "engine/Util/Random.h"
 #include "game/GameGlobals.h"
-#include "game/Level.h"
-#include "game/PlayField.h"
-#include "game/TopPanel.h"
+#include "game/board/Level.h"
+#include "game/board/PlayField.h"
+#include "game/hud/TopPanel.h"
 
 namespace levelc {
 

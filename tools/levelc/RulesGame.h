@@ -3,7 +3,7 @@
 // game loads it into a play field and its top panel, and the scripted player
 // that clicks groups through the mouse path. The checker's players and the
 // puzzle solver play here, so the checker and the game never differ.
-#include "game/ScriptedPlayer.h"
+#include "game/board/ScriptedPlayer.h"
 #include "tools/levelc/BoardState.h"
 #include "tools/levelc/LevelRecord.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/BorderPattern.h"
+#include "game/board/BorderPattern.h"
 #include "tools/imagegen/Rng.h"
 
 namespace art {

@@ -1,0 +1,85 @@
+#pragma once
+#include "game/flow/HintSchedule.h"
+#include "game/flow/StatisticsSequence.h"
+
+class FlowPort;
+
+// The game screen's panels. The hints come first, by their index.
+enum FlowPanel {
+    kPanelWarning = HintSchedule::kHintCount,
+    kPanelGameMenu,
+    kPanelStatistics,
+    kPanelTimeIsUp,
+    kPanelTryAgain,
+    kPanelOptions,
+    kPanelContinue,
+    kPanelCount
+};
+
+// The flow of a level on the game screen, one frame at a time: waiting for
+// the click that starts, restarts or resumes the level, play, the win with
+// its statistics, time-up, the game menu, the options, the hints and the
+// misclick warning, try-again, and the ends of the worlds. It keeps the game
+// state in gGameState and the world and level in gWorld and gLevel, decides,
+// and has its port carry out what it decided.
+class LevelFlow {
+public:
+    static constexpr float kHintCheckTime = 0.5f;
+    static constexpr float kHintFadeRate = 2.0f;
+    static constexpr float kHintTimerWhileAnimating = 1.0f;
+    static constexpr float kWarningZone = 1.0f;   // radians before the clock's end
+    static constexpr float kDebugAddTime = 20.0f; // seconds
+    static constexpr float kWarningCost = 20.0f;  // seconds
+    static constexpr int kMaxLevel = 20;          // no level file at or past this index
+
+    // The virtual keys of the debug mode.
+    enum DebugKey { kKeyAddTime = 0x41, kKeyBonusFast = 0x45, kKeyFreeze = 0x46, kKeyNoBonus = 0x42 };
+
+    // Every entry into the game screen: waiting for a click, no panel shown,
+    // the level to be loaded by that click, the world's ambience.
+    void Enter(FlowPort& port);
+    // One frame; false when the screen was left for the map or the main menu.
+    bool Run(FlowPort& port);
+
+    // The one answer to both "is it drawn" and "does it take the mouse".
+    bool IsShown(int panel) const;
+    // The game menu opens while the level's goal is still open.
+    void OpenGameMenu(FlowPort& port);
+
+    int GetOpenHint() const { return mOpenHint; }
+    bool IsWarningOpen() const { return mWarningOpen; }
+    bool IsLevelMayStart() const { return mLevelMayStart; }
+    bool IsSceneBusy() const { return mBusy; }
+    float GetHintAlpha() const { return mHintAlpha; }
+    float GetHintTimer() const { return mHintTimer; }
+    const StatisticsSequence& GetStatistics() const { return mStatistics; }
+
+private:
+    void SetState(int state, FlowPort& port);
+    void DebugKeys(FlowPort& port);
+    // The world's end; false when the map takes over.
+    bool WorldEnd(FlowPort& port);
+    // A clicked element; false when the screen was left.
+    bool OnClick(const char* name, FlowPort& port);
+    bool OnHintOrWarningButton(const char* name, FlowPort& port);
+    void AdvanceLevel(FlowPort& port);
+    bool Win(float dt, FlowPort& port);
+    void UpdateStatistics(float dt, FlowPort& port);
+    void UpdateHints(float dt, FlowPort& port);
+    void ShowHint(int hint, FlowPort& port);
+    void ShowWarning(FlowPort& port);
+    // The click in the waiting state; false when the game went back to the menu.
+    bool StartLevel(FlowPort& port);
+    void TimeUp(FlowPort& port);
+    void ClockZone(FlowPort& port);
+    void StartMusic(FlowPort& port);
+    void PlayAmbience(FlowPort& port);
+
+    bool mLevelMayStart = true;
+    bool mBusy = false;
+    float mHintTimer = 0.0f;
+    float mHintAlpha = 0.0f;
+    int mOpenHint = -1;
+    bool mWarningOpen = false;
+    StatisticsSequence mStatistics;
+};

@@ -1,0 +1,76 @@
+#include "game/save/GameSettings.h"
+
+#include "engine/App/Application.h"
+#include "engine/Gui/CursorManager.h"
+#include "engine/Sound/SoundManager.h"
+#include "game/GameGlobals.h"
+#include "game/save/SaveRecord.h"
+#include "game/save/SaveStore.h"
+
+#include <cmath>
+
+namespace {
+
+const char kSettingsFile[] = "Settings.dat";
+
+float KeepVolume(float volume, float fallback)
+{
+    if (std::isnan(volume))
+        return fallback;
+    return volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume;
+}
+
+} // namespace
+
+void GameSettings::Capture(Application* application)
+{
+    SoundManager* sound = SoundManager::GetSingleton();
+    mMusicVolume = sound->GetVolume(SoundType::Music);
+    mSoundVolume = sound->GetVolume(SoundType::Sound);
+    mTips = gTipsEnabled;
+    mSystemCursor = CursorManager::GetSingleton()->GetUseSystemCursor();
+    if (application)
+        mWindowed = application->IsWindowed();
+}
+
+std::string EncodeSettings(const GameSettings& settings)
+{
+    RecordWriter record;
+    record.PutFloat(settings.mMusicVolume);
+    record.PutFloat(settings.mSoundVolume);
+    record.PutFlag(settings.mTips);
+    record.PutFlag(settings.mSystemCursor);
+    record.PutFlag(settings.mWindowed);
+    return record.Bytes();
+}
+
+void DecodeSettings(const std::string& record, GameSettings& settings)
+{
+    GameSettings read = settings;
+    RecordReader reader(record);
+    reader.GetFloat(read.mMusicVolume);
+    reader.GetFloat(read.mSoundVolume);
+    reader.GetFlag(read.mTips);
+    reader.GetFlag(read.mSystemCursor);
+    reader.GetFlag(read.mWindowed);
+    read.mMusicVolume = KeepVolume(read.mMusicVolume, settings.mMusicVolume);
+    read.mSoundVolume = KeepVolume(read.mSoundVolume, settings.mSoundVolume);
+    settings = read;
+}
+
+bool LoadSettings(GameSettings& settings)
+{
+    std::string path, record;
+    if (!GetSaveFilePath(kSettingsFile, path, false) || !ReadTextModeFile(path, record))
+        return false;
+    DecodeSettings(record, settings);
+    return true;
+}
+
+bool SaveSettings(const GameSettings& settings)
+{
+    std::string path;
+    if (!GetSaveFilePath(kSettingsFile, path, true))
+        return false;
+    return WriteTextModeFile(path, EncodeSettings(settings));
+}

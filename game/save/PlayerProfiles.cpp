@@ -1,0 +1,134 @@
+#include "game/save/PlayerProfiles.h"
+
+#include "engine/Log/LogManager.h"
+#include "game/GameGlobals.h"
+#include "game/save/PlayerProgress.h"
+#include "game/save/SaveRecord.h"
+#include "game/save/SaveStore.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char kUsersFile[] = "Users.dat";
+constexpr size_t kNameBytes = 10;
+
+} // namespace
+
+std::string EncodeUsers(const PlayerList& list)
+{
+    RecordWriter record;
+    const int count = list.GetCount();
+    record.PutInt32(count);
+    record.PutInt32(list.GetSelected());
+    for (int i = 0; i < count; ++i) {
+        PlayerEntry entry;
+        list.GetItem(i, entry);
+        char name[kNameBytes] = {};
+        std::memcpy(name, entry.mName.data(), std::min(entry.mName.size(), kNameBytes));
+        record.PutBytes(name, kNameBytes);
+        record.PutInt32(entry.mFileNumber);
+    }
+    return record.Bytes();
+}
+
+bool DecodeUsers(const std::string& record, PlayerList& list)
+{
+    list.Clear();
+    RecordReader reader(record);
+    int32_t count = 0, selected = 0;
+    if (!reader.GetInt32(count) || !reader.GetInt32(selected)) {
+        LogManager::PrintIfOpen("The player list is too short: no players");
+        return false;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        char name[kNameBytes];
+        PlayerEntry entry;
+        if (!reader.GetBytes(name, kNameBytes) || !reader.GetInt32(entry.mFileNumber)) {
+            LogManager::PrintIfOpen("The player list ends after %d of its %d players", static_cast<int>(i),
+                                    static_cast<int>(count));
+            break;
+        }
+        entry.mName.assign(name, strnlen(name, kNameBytes));
+        list.AddItem(entry);
+    }
+    list.SetSelected(selected >= 0 && selected < list.GetCount() ? selected : 0);
+    return list.GetCount() > 0;
+}
+
+void SelectPlayer(PlayerList* list)
+{
+    PlayerEntry entry;
+    if (!list || !list->GetItem(list->GetSelected(), entry))
+        return;
+    gPlayerName = entry.mName;
+    gPlayerFileIndex = entry.mFileNumber;
+}
+
+bool SaveUsers(PlayerList* list)
+{
+    std::string path;
+    bool saved = GetSaveFilePath(kUsersFile, path, true) && WriteTextModeFile(path, list ? EncodeUsers(*list) : "");
+    SelectPlayer(list);
+    return saved;
+}
+
+bool LoadUsers(PlayerList* list)
+{
+    std::string path, record;
+    if (!GetSaveFilePath(kUsersFile, path, false) || !ReadTextModeFile(path, record))
+        return false;
+    PlayerEntryList scratch;
+    bool players = DecodeUsers(record, list ? *list : scratch);
+    SelectPlayer(list);
+    return players;
+}
+
+int CreatePlayerFile(const PlayerList* list)
+{
+    std::string folder;
+    if (!GetSaveFolder(folder, true))
+        return -1;
+    // Two players must never share a progress file: numbers the list hands
+    // out already count as taken even when their file is gone.
+    std::vector<bool> listed(kMaxPlayerFiles, false);
+    PlayerEntry entry;
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        if (list->GetItem(i, entry) && entry.mFileNumber >= 0 && entry.mFileNumber < kMaxPlayerFiles)
+            listed[entry.mFileNumber] = true;
+    }
+    for (int n = 0; n < kMaxPlayerFiles; ++n) {
+        if (listed[n])
+            continue;
+        const std::string path = folder + "/" + ProgressFileName(n);
+        // Made only when it does not exist yet, so no existing file is taken over.
+        int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (file >= 0) {
+            close(file);
+            return n;
+        }
+        if (errno != EEXIST) {
+            LogManager::PrintIfOpen("Cannot make the progress file '%s': %s", path.c_str(), std::strerror(errno));
+            return -1;
+        }
+    }
+    LogManager::PrintIfOpen("Every player file number is taken");
+    return -1;
+}
+
+void DeletePlayerFile(PlayerList* list)
+{
+    PlayerEntry entry;
+    if (!list || !list->GetItem(list->GetSelected(), entry))
+        return;
+    std::string path;
+    if (!GetSaveFilePath(ProgressFileName(entry.mFileNumber), path, false))
+        return;
+    if (std::remove(path.c_str()) != 0 && errno != ENOENT)
+        LogManager::PrintIfOpen("Cannot remove '%s': %s", path.c_str(), std::strerror(errno));
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "game/save/PlayerList.h"
+
+#include <string>
+
+// The players of "Users.dat" and the selected one (gPlayerName,
+// gPlayerFileIndex). The record: the entry count and the selected index,
+// then per entry the name in 10 bytes (zero-padded; a longer name keeps its
+// first 10 characters) and the file number.
+
+// Players' file numbers are 0..kMaxPlayerFiles - 1.
+constexpr int kMaxPlayerFiles = 100000;
+
+// The record for the list's entries and selection.
+std::string EncodeUsers(const PlayerList& list);
+// Fills the emptied list with the record's whole entries and selects the
+// stored index when it lies in the list, else entry 0. False when the
+// record holds no header or no whole entry.
+bool DecodeUsers(const std::string& record, PlayerList& list);
+
+// Writes "Users.dat" from the list (an empty file without one), making the
+// save folder when it is missing, then selects the list's player. False
+// when the file could not be written (logged; the old file is kept).
+bool SaveUsers(PlayerList* list);
+// Reads "Users.dat" into the list, then selects its player. False when the
+// file is missing (the list untouched) or holds no player (the list empty).
+bool LoadUsers(PlayerList* list);
+// The list's selected entry becomes the current player; without one the
+// current player stays.
+void SelectPlayer(PlayerList* list);
+
+// Creates an empty progress file for a new player and gives its number: the
+// lowest number that neither has a file nor belongs to an entry of the list.
+// -1 (logged) when the file cannot be made or every number is taken.
+int CreatePlayerFile(const PlayerList* list);
+// Removes the progress file of the list's selected entry; the entry stays.
+void DeletePlayerFile(PlayerList* list);

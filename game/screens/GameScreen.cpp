@@ -1,0 +1,250 @@
+#include "game/screens/GameScreen.h"
+
+#include "engine/File/FileReader.h"
+#include "engine/File/FileSysManager.h"
+#include "engine/Gui/GuiContainer.h"
+#include "engine/Gui/GuiManager.h"
+#include "engine/Log/LogManager.h"
+#include "engine/Particle/ParticleManager.h"
+#include "engine/Particle/ParticleSystem.h"
+#include "engine/Render/AnimSprite.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Render/SpriteManager.h"
+#include "game/GameGlobals.h"
+#include "game/flow/LevelFlowRules.h"
+#include "game/save/PlayerProgress.h"
+#include "game/scenes/CaveScene.h"
+#include "game/scenes/IslandScene.h"
+#include "game/scenes/StatueScene.h"
+#include "game/scenes/TreeScene.h"
+#include "game/scenes/WaterfallScene.h"
+
+namespace {
+
+struct PanelSource {
+    const char* file;
+    const char* table;
+};
+
+// The windows of the panels that are not hints, by FlowPanel.
+PanelSource PanelFile(int panel)
+{
+    switch (panel) {
+    case kPanelWarning:
+        return {"gamehints.gui", "Warning"};
+    case kPanelGameMenu:
+        return {"gamemenu.gui", "GameMenu"};
+    case kPanelStatistics:
+        return {"statistics.gui", "Statistics"};
+    case kPanelTimeIsUp:
+        return {"timeisup.gui", "TimeIsUp"};
+    case kPanelTryAgain:
+        return {"tryagain.gui", "TryAgain"};
+    case kPanelOptions:
+        return {"options.gui", "Options"};
+    case kPanelContinue:
+        return {"gamegui.gui", "Continue"};
+    default:
+        return {"gamehints.gui", HintSchedule::GetName(panel)};
+    }
+}
+
+// A file of the game screen's media that is not in the data leaves its part
+// of the screen out, logged, instead of stopping the game with a report.
+bool InData(const std::string& file)
+{
+    FileSysManager* files = FileSysManager::GetSingletonPtr();
+    FileReader reader; // opened, not read: the loader reads the file next
+    if (!files || files->FindFile(file, reader))
+        return true;
+    LogManager::PrintIfOpen("No %s in the data: the game screen goes without it", file.c_str());
+    return false;
+}
+
+ParticleSystem* LoadEffect(ParticleManager* particles, const char* name)
+{
+    const std::string file = std::string(name) + ".particle";
+    return particles && InData(file) ? particles->CreateParticleSystem(file, name) : nullptr;
+}
+
+Scene* NewWorldScene(int world)
+{
+    switch (world) {
+    case 1:
+        return new TreeScene();
+    case 2:
+        return new WaterfallScene();
+    case 3:
+        return new StatueScene();
+    case 4:
+        return new IslandScene();
+    default:
+        return new CaveScene();
+    }
+}
+
+} // namespace
+
+GameScreen::GameScreen() : mPort(*this)
+{
+    gLevelTime = 0.0f;
+    gGameState = kStateWaitingForClick;
+}
+
+GameScreen::~GameScreen() = default;
+
+void GameScreen::EnterGame()
+{
+    gScreenMode = kModeGame;
+    EnterScene();
+    if (!mLoaded) {
+        mLoaded = true;
+        LoadOnce();
+    }
+    mTopPanel.Init();
+    mFlow.Enter(mPort);
+}
+
+void GameScreen::EnterScene()
+{
+    // A damaged progress file must never index outside the scenes.
+    if (!IsValidWorld(gWorld) || gLevel < 0 || gLevel > LevelsInWorld(gWorld)) {
+        LogManager::PrintIfOpen("No world %d level %d: the game starts at the first level", gWorld, gLevel);
+        gWorld = 1;
+        gLevel = 0;
+    }
+    while (gScenes.mUsed < kWorldCount)
+        gScenes.Add(nullptr);
+    Scene*& slot = gScenes.mBuffer[gWorld - 1];
+    if (!slot)
+        slot = NewWorldScene(gWorld);
+    mScene = slot;
+    mScene->Load();
+    mScene->SetStage(gLevel);
+}
+
+void GameScreen::LoadOnce()
+{
+    PlayField::Init(mTopPanel);
+    if (SpriteManager* sprites = SpriteManager::GetSingletonPtr()) {
+        mDim = sprites->CreateSprite("empty");
+        mDim->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.4f);
+        if (InData("medal.lua")) {
+            mMedals = sprites->CreateAnimSpriteFromFile("medal.lua", "medals");
+            mRank = sprites->CreateAnimSpriteFromFile("medal.lua", "rank");
+        }
+        if (mMedals)
+            mMedalPos = mMedals->GetPosition();
+        // The colour bomb's beams draw this picture.
+        sprites->CreateSprite("line01.png");
+    }
+    LoadPanels();
+    ParticleManager* particles = ParticleManager::GetSingletonPtr();
+    mCapsuleLight = LoadEffect(particles, "capsulelight");
+    mLevelCompleted = LoadEffect(particles, "level_completed");
+    mStatisticsEffect = LoadEffect(particles, "statistics");
+    mMedalEffect = LoadEffect(particles, "medal");
+}
+
+void GameScreen::LoadPanels()
+{
+    // The hints and the warning, 17 windows of one large file, wait until
+    // they are first shown, so the first playable frame comes sooner.
+    for (int panel = kPanelWarning + 1; panel < kPanelCount; ++panel)
+        LoadPanel(panel);
+    if (!gOptionsDialog)
+        gOptionsDialog = mPanels[kPanelOptions];
+}
+
+GuiContainer* GameScreen::LoadPanel(int panel)
+{
+    if (mPanels[panel] || mPanelTried[panel])
+        return mPanels[panel];
+    mPanelTried[panel] = true;
+    GuiManager* gui = GuiManager::GetSingletonPtr();
+    const PanelSource source = PanelFile(panel);
+    if (panel == kPanelOptions && gOptionsDialog)
+        mPanels[panel] = gOptionsDialog;
+    else if (gui && InData(source.file))
+        mPanels[panel] = gui->CreateContainer(source.file, source.table);
+    if (mPanels[panel])
+        mPanels[panel]->SetDisabled(true);
+    return mPanels[panel];
+}
+
+bool GameScreen::Run(MapScreen& map, MainMenuScreen& mainMenu, GameApplication& application)
+{
+    mPort.SetScreens(&map, &mainMenu, &application);
+    return mFlow.Run(mPort);
+}
+
+void GameScreen::OpenGameMenu() { mFlow.OpenGameMenu(mPort); }
+
+bool GameScreen::LoadProgress() { return ::LoadProgress(); }
+
+void GameScreen::OnDestroy()
+{
+    // Levels won since the last save are kept when the window closes; the
+    // scene belongs to gScenes, which frees it with the application.
+    if (gScreenMode == kModeGame || gScreenMode == kModeMap)
+        ::SaveProgress();
+    mScene = nullptr;
+}
+
+void GameScreen::Draw()
+{
+    if (mScene)
+        mScene->Draw();
+    DrawPanel(kPanelContinue, 0);
+    mTopPanel.Draw();
+    PlayField::Draw();
+    mTopPanel.DrawEffects();
+    if (mCapsuleLight)
+        mCapsuleLight->Render();
+    if (mLevelCompleted)
+        mLevelCompleted->Render();
+
+    DrawPanel(kPanelStatistics, 1);
+    if (mFlow.IsShown(kPanelStatistics))
+        DrawStatistics();
+    DrawPanel(kPanelOptions, 2);
+    DrawPanel(kPanelGameMenu, 1);
+    DrawPanel(kPanelTimeIsUp, 1);
+    const int hint = mFlow.GetOpenHint();
+    if (hint >= 0 && mFlow.IsShown(hint) && mPanels[hint]) {
+        const float alpha = mFlow.GetHintAlpha();
+        mPanels[hint]->SetColour(Colour(1.0f, 1.0f, 1.0f, alpha));
+        mPanels[hint]->Render();
+    }
+    DrawPanel(kPanelTryAgain, 1);
+    DrawPanel(kPanelWarning, 0);
+    mEffects.Render();
+}
+
+void GameScreen::DrawPanel(int panel, int dims)
+{
+    if (!mFlow.IsShown(panel))
+        return;
+    for (int i = 0; i < dims && mDim; ++i)
+        mDim->DrawScale(0, 0, 800, 600);
+    if (mPanels[panel])
+        mPanels[panel]->Render();
+}
+
+void GameScreen::DrawStatistics()
+{
+    const StatisticsSequence& statistics = mFlow.GetStatistics();
+    const int shown = statistics.GetMedalsShown();
+    if (mMedals) {
+        mMedals->SetColourRGBA(1.0f, 1.0f, 1.0f, statistics.GetMedalAlpha());
+        for (int i = 0; i < 5; ++i)
+            mMedals->DrawFrame(static_cast<int>(mMedalPos.x) + 53 * i, static_cast<int>(mMedalPos.y),
+                               i < shown ? 1 : 0);
+    }
+    const float scale = statistics.GetRankScale();
+    if (mRank && scale < 2.0f && shown > 0) {
+        mRank->SetColourRGBA(1.0f, 1.0f, 1.0f, 2.0f - scale);
+        const Vector2& at = mRank->GetPosition();
+        mRank->DrawFrameEx(at.x, at.y, static_cast<uint16_t>(shown - 1), scale, scale, 0.0f, 0.0f, 0.0f);
+    }
+}

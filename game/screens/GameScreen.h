@@ -1,0 +1,74 @@
+#pragma once
+#include "engine/Particle/ParticleList.h"
+#include "engine/Util/Vector2.h"
+#include "game/screens/GameScreenPort.h"
+#include "game/flow/LevelFlow.h"
+#include "game/board/PlayField.h"
+#include "game/hud/TopPanel.h"
+
+class AnimSprite;
+class GameApplication;
+class GuiContainer;
+class MainMenuScreen;
+class MapScreen;
+class ParticleSystem;
+class Scene;
+class Sprite;
+
+// The screen where the levels are played: the world scene behind the board,
+// the board with its top panel, the panels over it (the prompt, the game
+// menu, the options, time-up, try-again, the statistics with their medals,
+// the tutorial hints and the misclick warning), and the flow of a level with
+// its music. The main menu and the map enter it with EnterGame.
+class GameScreen : public PlayField {
+public:
+    GameScreen();
+    ~GameScreen() override;
+
+    // Screen mode 1 for the world and level in gWorld and gLevel: the world's
+    // scene at its stage, every panel hidden, waiting for the click that
+    // loads the level.
+    void EnterGame();
+    // One frame; false when the map or the main menu took over.
+    bool Run(MapScreen& map, MainMenuScreen& mainMenu, GameApplication& application);
+    void Draw();
+    // The program ends: the progress is kept, the scene let go.
+    void OnDestroy();
+    // The selected player's progress into the game's globals.
+    bool LoadProgress();
+    void OpenGameMenu();
+
+    const LevelFlow& GetFlow() const { return mFlow; }
+    Scene* GetScene() const { return mScene; }
+    GuiContainer* GetPanel(int panel) const { return mPanels[panel]; }
+    // The panel's window, read the first time it is asked for; null when its
+    // file or window is not in the data.
+    GuiContainer* LoadPanel(int panel);
+
+private:
+    friend class GameScreenPort;
+
+    void EnterScene();
+    void LoadOnce();
+    void LoadPanels();
+    void DrawStatistics();
+    void DrawPanel(int panel, int dims);
+
+    Scene* mScene = nullptr;
+    GuiContainer* mPanels[kPanelCount] = {};
+    bool mPanelTried[kPanelCount] = {};
+    ParticleSystem* mCapsuleLight = nullptr;
+    ParticleSystem* mLevelCompleted = nullptr;
+    ParticleSystem* mStatisticsEffect = nullptr;
+    ParticleSystem* mMedalEffect = nullptr;
+    AnimSprite* mMedals = nullptr;
+    AnimSprite* mRank = nullptr;
+    Vector2 mMedalPos;
+    TopPanel mTopPanel;
+    Sprite* mDim = nullptr;
+    bool mLoaded = false;
+    bool mBoardActive = false;
+    ParticleList mEffects;
+    LevelFlow mFlow;
+    GameScreenPort mPort;
+};

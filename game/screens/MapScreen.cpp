@@ -1,0 +1,26 @@
+#include "game/screens/MapScreen.h"
+
+#include "game/GameGlobals.h"
+#include "game/screens/GameScreen.h"
+#include "game/scenes/CaveScene.h"
+
+void MapScreen::Load()
+{
+    gScreenMode = kModeMap;
+    // The background is the world-5 scene; before the worlds are loaded the
+    // map makes it, and gScenes owns it from then on.
+    const unsigned cave = kWorldCount - 1;
+    if (gScenes.mUsed > cave) {
+        if (!gScenes[cave])
+            gScenes[cave] = new CaveScene();
+        gScenes[cave]->Load();
+        gScenes[cave]->SetStage(0);
+    }
+}
+
+// Until the map has its episodes, the next world starts at once.
+bool MapScreen::Run(GameScreen& game, MainMenuScreen&)
+{
+    game.EnterGame();
+    return false;
+}

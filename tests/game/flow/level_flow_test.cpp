@@ -1,0 +1,722 @@
+// The level flow frame by frame: from each game state, each input leads to
+// the commands it gives and the state after it.
+#include "game/flow/FlowPort.h"
+#include "game/GameGlobals.h"
+#include "game/flow/LevelFlow.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Answers with the fields below and writes down every command.
+struct RecordingPort : FlowPort {
+    // This frame's input.
+    float dt = 0.01f;
+    std::vector<int> keys;
+    bool press = false;
+    bool active = true;
+    const char* event = nullptr;
+    bool busy = false;
+    int animation = 0;
+    bool removed = false;
+    bool warningRequested = false;
+    bool goal = false;
+    bool lightAlive = true;
+    float hand = -1.0f;
+    int percent = 57;
+    int levelScore = 120;
+    int totalScore = 4500;
+    int checkBox = 1; // of every panel; -1 none
+    int fieldValue = 1;
+    // What the flow did.
+    std::vector<std::string> commands;
+    bool blocked = false;
+    bool clockStopped = false;
+    // Played by the board within the frame.
+    std::function<void()> onWorldUpdate = [] {};
+
+    void Say(const std::string& what) { commands.push_back(what); }
+
+    float GetDelta() override { return dt; }
+    bool IsKeyPressed(int key) override
+    {
+        for (int k : keys)
+            if (k == key)
+                return true;
+        return false;
+    }
+    bool IsMouseClicked() override { return press; }
+    bool IsWindowActive() override { return active; }
+    const char* GetClickedElement() override { return event; }
+    bool IsSceneBusy() override { return busy; }
+    void FinishScene() override { Say("FinishScene"); }
+    void SetSceneStage(int stage) override { Say("SetSceneStage " + std::to_string(stage)); }
+    void UpdateWorld(float) override { onWorldUpdate(); }
+    int GetBoardAnimation() override { return animation; }
+    void SetInputBlocked(bool value) override { blocked = value; }
+    bool WasRemoved() override { return removed; }
+    bool IsWarningRequested() override { return warningRequested; }
+    void ClearWarningRequest() override
+    {
+        warningRequested = false;
+        Say("ClearWarningRequest");
+    }
+    int GetFieldValue(int, int) override { return fieldValue; }
+    void LoadLevel() override { Say("LoadLevel"); }
+    void ClearBoardEffects() override { Say("ClearBoardEffects"); }
+    bool IsGoalReached() override { return goal; }
+    float GetHandAngle() override { return hand; }
+    int GetTimeLeftPercent() override { return percent; }
+    void AddTime(float seconds) override { Say("AddTime " + std::to_string(static_cast<int>(seconds))); }
+    void StopClock() override { clockStopped = true; }
+    void SaveScores() override { Say("SaveScores"); }
+    void RestoreScores() override { Say("RestoreScores"); }
+    void AddTimeBonus() override { Say("AddTimeBonus"); }
+    int GetLevelScore() override { return levelScore; }
+    int GetTotalScore() override { return totalScore; }
+    void ShowRestartWindow(bool shown) override { Say(std::string("ShowRestartWindow ") + (shown ? "1" : "0")); }
+    bool UpdateWinEffects(float) override
+    {
+        Say("UpdateWinEffects");
+        return lightAlive;
+    }
+    void RestartWinEffects() override { Say("RestartWinEffects"); }
+    void UpdatePanelEffects(float) override {}
+    void ClearPanelEffects() override { Say("ClearPanelEffects"); }
+    void ApplyPanels() override {}
+    void HidePanels() override { Say("HidePanels"); }
+    void PrepareStatistics() override { Say("PrepareStatistics"); }
+    int GetCheckBox(int) override { return checkBox; }
+    void SetCheckBox(int panel, bool checked) override
+    {
+        Say("SetCheckBox " + std::to_string(panel) + (checked ? " 1" : " 0"));
+    }
+    void MoveHint(int hint, const Vector2& at) override
+    {
+        Say("MoveHint " + std::to_string(hint) + " " + std::to_string(static_cast<int>(at.x)) + "," +
+            std::to_string(static_cast<int>(at.y)));
+    }
+    void PlayVoice(const char* name) override { Say(std::string("PlayVoice ") + name); }
+    void PlaySound(const char* name) override { Say(std::string("PlaySound ") + name); }
+    void FadeToMusic(const char* name) override { Say(std::string("FadeToMusic ") + (name ? name : "-")); }
+    void StopMusic() override { Say("StopMusic"); }
+    void ForgetMusic() override { Say("ForgetMusic"); }
+    void OnOptionsClick(const char*) override {}
+    void UpdateOptionsVolumes() override {}
+    void OpenOptions() override { Say("OpenOptions"); }
+    void ApplyOptions() override { Say("ApplyOptions"); }
+    void SaveProgress() override { Say("SaveProgress"); }
+    void ResetProgress() override { Say("ResetProgress"); }
+    void SaveSettings() override { Say("SaveSettings"); }
+    void EnterMap(int stage) override { Say("EnterMap " + std::to_string(stage)); }
+    void ShowStatisticsRow(int row, const char* text) override
+    {
+        Say("ShowStatisticsRow " + std::to_string(row) + " " + text);
+    }
+    void LightMedal(int index) override { Say("LightMedal " + std::to_string(index)); }
+    void ShowMainMenu() override { Say("ShowMainMenu"); }
+};
+
+class LevelFlowTest : public ::testing::Test {
+public:
+    LevelFlowTest()
+    {
+        ResetGameGlobals();
+        gScreenMode = kModeGame;
+        flow.Enter(port);
+        gClockZonePrev = 2; // the hand far from the end, as after the first frame
+        port.commands.clear();
+    }
+    ~LevelFlowTest() override { ResetGameGlobals(); }
+
+    // One frame with this input; the port's commands are those of this frame.
+    bool Frame()
+    {
+        port.commands.clear();
+        bool stays = flow.Run(port);
+        port.press = false;
+        port.event = nullptr;
+        return stays;
+    }
+
+    // A level started by a click and played for a frame.
+    void StartLevel()
+    {
+        port.press = true;
+        Frame();
+        ASSERT_EQ(gGameState, kStatePlaying);
+    }
+    void Playing() { StartLevel(); }
+    // The level's first hint open.
+    void OpenHint()
+    {
+        StartLevel();
+        port.dt = 0.6f; // past the hint check
+        Frame();
+        port.dt = 0.01f;
+        ASSERT_EQ(gGameState, kStateHint);
+    }
+
+    RecordingPort port;
+    LevelFlow flow;
+};
+
+using Commands = std::vector<std::string>;
+
+TEST_F(LevelFlowTest, EnteringWaitsForAClickWithTheWorldsAmbience)
+{
+    gWorld = 3;
+    gLevel = 4;
+    flow.Enter(port);
+    EXPECT_EQ(port.commands, (Commands{"ForgetMusic", "FadeToMusic water"}));
+    EXPECT_EQ(gGameState, kStateWaitingForClick);
+    EXPECT_TRUE(flow.IsLevelMayStart());
+    for (int panel = 0; panel < kPanelCount; ++panel)
+        EXPECT_EQ(flow.IsShown(panel), panel == kPanelContinue) << panel;
+}
+
+// Each row: the state it starts from, how it was reached, this frame's
+// input, the commands and the state after the frame.
+struct Row {
+    const char* name;
+    std::function<void(LevelFlowTest&, RecordingPort&)> setup;
+    Commands commands;
+    int state;
+    bool stays = true;
+};
+
+class LevelFlowRows : public LevelFlowTest {
+public:
+    void Check(const Row& row)
+    {
+        SCOPED_TRACE(row.name);
+        row.setup(*this, port);
+        const bool stays = Frame();
+        EXPECT_EQ(port.commands, row.commands);
+        EXPECT_EQ(gGameState, row.state);
+        EXPECT_EQ(stays, row.stays);
+    }
+};
+
+TEST_F(LevelFlowRows, EveryTransition)
+{
+    const std::vector<Row> rows = {
+        {"1: a press loads the level and starts its music",
+         [](auto&, auto& p) { p.press = true; },
+         {"FinishScene", "LoadLevel", "SaveScores", "ShowRestartWindow 0", "FadeToMusic music1"},
+         kStatePlaying},
+        {"1: a press on a restart level offers the restart window",
+         [](auto&, auto& p) {
+             gWorld = 2;
+             gLevel = 9;
+             p.press = true;
+         },
+         {"FinishScene", "LoadLevel", "SaveScores", "ShowRestartWindow 1", "FadeToMusic music1"},
+         kStatePlaying},
+        {"1: a press while the scene is busy does nothing",
+         [](auto&, auto& p) {
+             p.press = true;
+             p.busy = true;
+         },
+         {},
+         kStateWaitingForClick},
+        {"1: a press after the game's last world resets it in hard mode and leaves for the menu",
+         [](auto&, auto& p) {
+             gWorld = 5;
+             gLevel = 7;
+             p.press = true;
+         },
+         {"FinishScene", "StopMusic", "ResetProgress", "SaveProgress", "HidePanels", "ShowMainMenu"},
+         kStateWaitingForClick,
+         false},
+        {"1: the end of world 1 saves and leaves for the map",
+         [](auto&, auto&) { gLevel = 11; },
+         {"HidePanels", "EnterMap 12", "StopMusic", "SaveProgress"},
+         kStateWaitingForClick,
+         false},
+        {"1: the end of world 4 leaves for the map at its stage",
+         [](auto&, auto&) {
+             gWorld = 4;
+             gLevel = 8;
+         },
+         {"HidePanels", "EnterMap 11", "StopMusic", "SaveProgress"},
+         kStateWaitingForClick,
+         false},
+        {"1: the world's end waits for the finale",
+         [](auto&, auto& p) {
+             gLevel = 11;
+             p.busy = true;
+             p.press = true;
+         },
+         {},
+         kStateWaitingForClick},
+        {"0: the goal reached runs the win while the capsule's light lives",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.goal = true;
+         },
+         {"UpdateWinEffects", "StopMusic", "PlaySound win"},
+         kStatePlaying},
+        {"0: the capsule's light ended: the statistics with the time bonus",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.goal = true;
+             p.lightAlive = false;
+         },
+         {"UpdateWinEffects", "StopMusic", "PlaySound win", "PrepareStatistics", "AddTimeBonus", "RestartWinEffects"},
+         kStateStatistics},
+        {"0: the hand at its end: time is up",
+         [](auto& t, auto& p) {
+             t.Playing();
+             gClockZonePrev = 1;
+             p.onWorldUpdate = [&p] { p.hand = gHalfPi; };
+         },
+         {"StopMusic", "PlaySound time_is_up"},
+         kStateTimeUp},
+        {"0: the window loses the focus: the game menu",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.active = false;
+         },
+         {},
+         kStateGameMenu},
+        {"0: the game menu button",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.event = "Game_GameMenu";
+         },
+         {},
+         kStateGameMenu},
+        {"0: no game menu once the goal is reached",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.goal = true;
+             p.event = "Game_GameMenu";
+         },
+         {"UpdateWinEffects", "StopMusic", "PlaySound win"},
+         kStatePlaying},
+        {"0: the eye button waits for a click with the ambience",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.event = "Game_Eye";
+         },
+         {"FadeToMusic rain"},
+         kStateWaitingForClick},
+        {"0: a hint due",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.dt = 0.6f;
+         },
+         {"PlaySound hint", "SetCheckBox 0 1"},
+         kStateHint},
+        {"0: too many misclicks: the warning",
+         [](auto& t, auto& p) {
+             gLevel = 5; // no hint of its own
+             t.Playing();
+             p.warningRequested = true;
+         },
+         {"PlaySound hint", "SetCheckBox 16 1"},
+         kStateHint},
+        {"0: the board found no moves in a level without refill",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.onWorldUpdate = [] { gGameState = kStateTryAgain; };
+         },
+         {},
+         kStateTryAgain},
+        {"2: statistics OK: the next level waits with its ambience",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.goal = true;
+             p.lightAlive = false;
+             t.Frame();
+             p.goal = false;
+             p.event = "Statistics_OK";
+         },
+         {"ClearPanelEffects", "SetSceneStage 1", "FadeToMusic wind"},
+         kStateWaitingForClick},
+        {"4: resume",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.event = "Game_GameMenu";
+             t.Frame();
+             p.event = "GameMenu_ResumeGame";
+         },
+         {},
+         kStatePlaying},
+        {"4: options",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.event = "Game_GameMenu";
+             t.Frame();
+             p.event = "GameMenu_Options";
+         },
+         {"OpenOptions"},
+         kStateOptions},
+        {"4: exit saves and leaves for the menu",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.event = "Game_GameMenu";
+             t.Frame();
+             p.event = "GameMenu_Exit";
+         },
+         {"SaveProgress", "StopMusic", "HidePanels", "ShowMainMenu"},
+         kStateGameMenu,
+         false},
+        {"3: options OK back to the game menu",
+         [](auto& t, auto& p) {
+             gGameState = kStateOptions;
+             (void)t;
+             p.event = "Options_OK";
+         },
+         {"ApplyOptions"},
+         kStateGameMenu},
+        {"5: time-up OK waits for a click",
+         [](auto&, auto& p) {
+             gGameState = kStateTimeUp;
+             p.event = "TimeIsUp_OK";
+         },
+         {"ClearBoardEffects"},
+         kStateWaitingForClick},
+        {"6: the hint's OK saves the tips",
+         [](auto& t, auto& p) {
+             t.OpenHint();
+             p.event = "Level01_OK";
+         },
+         {"SaveSettings"},
+         kStatePlaying},
+        {"6: the warning's OK costs 20 seconds",
+         [](auto& t, auto& p) {
+             gLevel = 5;
+             t.Playing();
+             p.warningRequested = true;
+             t.Frame();
+             p.event = "Warning_OK";
+         },
+         {"PlayVoice time_down", "AddTime -20", "ClearWarningRequest"},
+         kStatePlaying},
+        {"6: the game menu button does nothing under a hint",
+         [](auto& t, auto& p) {
+             t.OpenHint();
+             p.event = "Game_GameMenu";
+         },
+         {},
+         kStateHint},
+        {"6: the eye button does nothing under a hint",
+         [](auto& t, auto& p) {
+             t.OpenHint();
+             p.event = "Game_Eye";
+         },
+         {},
+         kStateHint},
+        {"7: try again",
+         [](auto&, auto& p) {
+             gGameState = kStateTryAgain;
+             p.event = "TryAgain_Try";
+         },
+         {"RestoreScores"},
+         kStateWaitingForClick},
+        {"7: skip passes the level",
+         [](auto&, auto& p) {
+             gGameState = kStateTryAgain;
+             p.event = "TryAgain_Skip";
+         },
+         {"SetSceneStage 1", "FadeToMusic wind"},
+         kStateWaitingForClick},
+        {"any: restart reloads the level and its scores",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.event = "Restart_Restart";
+         },
+         {"LoadLevel", "RestoreScores"},
+         kStatePlaying},
+        {"any: no restart while the board animates",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.animation = 1;
+             gMusicStarted = 1;
+             p.event = "Restart_Restart";
+         },
+         {},
+         kStatePlaying},
+        {"any: no restart once the goal is reached",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.goal = true;
+             p.event = "Restart_Restart";
+         },
+         {"UpdateWinEffects", "StopMusic", "PlaySound win"},
+         kStatePlaying},
+        {"any: restart keeps the waiting state",
+         [](auto&, auto& p) { p.event = "Restart_Restart"; },
+         {"LoadLevel", "RestoreScores"},
+         kStateWaitingForClick},
+    };
+    for (const Row& row : rows) {
+        ResetGameGlobals();
+        gClockZonePrev = 2;
+        port = RecordingPort();
+        flow = LevelFlow();
+        flow.Enter(port);
+        Check(row);
+    }
+}
+
+TEST_F(LevelFlowTest, ThePanelShownIsThePanelOfTheState)
+{
+    // state -> the one panel drawn and clickable
+    const std::vector<std::pair<int, int>> cases = {
+        {kStatePlaying, -1},
+        {kStateWaitingForClick, kPanelContinue},
+        {kStateStatistics, kPanelStatistics},
+        {kStateOptions, kPanelOptions},
+        {kStateGameMenu, kPanelGameMenu},
+        {kStateTimeUp, kPanelTimeIsUp},
+        {kStateHint, -1}, // no hint open
+        {kStateTryAgain, kPanelTryAgain},
+    };
+    for (auto [state, shown] : cases) {
+        gGameState = state;
+        for (int panel = 0; panel < kPanelCount; ++panel)
+            EXPECT_EQ(flow.IsShown(panel), panel == shown) << "state " << state << " panel " << panel;
+    }
+}
+
+TEST_F(LevelFlowTest, TheWarningWaitsWhileAHintIsOpenAndNeverShowsWithIt)
+{
+    StartLevel();
+    port.dt = 0.6f;
+    port.warningRequested = true;
+    Frame();
+    EXPECT_EQ(flow.GetOpenHint(), HintSchedule::kLevel01);
+    EXPECT_FALSE(flow.IsWarningOpen());
+    port.dt = 0.01f;
+    port.event = "Level01_OK";
+    Frame();
+    Frame();
+    EXPECT_TRUE(flow.IsWarningOpen());
+    EXPECT_EQ(gGameState, kStateHint);
+    for (int hint = 0; hint < HintSchedule::kHintCount; ++hint)
+        EXPECT_FALSE(flow.IsShown(hint));
+}
+
+TEST_F(LevelFlowTest, AHintBlocksTheBoardAndStopsTheClockUntilItsOk)
+{
+    StartLevel();
+    port.dt = 0.6f;
+    Frame();
+    EXPECT_TRUE(port.blocked);
+    EXPECT_TRUE(port.clockStopped);
+    EXPECT_TRUE(flow.IsShown(HintSchedule::kLevel01));
+    EXPECT_EQ(flow.GetHintAlpha(), 0.0f);
+    port.dt = 0.1f;
+    Frame();
+    EXPECT_FLOAT_EQ(flow.GetHintAlpha(), 0.2f); // fades in over half a second
+    port.checkBox = 0;                          // the player unticked "show tips"
+    port.event = "Level01_OK";
+    Frame();
+    EXPECT_FALSE(port.blocked);
+    EXPECT_EQ(gHintStep, 1);
+    EXPECT_EQ(gTipsEnabled, 0);
+    EXPECT_FALSE(flow.IsShown(HintSchedule::kLevel01));
+}
+
+TEST_F(LevelFlowTest, AnOkOfAHintNotOpenIsIgnored)
+{
+    StartLevel();
+    port.event = "Level02_OK";
+    Frame();
+    EXPECT_EQ(gHintStep, 0);
+    EXPECT_EQ(gGameState, kStatePlaying);
+}
+
+TEST_F(LevelFlowTest, TheFirstLevelsSecondAndThirdHintsFollowRemovals)
+{
+    StartLevel();
+    port.dt = 0.6f;
+    Frame(); // "Level01"
+    port.event = "Level01_OK";
+    Frame();
+    EXPECT_EQ(gHintStep, 1);
+    for (int i = 0; i < 4; ++i)
+        Frame(); // no removal, no hint
+    EXPECT_EQ(gGameState, kStatePlaying);
+    port.fieldValue = 2; // a cell to clear twice: the hint moves next to it
+    port.removed = true;
+    Frame();
+    port.removed = false;
+    Frame();
+    EXPECT_EQ(flow.GetOpenHint(), HintSchedule::kLevel01_1);
+    EXPECT_NE(std::find(port.commands.begin(), port.commands.end(), "MoveHint 1 590,266"), port.commands.end())
+        << "13 * 36 + 22 + 100, 6 * 36 + 70 - 20";
+}
+
+TEST_F(LevelFlowTest, TheEleventhLevelsSecondHintComesTenSecondsAfterTheRemoval)
+{
+    gLevel = 10;
+    StartLevel();
+    port.dt = 0.6f;
+    Frame();
+    port.event = "Level011_OK";
+    Frame();
+    port.dt = 0.1f;
+    port.removed = true;
+    Frame();
+    port.removed = false;
+    EXPECT_FLOAT_EQ(flow.GetHintTimer(), -10.0f + 0.0f);
+    int frames = 0;
+    while (gGameState == kStatePlaying && frames < 1000) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(flow.GetOpenHint(), HintSchedule::kLevel011_1);
+    EXPECT_NEAR(frames * 0.1f, 10.5f, 0.11f);
+}
+
+TEST_F(LevelFlowTest, TheHintTimerStandsWhileTheBoardAnimates)
+{
+    StartLevel();
+    port.animation = 1;
+    port.dt = 5.0f;
+    Frame();
+    EXPECT_EQ(gGameState, kStatePlaying);
+    EXPECT_EQ(flow.GetHintTimer(), 1.0f);
+    EXPECT_TRUE(port.blocked);
+    port.animation = 0;
+    port.dt = 0.01f;
+    Frame(); // settled: the check comes at once
+    EXPECT_EQ(gGameState, kStateHint);
+}
+
+TEST_F(LevelFlowTest, TheEyeResumesTheLevelWithoutReloadingItAndRestartsItsMusic)
+{
+    StartLevel();
+    port.event = "Game_Eye";
+    Frame();
+    ASSERT_EQ(gGameState, kStateWaitingForClick);
+    EXPECT_FALSE(flow.IsLevelMayStart());
+    port.press = true;
+    Frame();
+    EXPECT_EQ(port.commands, (Commands{"FinishScene", "FadeToMusic music1"}));
+    EXPECT_EQ(gGameState, kStatePlaying);
+}
+
+TEST_F(LevelFlowTest, TimeUpThenOkThenAClickReloadsTheSameLevelWithItsHintsAgain)
+{
+    StartLevel();
+    gHintStep = 3;
+    port.hand = gHalfPi;
+    Frame();
+    ASSERT_EQ(gGameState, kStateTimeUp);
+    Frame();
+    EXPECT_EQ(port.commands, Commands{}) << "time-up comes once for each arrival";
+    port.event = "TimeIsUp_OK";
+    Frame();
+    port.hand = -1.0f;
+    port.press = true;
+    Frame();
+    EXPECT_EQ(port.commands.at(1), "LoadLevel");
+    EXPECT_EQ(gLevel, 0);
+    EXPECT_EQ(gHintStep, 0);
+}
+
+TEST_F(LevelFlowTest, TheLevelTimeRunsOnlyInPlay)
+{
+    port.dt = 0.5f;
+    Frame();
+    EXPECT_EQ(gLevelTime, 0.0f);
+    StartLevel(); // a click sets it to 0, then the frame counts
+    EXPECT_EQ(gLevelTime, 0.5f);
+    port.event = "Game_GameMenu"; // the menu opens before the time would count
+    Frame();
+    Frame();
+    EXPECT_EQ(gLevelTime, 0.5f);
+}
+
+TEST_F(LevelFlowTest, TheWarningZoneSwitchesTheMusicOnceAndBackInPlay)
+{
+    StartLevel();
+    port.hand = gHalfPi - 0.9f;
+    Frame();
+    EXPECT_EQ(port.commands, Commands{"FadeToMusic time_warning_music"});
+    Frame();
+    EXPECT_EQ(port.commands, Commands{});
+    port.hand = -1.0f; // time won back
+    Frame();
+    EXPECT_EQ(port.commands, Commands{"FadeToMusic music1"});
+}
+
+TEST_F(LevelFlowTest, TheDropInAfterARestartStartsTheMusicOnce)
+{
+    StartLevel();
+    Frame(); // settled: music marked as not started
+    port.event = "Restart_Restart";
+    Frame();
+    port.animation = 1;
+    Frame();
+    EXPECT_EQ(port.commands, Commands{"FadeToMusic music1"});
+    Frame();
+    EXPECT_EQ(port.commands, Commands{});
+}
+
+TEST_F(LevelFlowTest, LosingTheFocusOutsidePlayChangesNothing)
+{
+    for (int state : {kStateWaitingForClick, kStateStatistics, kStateOptions, kStateTimeUp, kStateTryAgain}) {
+        gGameState = state;
+        port.active = false;
+        Frame();
+        EXPECT_EQ(gGameState, state);
+    }
+}
+
+TEST_F(LevelFlowTest, WorldsNeverPassFive)
+{
+    gWorld = 5;
+    gLevel = 7;
+    port.busy = true; // the finale
+    Frame();
+    EXPECT_FALSE(flow.IsShown(kPanelContinue));
+    port.busy = false;
+    Frame();
+    EXPECT_EQ(gWorld, 5);
+    EXPECT_TRUE(flow.IsShown(kPanelContinue));
+}
+
+TEST_F(LevelFlowTest, DebugKeysActOnlyInTheDebugMode)
+{
+    port.keys = {LevelFlow::kKeyAddTime, LevelFlow::kKeyFreeze, LevelFlow::kKeyBonusFast, LevelFlow::kKeyNoBonus};
+    Frame();
+    EXPECT_EQ(port.commands, Commands{});
+    EXPECT_EQ(gDebugFreezeClock, 0);
+    gDebugMode = 1;
+    Frame();
+    EXPECT_EQ(port.commands, (Commands{"PlayVoice time_up", "AddTime 20"}));
+    EXPECT_EQ(gDebugFreezeClock + gDebugFastBonus + gDebugNoBonus, 3);
+    Frame();
+    EXPECT_EQ(gDebugFreezeClock + gDebugFastBonus + gDebugNoBonus, 0);
+}
+
+TEST_F(LevelFlowTest, StatisticsOkKeepsTheScoresAndTheMedals)
+{
+    StartLevel();
+    gMedalTotal = 4;
+    port.goal = true;
+    port.lightAlive = false;
+    port.percent = 57; // medal 4
+    Frame();
+    for (int i = 0; i < 600; ++i)
+        Frame();
+    EXPECT_GE(flow.GetStatistics().GetStep(), 10);
+    port.event = "Statistics_OK";
+    Frame();
+    EXPECT_EQ(gLevel, 1);
+    EXPECT_EQ(gSavedLevelScore, 120);
+    EXPECT_EQ(gSavedTotalScore, 4500);
+    EXPECT_EQ(gMedalTotal, 8);
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+#include "engine/Gui/GuiFind.h"
+#include "engine/Gui/GuiList.h"
+#include "game/save/SaveFiles.h"
+#include "support/GuiHarness.h"
+#include "support/SaveFixture.h"
+#include "support/TestFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using PlayerProfilesTest = SaveFixture;
+
+PlayerEntryList Players(std::initializer_list<PlayerEntry> entries, int selected = 0)
+{
+    PlayerEntryList list;
+    for (const PlayerEntry& entry : entries)
+        list.AddItem(entry);
+    list.SetSelected(selected);
+    return list;
+}
+
+TEST_F(PlayerProfilesTest, OnePlayerNumberedTenIsStoredAsKnownBytes)
+{
+    PlayerEntryList list = Players({{"Ann", 10}});
+    ASSERT_TRUE(SaveUsers(&list));
+    EXPECT_EQ(ReadRaw("Users.dat"), Hex("01 00 00 00 00 00 00 00 41 6E 6E 00 00 00 00 00 00 00 0D 0A 00 00 00"));
+    EXPECT_EQ(gPlayerName, "Ann");
+    EXPECT_EQ(gPlayerFileIndex, 10);
+
+    ResetGameGlobals();
+    PlayerEntryList back;
+    ASSERT_TRUE(LoadUsers(&back));
+    ASSERT_EQ(back.GetCount(), 1);
+    EXPECT_EQ(back.Entries()[0].mName, "Ann");
+    EXPECT_EQ(back.Entries()[0].mFileNumber, 10);
+    EXPECT_EQ(gPlayerName, "Ann");
+    EXPECT_EQ(gPlayerFileIndex, 10);
+}
+
+TEST_F(PlayerProfilesTest, NamesKeepTheirFirstTenCharacters)
+{
+    const struct {
+        const char* name;
+        const char* back;
+    } cases[] = {
+        {"", ""},
+        {"Bo", "Bo"},
+        {"Ninechars", "Ninechars"},
+        {"Tencharsxx", "Tencharsxx"}, // no zero byte after it
+        {"Twelve chars", "Twelve cha"},
+    };
+    PlayerEntryList list;
+    for (const auto& c : cases)
+        list.AddItem({c.name, 26}); // 0x1A after each name
+    list.SetSelected(4);
+    ASSERT_TRUE(SaveUsers(&list));
+    EXPECT_EQ(ReadRaw("Users.dat").size(), 8u + 14u * 5);
+
+    PlayerEntryList back;
+    ASSERT_TRUE(LoadUsers(&back));
+    ASSERT_EQ(back.GetCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(back.Entries()[i].mName, cases[i].back);
+        EXPECT_EQ(back.Entries()[i].mFileNumber, 26);
+    }
+    EXPECT_EQ(back.GetSelected(), 4);
+    EXPECT_EQ(gPlayerName, "Twelve cha");
+}
+
+TEST_F(PlayerProfilesTest, AMissingListChangesNothing)
+{
+    PlayerEntryList list = Players({{"Kept", 3}});
+    gPlayerName = "Kept";
+    gPlayerFileIndex = 3;
+    EXPECT_FALSE(LoadUsers(&list));
+    EXPECT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(gPlayerName, "Kept");
+    EXPECT_EQ(gPlayerFileIndex, 3);
+}
+
+// A damaged list gives its whole entries only; with none the first-player
+// dialog follows (false); a stored selection outside the list selects 0.
+TEST_F(PlayerProfilesTest, ADamagedListGivesItsWholeEntriesOnly)
+{
+    const std::string ann = "41 6E 6E 00 00 00 00 00 00 00 04 00 00 00";
+    const std::string bob = "42 6F 62 00 00 00 00 00 00 00 05 00 00 00";
+    const struct {
+        std::string disk;
+        bool players;
+        int count;
+        int selected;
+    } cases[] = {
+        {"", false, 0, 0},
+        {"02 00 00", false, 0, 0},                                    // a header cut short
+        {"01 00 00 00 00 00 00 00", false, 0, 0},                     // no entry
+        {"00 00 00 00 00 00 00 00", false, 0, 0},                     // no players at all
+        {"FF FF FF FF 00 00 00 00 " + ann, false, 0, 0},              // a negative count
+        {"02 00 00 00 01 00 00 00 " + ann + " 42 6F 62", true, 1, 0}, // the second entry is cut
+        {"02 00 00 00 01 00 00 00 " + ann + " " + bob, true, 2, 1},
+        {"02 00 00 00 02 00 00 00 " + ann + " " + bob, true, 2, 0}, // selection past the end
+        {"02 00 00 00 FF FF FF FF " + ann + " " + bob, true, 2, 0}, // a negative selection
+        {"01 00 00 00 00 00 00 00 " + ann + " " + bob, true, 1, 0}, // only as many as counted
+    };
+    for (const auto& c : cases) {
+        WriteRaw("Users.dat", Hex(c.disk));
+        PlayerEntryList list = Players({{"Old", 9}, {"Older", 8}}, 1);
+        EXPECT_EQ(LoadUsers(&list), c.players) << c.disk;
+        EXPECT_EQ(list.GetCount(), c.count) << c.disk;
+        EXPECT_EQ(list.GetSelected(), c.selected) << c.disk;
+    }
+}
+
+TEST_F(PlayerProfilesTest, SelectingTakesTheSelectedEntryOrKeepsTheCurrentPlayer)
+{
+    gPlayerName = "Current";
+    gPlayerFileIndex = 7;
+    PlayerEntryList empty;
+    SelectPlayer(&empty);
+    SelectPlayer(nullptr);
+    EXPECT_EQ(gPlayerName, "Current");
+    EXPECT_EQ(gPlayerFileIndex, 7);
+    PlayerEntryList list = Players({{"Ann", 0}, {"Bob", 4}}, 1);
+    SelectPlayer(&list);
+    EXPECT_EQ(gPlayerName, "Bob");
+    EXPECT_EQ(gPlayerFileIndex, 4);
+}
+
+TEST_F(PlayerProfilesTest, NewPlayersGetTheLowestNumberNeitherOnDiskNorInTheList)
+{
+    // A fresh install: no folder yet.
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(CreatePlayerFile(nullptr), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("User0.dat")));
+    EXPECT_EQ(ReadRaw("User0.dat"), "");
+    // A second player made before the first one plays gets a file of its own.
+    EXPECT_EQ(CreatePlayerFile(nullptr), 1);
+
+    // A listed player whose file is gone keeps its number.
+    PlayerEntryList list = Players({{"Ann", 0}, {"Bob", 2}, {"Cy", 3}});
+    std::filesystem::remove(Path("User0.dat"));
+    EXPECT_EQ(CreatePlayerFile(&list), 4);
+    EXPECT_EQ(ReadRaw("User4.dat"), "");
+
+    // Whatever holds a name already keeps it: a link to nowhere, a folder.
+    std::filesystem::create_symlink("missing/folder/file", Path("User5.dat"));
+    std::filesystem::create_directories(Path("User6.dat"));
+    EXPECT_EQ(CreatePlayerFile(&list), 7);
+    EXPECT_FALSE(std::filesystem::exists(Path("missing")));
+}
+
+TEST_F(PlayerProfilesTest, CreatingAPlayerFileThatCannotBeMadeGivesMinusOne)
+{
+    // Every number belongs to someone.
+    PlayerEntryList full;
+    for (int n = 0; n < kMaxPlayerFiles; ++n)
+        full.AddItem({"P", n});
+    EXPECT_EQ(CreatePlayerFile(&full), -1);
+    EXPECT_TRUE(Logged("Every player file number is taken"));
+
+    // The save folder cannot be made: a file stands in its place.
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    EXPECT_EQ(CreatePlayerFile(nullptr), -1);
+    EXPECT_TRUE(Logged("Cannot make the save folder"));
+}
+
+TEST_F(PlayerProfilesTest, DeletingRemovesTheSelectedPlayersFileOnly)
+{
+    WriteRaw("User4.dat", "x");
+    WriteRaw("User5.dat", "y");
+    PlayerEntryList list = Players({{"Ann", 4}, {"Bob", 5}}, 1);
+    ASSERT_TRUE(SaveUsers(&list));
+    const std::string users = ReadRaw("Users.dat");
+    DeletePlayerFile(&list);
+    EXPECT_TRUE(std::filesystem::exists(Path("User4.dat")));
+    EXPECT_FALSE(std::filesystem::exists(Path("User5.dat")));
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(ReadRaw("Users.dat"), users);
+    DeletePlayerFile(&list); // the file is gone already
+    PlayerEntryList empty;
+    DeletePlayerFile(&empty);
+    EXPECT_TRUE(std::filesystem::exists(Path("User4.dat")));
+}
+
+// The program stops part way through writing the list: the old list is what
+// the next start reads, and the next save replaces the leftover.
+TEST_F(PlayerProfilesTest, AnInterruptedSaveKeepsTheOldPlayers)
+{
+    PlayerEntryList before = Players({{"Ann", 0}, {"Bob", 1}}, 1);
+    ASSERT_TRUE(SaveUsers(&before));
+    const std::string saved = ReadRaw("Users.dat");
+
+    SetSaveWriteFunction(
+        [](const void* data, size_t size, std::FILE* file) { return std::fwrite(data, 1, size / 2, file); });
+    PlayerEntryList after = Players({{"Ann", 0}, {"Bob", 1}, {"Cy", 2}}, 2);
+    EXPECT_FALSE(SaveUsers(&after));
+    EXPECT_EQ(ReadRaw("Users.dat"), saved);
+    EXPECT_TRUE(Logged("Users.dat' failed"));
+    SetSaveWriteFunction(nullptr);
+
+    // A leftover of a crash while writing.
+    WriteRaw("Users.dat.tmp", Hex("03 00 00 00 02 00"));
+    PlayerEntryList read;
+    ASSERT_TRUE(LoadUsers(&read));
+    EXPECT_EQ(read.GetCount(), 2);
+    EXPECT_EQ(gPlayerName, "Bob");
+    ASSERT_TRUE(SaveUsers(&after));
+    ASSERT_TRUE(LoadUsers(&read));
+    EXPECT_EQ(read.GetCount(), 3);
+    EXPECT_FALSE(std::filesystem::exists(Path("Users.dat.tmp")));
+}
+
+} // namespace
+
+namespace {
+
+// The main menu's profile list holds the players: duplicates and the
+// selection come through it, and it stores the same bytes again.
+TEST(GuiPlayerList, TheProfileListRoundTripsThePlayerFile)
+{
+    GuiHarness h;
+    GuiHarness::WriteFixtureMedia();
+    WriteTestFile("profiles.gui", R"(
+Profiles = { {Type = "list", Name = "Profiles_List", Image = "skin.png", Pos = {100, 100},
+              SrcRect = {0, 0, 150, 100}, ListRect = {0, 0, 150, 100}, Font = "fixture.fnt"} })");
+    GuiList* widget = Find<GuiList>(h.gui.CreateContainer("profiles.gui", "Profiles"), "Profiles_List");
+    ASSERT_NE(widget, nullptr);
+    widget->AddItem("Stale", 9, false);
+
+    const std::string disk = Hex("03 00 00 00 02 00 00 00 "
+                                 "41 6E 6E 00 00 00 00 00 00 00 04 00 00 00 "
+                                 "41 6E 6E 00 00 00 00 00 00 00 05 00 00 00 "
+                                 "42 6F 62 00 00 00 00 00 00 00 0D 0A 00 00 00");
+    std::filesystem::create_directories(SaveFolderPath());
+    const std::string path = SaveFolderPath() + "/Users.dat";
+    std::ofstream(path, std::ios::binary) << disk;
+
+    GuiPlayerList list(*widget);
+    ASSERT_TRUE(LoadUsers(&list));
+    ASSERT_EQ(widget->GetCount(), 3);
+    GuiListItem item;
+    ASSERT_TRUE(widget->GetItem(1, item));
+    EXPECT_EQ(item.text, "Ann");
+    EXPECT_EQ(item.data, 5);
+    EXPECT_EQ(widget->GetSelected(), 2);
+    EXPECT_EQ(gPlayerName, "Bob");
+    EXPECT_EQ(gPlayerFileIndex, 10);
+
+    std::filesystem::remove(path);
+    ASSERT_TRUE(SaveUsers(&list));
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), disk);
+    ResetGameGlobals();
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include "engine/App/Application.h"
+#include "engine/Gui/CursorManager.h"
+#include "engine/Sound/SoundManager.h"
+#include "game/save/SaveFiles.h"
+#include "game/save/TextModeCodec.h"
+#include "support/SaveFixture.h"
+#include "support/ScriptedPlatform.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using SaveFilesTest = SaveFixture;
+
+TEST_F(SaveFilesTest, TextModeStoresLineFeedsAsPairsAndReadsThemBack)
+{
+    struct Case {
+        std::string record;
+        std::string disk;
+    };
+    const Case cases[] = {
+        {Hex("0A 00 00 00"), Hex("0D 0A 00 00 00")},
+        {Hex("1A 01"), Hex("1A 01")},
+        {Hex("0D 0A"), Hex("0D 0D 0A")},
+        {Hex("0D"), Hex("0D")},
+        {Hex("0A 0A 1A"), Hex("0D 0A 0D 0A 1A")},
+    };
+    const std::string path = Path("record.dat");
+    for (const Case& c : cases) {
+        EXPECT_EQ(EncodeTextMode(c.record), c.disk);
+        ASSERT_TRUE(WriteTextModeFile(path, c.record));
+        EXPECT_EQ(ReadRaw("record.dat"), c.disk);
+        std::string back;
+        ASSERT_TRUE(ReadTextModeFile(path, back));
+        EXPECT_EQ(back, c.record);
+    }
+}
+
+// Bytes on disk that no writer of ours makes still read as a text-mode
+// stream reads them.
+TEST_F(SaveFilesTest, TextModeReadingTakesOnlyThePairAsOneByte)
+{
+    const struct {
+        const char* disk;
+        const char* record;
+    } cases[] = {
+        {"0D 0A", "0A"},
+        {"0A", "0A"},                   // a bare line feed stays
+        {"0D", "0D"},                   // a carriage return at the end stays
+        {"0D 41", "0D 41"},             // and one before any other byte
+        {"0D 0D 0A", "0D 0A"},          // only the last two form the pair
+        {"41 1A 42 1A", "41 1A 42 1A"}, // 0x1A ends nothing
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeTextMode(Hex(c.disk)), Hex(c.record)) << c.disk;
+}
+
+TEST_F(SaveFilesTest, NoSettingsFileKeepsTheDefaults)
+{
+    GameSettings settings;
+    EXPECT_FALSE(LoadSettings(settings));
+    EXPECT_EQ(settings, (GameSettings{0.7f, 0.7f, 1, 1, 0}));
+}
+
+TEST_F(SaveFilesTest, DefaultSettingsAreStoredAsElevenKnownBytes)
+{
+    ASSERT_TRUE(SaveSettings(GameSettings()));
+    EXPECT_EQ(ReadRaw("Settings.dat"), Hex("33 33 33 3F 33 33 33 3F 01 01 00"));
+}
+
+TEST_F(SaveFilesTest, SettingsRoundTripInElevenBytes)
+{
+    const GameSettings saved{0.25f, 1.0f, 0, 0, 1};
+    ASSERT_TRUE(SaveSettings(saved));
+    EXPECT_EQ(ReadRaw("Settings.dat").size(), 11u);
+    GameSettings loaded;
+    ASSERT_TRUE(LoadSettings(loaded));
+    EXPECT_EQ(loaded, saved);
+}
+
+TEST_F(SaveFilesTest, AShortOrDamagedSettingsFileNeverGivesWildValues)
+{
+    float music = 0.5f, bad = NAN;
+    std::string record(reinterpret_cast<const char*>(&music), 4);
+    record.append(reinterpret_cast<const char*>(&bad), 4);
+    record.push_back('\0'); // tips off; the cursor and window bytes are missing
+    WriteRaw("Settings.dat", record);
+    GameSettings settings;
+    ASSERT_TRUE(LoadSettings(settings));
+    EXPECT_EQ(settings, (GameSettings{0.5f, 0.7f, 0, 1, 0}));
+
+    float loud = 40.0f;
+    WriteRaw("Settings.dat", std::string(reinterpret_cast<const char*>(&loud), 4));
+    ASSERT_TRUE(LoadSettings(settings));
+    EXPECT_EQ(settings.mMusicVolume, 1.0f);
+
+    // Flags other than 0 read as 1, as the code testing them expects.
+    WriteRaw("Settings.dat", Hex("00 00 00 00 00 00 80 3F 07 FF 02"));
+    ASSERT_TRUE(LoadSettings(settings));
+    EXPECT_EQ(settings, (GameSettings{0.0f, 1.0f, 1, 1, 1}));
+}
+
+// The options as a running game has them, set in its first frame.
+class CaptureApp : public Application {
+public:
+    GameSettings captured;
+
+protected:
+    bool Update() override
+    {
+        SoundManager::GetSingleton()->SetVolume(0.25f, SoundType::Music);
+        SoundManager::GetSingleton()->SetVolume(0.5f, SoundType::Sound);
+        CursorManager::GetSingleton()->SetUseSystemCursor(false);
+        gTipsEnabled = 0;
+        captured.Capture(this);
+        DestroyWindow();
+        return true;
+    }
+};
+
+TEST(GameSettingsCapture, TakesTheVolumesTipsCursorAndWindowModeOfTheRunningGame)
+{
+    for (bool windowed : {true, false}) {
+        ScriptedPlatform platform;
+        CaptureApp app;
+        app.Run("Orvanthe", 800, 600, windowed, 0);
+        EXPECT_EQ(app.captured, (GameSettings{0.25f, 0.5f, 0, 0, windowed}));
+    }
+    ResetGameGlobals();
+}
+
+TEST_F(SaveFilesTest, AFailedWriteLeavesTheOldFileWholeAndIsLogged)
+{
+    GameSettings first;
+    first.mWindowed = 1;
+    ASSERT_TRUE(SaveSettings(first));
+    const std::string before = ReadRaw("Settings.dat");
+    // The temporary file cannot be made: a folder stands in its place.
+    std::filesystem::create_directories(Path("Settings.dat.tmp"));
+    GameSettings second;
+    second.mMusicVolume = 0.1f;
+    EXPECT_FALSE(SaveSettings(second));
+    EXPECT_EQ(ReadRaw("Settings.dat"), before);
+    EXPECT_TRUE(Logged("Settings.dat.tmp"));
+}
+
+// The disk fills up part way through the temporary file.
+size_t WriteFiveBytes(const void* data, size_t size, std::FILE* file)
+{
+    return std::fwrite(data, 1, size < 5 ? size : 5, file);
+}
+
+TEST_F(SaveFilesTest, AWriteCutShortLeavesTheOldFileAndNoTemporaryFile)
+{
+    ASSERT_TRUE(SaveSettings(GameSettings()));
+    const std::string before = ReadRaw("Settings.dat");
+    SetSaveWriteFunction(WriteFiveBytes);
+    GameSettings changed;
+    changed.mSoundVolume = 0.2f;
+    EXPECT_FALSE(SaveSettings(changed));
+    EXPECT_EQ(ReadRaw("Settings.dat"), before);
+    EXPECT_FALSE(std::filesystem::exists(Path("Settings.dat.tmp")));
+    EXPECT_TRUE(Logged("Saving '" + Path("Settings.dat") + "' failed (write"));
+}
+
+TEST_F(SaveFilesTest, WithoutAUsableDataFolderNothingIsWrittenAndTheSkipIsLogged)
+{
+    for (const char* home : {"/", "//"}) {
+        ScopedDataHome data(home);
+        std::string folder;
+        EXPECT_FALSE(GetSaveFolder(folder, true)) << home;
+        EXPECT_FALSE(SaveSettings(GameSettings())) << home;
+        GameSettings settings;
+        EXPECT_FALSE(LoadSettings(settings)) << home;
+    }
+    EXPECT_FALSE(std::filesystem::exists("/Orvanthe"));
+    EXPECT_TRUE(Logged("the save files are not used"));
+}
+
+TEST_F(SaveFilesTest, EveryMissingFolderAboveTheSaveFolderIsMade)
+{
+    const std::string deep = std::filesystem::current_path().string() + "/fresh/account/share";
+    ScopedDataHome data(deep);
+    ASSERT_TRUE(SaveSettings(GameSettings()));
+    EXPECT_TRUE(std::filesystem::is_regular_file(deep + "/Orvanthe/Settings.dat"));
+}
+
+TEST_F(SaveFilesTest, OnlyARegularFileIsReadAsASaveFile)
+{
+    std::filesystem::create_directories(Path("Settings.dat"));
+    GameSettings settings;
+    settings.mTips = 0;
+    EXPECT_FALSE(LoadSettings(settings));
+    EXPECT_EQ(settings.mTips, 0);
+    EXPECT_TRUE(Logged("is not a save file"));
+}
+
+} // namespace
