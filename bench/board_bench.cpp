@@ -189,7 +189,7 @@ protected:
             const long made = gAllocations.load() - before;
             mUpdateAllocs += made;
             // A removal copies its particle effects; other frames should not allocate.
-            if (!GetGameScreen().HasRemoved()) {
+            if (!GetGameScreen().GetBoard().HasRemoved()) {
                 mQuietAllocs += made;
                 ++mQuietFrames;
             }
@@ -214,7 +214,7 @@ private:
             window.SetCursor(400, 330);
         } else if (gGameState == kStatePlaying) {
             GameScreen& screen = GetGameScreen();
-            ScriptedPlayer player(screen, *screen.GetTopPanel());
+            ScriptedPlayer player(screen.GetBoard(), *screen.GetBoard().GetTopPanel());
             ScriptedPlayer::Move moves[ScriptedPlayer::kMaxMoves];
             if (player.FindMoves(moves, ScriptedPlayer::kMaxMoves) == 0)
                 return;

@@ -1,5 +1,6 @@
 #include "game/GameApplication.h"
 
+#include "engine/App/TimerManager.h"
 #include "engine/Gui/CursorManager.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Sprite.h"
@@ -9,7 +10,6 @@
 #include "game/DataDirectories.h"
 #include "game/GameGlobals.h"
 #include "game/save/SaveFiles.h"
-#include "game/ScreenDispatch.h"
 #include "game/scenes/CaveScene.h"
 #include "game/scenes/IslandScene.h"
 #include "game/scenes/StatueScene.h"
@@ -25,6 +25,16 @@ void LoadScene(unsigned slot, Scene* scene)
 }
 
 } // namespace
+
+GameApplication::GameApplication() : mScreens{this, &mLogoScreen, &mGameScreen, &mMainMenuScreen, &mMapScreen}
+{
+    Screen* const byMode[] = {nullptr, &mGameScreen, &mMapScreen, &mMainMenuScreen, &mLogoScreen};
+    for (int mode = 0; mode < ScreenDispatch::kModeCount; ++mode) {
+        mDispatch.SetScreen(mode, byMode[mode]);
+        if (byMode[mode])
+            byMode[mode]->Connect(mScreens);
+    }
+}
 
 GameApplication::~GameApplication()
 {
@@ -106,48 +116,10 @@ void GameApplication::OnDestroy() { mGameScreen.OnDestroy(); }
 
 bool GameApplication::Update()
 {
-    bool settled = RunScreenHandlers(
-        [this] {
-            switch (gScreenMode) {
-            case kModeGame:
-                return mGameScreen.Run(mMapScreen, mMainMenuScreen, *this);
-            case kModeMap:
-                return mMapScreen.Run(mGameScreen, mMainMenuScreen);
-            case kModeMainMenu:
-                return mMainMenuScreen.Run(*this, mMapScreen, mGameScreen);
-            case kModeLogo:
-                return mLogoScreen.Update(mMainMenuScreen);
-            default:
-                return true;
-            }
-        },
-        kMaxScreenSwitches);
-    if (!settled)
+    const TimerManager* timer = TimerManager::GetSingletonPtr();
+    if (!mDispatch.Run(timer ? timer->GetDelta() : 0.0f, kMaxScreenSwitches))
         ReportAssert(kGameModule, "screen handlers kept switching (GameApplication::Update)", __FILE__, __LINE__);
     return true;
-}
-
-void GameApplication::DrawScreen()
-{
-    switch (gScreenMode) {
-    case kModeLoading:
-        DrawLoadingScreen();
-        break;
-    case kModeGame:
-        mGameScreen.Draw();
-        break;
-    case kModeMap:
-        mMapScreen.Draw();
-        break;
-    case kModeMainMenu:
-        mMainMenuScreen.Draw();
-        break;
-    case kModeLogo:
-        mLogoScreen.Draw();
-        break;
-    default:
-        break;
-    }
 }
 
 void GameApplication::DrawLoadingScreen()
@@ -165,15 +137,19 @@ void GameApplication::Render()
 {
     RenderSystem* render = RenderSystem::GetSingleton();
     // The scene pass, zoomed as the screen likes.
+    Screen* screen = mDispatch.Follow();
     render->BeginScene(true, nullptr);
-    DrawScreen();
+    if (screen)
+        screen->Draw();
+    else if (gScreenMode == kModeLoading)
+        DrawLoadingScreen();
     render->EndScene();
 
     // The overlay pass is never zoomed.
     render->SetViewInset(0);
     render->BeginScene(false, nullptr);
-    if (gScreenMode == kModeMap)
-        mMapScreen.DrawSkipButton();
+    if (screen)
+        screen->DrawOverlay();
     render->DrawSideBars(mEmptySprite);
     CursorManager::GetSingleton()->Render();
     render->EndScene();

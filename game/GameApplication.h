@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/App/Application.h"
+#include "game/ScreenDispatch.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/LogoScreen.h"
 #include "game/screens/MainMenuScreen.h"
@@ -11,7 +12,7 @@ class Sprite;
 // dispatch of every frame to the screen that the screen mode names.
 class GameApplication : public Application {
 public:
-    GameApplication() = default;
+    GameApplication();
     ~GameApplication() override;
 
     float GetLoadProgress() const { return mLoadProgress; }
@@ -31,12 +32,13 @@ protected:
 private:
     void ProgressStep(float progress);
     void DrawLoadingScreen();
-    void DrawScreen();
 
     LogoScreen mLogoScreen;
     GameScreen mGameScreen;
     MainMenuScreen mMainMenuScreen;
     MapScreen mMapScreen;
+    ScreenSet mScreens;
+    ScreenDispatch mDispatch;
     Sprite* mLoadingSprite = nullptr;
     float mLoadProgress = 0.0f;
     Sprite* mEmptySprite = nullptr;

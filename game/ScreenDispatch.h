@@ -1,4 +1,5 @@
 #pragma once
+#include "game/screens/Screen.h"
 
 // Runs the handler of the current screen mode; a handler that switched the
 // mode returns false, and the new mode's handler then runs at once, in the
@@ -13,3 +14,23 @@ bool RunScreenHandlers(Handler&& handler, int maxPasses)
     }
     return false;
 }
+
+// The one place where the screen mode picks a screen. Whoever switches the
+// mode, the screen it left hears Leave and the one it names hears Enter
+// before either runs or draws again.
+class ScreenDispatch {
+public:
+    static constexpr int kModeCount = 5;
+
+    // The screen of a screen mode; modes without one (loading) run and draw nothing here.
+    void SetScreen(int mode, Screen* screen);
+    // The screen that the screen mode names now.
+    Screen* Follow();
+    // One frame of the current screen, and of each screen it hands over to
+    // in this frame; false when they kept switching past maxPasses.
+    bool Run(float dt, int maxPasses);
+
+private:
+    Screen* mScreens[kModeCount] = {};
+    Screen* mCurrent = nullptr;
+};

@@ -1,11 +1,10 @@
 #include "game/board/Field.h"
 
-#include "engine/App/TimerManager.h"
 #include "engine/Render/AnimSprite.h"
 #include "engine/Render/SpriteManager.h"
 #include "engine/Util/MathUtil.h"
-#include "game/board/BorderPattern.h"
 #include "game/GameGlobals.h"
+#include "game/board/BorderPattern.h"
 
 #include <cmath>
 
@@ -41,8 +40,6 @@ void Field::SetCell(int col, int row, uint8_t value)
     if (IsFieldPosition(col, row))
         mCellValues[FieldIndex(col, row)] = value;
 }
-
-void Field::Draw(float alpha) { Draw(alpha, TimerManager::GetSingleton()->GetDelta()); }
 
 void Field::Draw(float alpha, float dt)
 {

@@ -26,9 +26,8 @@ public:
     }
     bool IsCell(int col, int row) const { return GetCell(col, row) != 0; }
 
-    // Rim, background and tiles with the board's fade alpha 0..1, at the
-    // frame time of the frame timer.
-    void Draw(float alpha);
+    // Rim, background and tiles with the board's fade alpha 0..1; dt moves
+    // the blinking tiles.
     void Draw(float alpha, float dt);
     void DrawBorder();
 

@@ -1,6 +1,5 @@
 #include "game/board/Figures.h"
 
-#include "engine/App/TimerManager.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Particle/ParticleSystem.h"
 #include "engine/Render/AnimSprite.h"
@@ -9,9 +8,9 @@
 #include "engine/Script/LuaTableFile.h"
 #include "engine/Util/MathUtil.h"
 #include "engine/Util/Random.h"
+#include "game/GameGlobals.h"
 #include "game/board/Bezier.h"
 #include "game/board/FigureFrames.h"
-#include "game/GameGlobals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,8 +264,6 @@ void Figures::Update(float dt)
         UpdateEffects(dt);
 }
 
-void Figures::Update() { Update(TimerManager::GetSingleton()->GetDelta()); }
-
 void Figures::UpdateEffects(float dt)
 {
     for (int x = 0; x < kGridCols; ++x) {
@@ -303,12 +300,6 @@ void Figures::ForgetRemovals()
 Vector2 Figures::BasePoint(int x, int y) const
 {
     return mAnimKind == kAnimNone ? GridCorner(gFieldOrigin, gCellSize, x, y) : Vector2();
-}
-
-void Figures::Draw(float alpha)
-{
-    const TimerManager* timer = TimerManager::GetSingleton();
-    Draw(alpha, timer->GetDelta(), timer->GetTotal());
 }
 
 void Figures::Draw(float alpha, float dt, float total)

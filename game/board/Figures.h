@@ -85,14 +85,10 @@ public:
     Motion Move(float dt);
     // Move, a "piece" for each landing, then the cells' effects.
     void Update(float dt);
-    // Update at the frame timer's delta.
-    void Update();
 
     // Figures, walls, overlays and effects with the board's fade alpha 0..1;
     // dt drives the ice fades and the walls' wiggle clock, total the wiggle.
     void Draw(float alpha, float dt, float total);
-    // Draw at the frame timer's time.
-    void Draw(float alpha);
     // Every field cell may be taken by a removal again; each draw of the
     // whole, still board does this.
     void ForgetRemovals();

@@ -1,7 +1,5 @@
 #include "game/board/PlayField.h"
 
-#include "engine/App/InputManager.h"
-#include "engine/App/TimerManager.h"
 #include "engine/Gui/Font.h"
 #include "engine/Gui/FontManager.h"
 #include "engine/Particle/ParticleManager.h"
@@ -81,13 +79,6 @@ void PlayField::Init(TopPanel& panel)
 }
 
 // ---- The frame ----
-
-void PlayField::Update()
-{
-    const float dt = TimerManager::GetSingleton()->GetDelta();
-    const InputManager* input = InputManager::GetSingletonPtr();
-    Update(dt, input ? input->GetMousePos() : Vector2(), input && input->IsMouseClicked());
-}
 
 void PlayField::Update(float dt, const Vector2& pointer, bool clicked)
 {
@@ -613,12 +604,6 @@ void PlayField::RollBonuses(FigureCell& cell)
 }
 
 // ---- Drawing ----
-
-void PlayField::Draw()
-{
-    const TimerManager* timer = TimerManager::GetSingleton();
-    Draw(timer->GetDelta(), timer->GetTotal());
-}
 
 void PlayField::Draw(float dt, float total)
 {

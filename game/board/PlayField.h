@@ -45,15 +45,12 @@ public:
     // effect, the "destroy_item" sound, the pop-up font).
     void Init(TopPanel& panel);
 
-    // One frame at the frame timer's delta, with the input manager's mouse.
-    void Update();
     // One frame of dt seconds with the mouse at a virtual-screen point; clicked
     // is the left button's press in this frame.
     void Update(float dt, const Vector2& mouse, bool clicked);
     // Falls, slides and the refill; a part of Update.
     void UpdateGravity(float dt);
     // The field, the figures, the effects and the pop-up texts, which age by dt.
-    void Draw();
     void Draw(float dt, float total);
 
     // The size of the group at field (col, row), whose cells are then marked:

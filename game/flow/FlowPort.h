@@ -8,7 +8,6 @@
 class FlowPort : public StatisticsSink {
 public:
     // This frame's input.
-    virtual float GetDelta() = 0;
     virtual bool IsKeyPressed(int key) = 0;
     // The mouse button went down in this frame.
     virtual bool IsMouseClicked() = 0;

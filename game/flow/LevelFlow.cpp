@@ -1,7 +1,7 @@
 #include "game/flow/LevelFlow.h"
 
-#include "game/flow/FlowPort.h"
 #include "game/GameGlobals.h"
+#include "game/flow/FlowPort.h"
 #include "game/flow/LevelFlowRules.h"
 
 #include <cstring>
@@ -68,7 +68,7 @@ void LevelFlow::StartMusic(FlowPort& port) { port.FadeToMusic(MusicName(gLevel))
 
 void LevelFlow::PlayAmbience(FlowPort& port) { port.FadeToMusic(AmbienceName(gWorld, gLevel)); }
 
-bool LevelFlow::Run(FlowPort& port)
+bool LevelFlow::Run(FlowPort& port, float dt)
 {
     if (gDebugMode)
         DebugKeys(port);
@@ -93,7 +93,6 @@ bool LevelFlow::Run(FlowPort& port)
     if (gGameState == kStatePlaying && !port.IsWindowActive())
         OpenGameMenu(port);
 
-    const float dt = port.GetDelta();
     mHintAlpha += kHintFadeRate * dt;
     if (mHintAlpha > 1.0f)
         mHintAlpha = 1.0f;

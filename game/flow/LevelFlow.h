@@ -38,8 +38,8 @@ public:
     // Every entry into the game screen: waiting for a click, no panel shown,
     // the level to be loaded by that click, the world's ambience.
     void Enter(FlowPort& port);
-    // One frame; false when the screen was left for the map or the main menu.
-    bool Run(FlowPort& port);
+    // One frame of dt seconds; false when the screen was left for the map or the main menu.
+    bool Run(FlowPort& port, float dt);
 
     // The one answer to both "is it drawn" and "does it take the mouse".
     bool IsShown(int panel) const;

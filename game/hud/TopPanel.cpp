@@ -1,6 +1,5 @@
 #include "game/hud/TopPanel.h"
 
-#include "engine/App/TimerManager.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiFind.h"
 #include "engine/Gui/GuiManager.h"
@@ -150,8 +149,6 @@ void TopPanel::RestartCapsule()
     if (mCapsuleEffect)
         mCapsuleEffect->Restart();
 }
-
-void TopPanel::Update() { Update(TimerManager::GetSingleton()->GetDelta()); }
 
 void TopPanel::Update(float dt)
 {

@@ -34,7 +34,6 @@ public:
     // hidden, the clock at the start of the dial and the goal 15.
     void Init();
     void Update(float dt);
-    void Update();
     void Draw();
     // The time-change sparks, drawn over the board while fully shown.
     void DrawEffects();

@@ -1,6 +1,5 @@
 #include "game/scenes/LeavesSprite.h"
 
-#include "engine/App/TimerManager.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
 #include "engine/Script/LuaLoops.h"
@@ -65,8 +64,6 @@ void LeavesSprite::Load(const LuaObject& entry)
         });
     }
 }
-
-void LeavesSprite::Draw() { Draw(TimerManager::GetSingleton()->GetTotal()); }
 
 void LeavesSprite::Draw(float t)
 {

@@ -44,8 +44,6 @@ public:
     // offset y}, ...} and "LeavesList" {{x, y, angle, scale, picture, r, g,
     // b, a}, ...}. Entries without all their numbers are passed over.
     void Load(const LuaObject& entry);
-    // Every leaf, at the frame timer's total time.
-    void Draw();
     // Every leaf at time t (seconds).
     void Draw(float t);
 

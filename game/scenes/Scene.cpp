@@ -1,6 +1,5 @@
 #include "game/scenes/Scene.h"
 
-#include "engine/App/TimerManager.h"
 #include "engine/Render/AnimSprite.h"
 #include "engine/Render/MeshSprite.h"
 #include "engine/Render/Sprite.h"
@@ -85,10 +84,10 @@ void Scene::AddObject(const LuaObject& entry)
     mObjects.push_back(object);
 }
 
-void Scene::Update()
+void Scene::Update(float dt)
 {
-    const TimerManager* timer = TimerManager::GetSingleton();
-    UpdateLayout(timer->GetDelta(), timer->GetTotal());
+    mSwayClock += dt;
+    UpdateLayout(dt, mSwayClock);
 }
 
 void Scene::UpdateLayout(float dt, float total)
@@ -112,7 +111,7 @@ void Scene::UpdateLayout(float dt, float total)
     }
 }
 
-void Scene::Draw() { DrawLayout(TimerManager::GetSingleton()->GetTotal()); }
+void Scene::Draw() { DrawLayout(mSwayClock); }
 
 void Scene::DrawLayout(float total)
 {

@@ -29,9 +29,9 @@ public:
     // Has no use; kept so that the slots keep their order.
     virtual void Reserved() {}
     // The scene clock and the layout's animated and mesh objects move on by
-    // the frame timer's delta.
-    virtual void Update();
-    // The layout, in list order.
+    // the frame time dt.
+    virtual void Update(float dt);
+    // The layout, in list order, at the time the last Update reached.
     virtual void Draw();
     virtual void SetStage(int stage) { (void)stage; }
     // True while the scene plays something the game must wait for.
@@ -70,6 +70,9 @@ protected:
 
     std::list<SceneObject> mObjects;
     float mTime = 0.0f;
+    // Seconds of updates, never held back: the mesh layers sway and the
+    // leaves turn by it.
+    float mSwayClock = 0.0f;
     int mStage = 0;
     bool mLoaded = false;
     bool mFinished = false;

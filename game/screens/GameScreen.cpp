@@ -125,7 +125,7 @@ void GameScreen::EnterScene()
 
 void GameScreen::LoadOnce()
 {
-    PlayField::Init(mTopPanel);
+    mBoard.Init(mTopPanel);
     if (SpriteManager* sprites = SpriteManager::GetSingletonPtr()) {
         mDim = sprites->CreateSprite("empty");
         mDim->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.4f);
@@ -172,10 +172,13 @@ GuiContainer* GameScreen::LoadPanel(int panel)
     return mPanels[panel];
 }
 
-bool GameScreen::Run(MapScreen& map, MainMenuScreen& mainMenu, GameApplication& application)
+void GameScreen::Enter() { mFrameDelta = 0.0f; }
+
+bool GameScreen::Run(float dt)
 {
-    mPort.SetScreens(&map, &mainMenu, &application);
-    return mFlow.Run(mPort);
+    mFrameDelta = dt;
+    mClock += dt;
+    return mFlow.Run(mPort, dt);
 }
 
 void GameScreen::OpenGameMenu() { mFlow.OpenGameMenu(mPort); }
@@ -197,7 +200,7 @@ void GameScreen::Draw()
         mScene->Draw();
     DrawPanel(kPanelContinue, 0);
     mTopPanel.Draw();
-    PlayField::Draw();
+    mBoard.Draw(mFrameDelta, mClock);
     mTopPanel.DrawEffects();
     if (mCapsuleLight)
         mCapsuleLight->Render();

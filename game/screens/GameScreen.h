@@ -1,16 +1,14 @@
 #pragma once
 #include "engine/Particle/ParticleList.h"
 #include "engine/Util/Vector2.h"
-#include "game/screens/GameScreenPort.h"
-#include "game/flow/LevelFlow.h"
 #include "game/board/PlayField.h"
+#include "game/flow/LevelFlow.h"
 #include "game/hud/TopPanel.h"
+#include "game/screens/GameScreenPort.h"
+#include "game/screens/Screen.h"
 
 class AnimSprite;
-class GameApplication;
 class GuiContainer;
-class MainMenuScreen;
-class MapScreen;
 class ParticleSystem;
 class Scene;
 class Sprite;
@@ -20,18 +18,21 @@ class Sprite;
 // menu, the options, time-up, try-again, the statistics with their medals,
 // the tutorial hints and the misclick warning), and the flow of a level with
 // its music. The main menu and the map enter it with EnterGame.
-class GameScreen : public PlayField {
+class GameScreen : public Screen {
 public:
     GameScreen();
     ~GameScreen() override;
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
 
     // Screen mode 1 for the world and level in gWorld and gLevel: the world's
     // scene at its stage, every panel hidden, waiting for the click that
     // loads the level.
     void EnterGame();
     // One frame; false when the map or the main menu took over.
-    bool Run(MapScreen& map, MainMenuScreen& mainMenu, GameApplication& application);
-    void Draw();
+    void Enter() override;
+    bool Run(float dt) override;
+    void Draw() override;
     // The program ends: the progress is kept, the scene let go.
     void OnDestroy();
     // The selected player's progress into the game's globals.
@@ -39,6 +40,7 @@ public:
     void OpenGameMenu();
 
     const LevelFlow& GetFlow() const { return mFlow; }
+    PlayField& GetBoard() { return mBoard; }
     Scene* GetScene() const { return mScene; }
     GuiContainer* GetPanel(int panel) const { return mPanels[panel]; }
     // The panel's window, read the first time it is asked for; null when its
@@ -64,6 +66,10 @@ private:
     AnimSprite* mMedals = nullptr;
     AnimSprite* mRank = nullptr;
     Vector2 mMedalPos;
+    PlayField mBoard;
+    // The frame that Run computed, which Draw shows: pop-ups and figures age by it.
+    float mFrameDelta = 0.0f;
+    float mClock = 0.0f;
     TopPanel mTopPanel;
     Sprite* mDim = nullptr;
     bool mLoaded = false;

@@ -2,7 +2,6 @@
 
 #include "engine/App/Application.h"
 #include "engine/App/InputManager.h"
-#include "engine/App/TimerManager.h"
 #include "engine/Gui/GuiCheckBox.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiFind.h"
@@ -13,13 +12,13 @@
 #include "engine/Sound/SoundManager.h"
 #include "game/GameApplication.h"
 #include "game/GameGlobals.h"
-#include "game/screens/GameScreen.h"
-#include "game/save/GameSettings.h"
 #include "game/board/Level.h"
+#include "game/save/GameSettings.h"
 #include "game/save/PlayerProgress.h"
+#include "game/scenes/Scene.h"
+#include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/MapScreen.h"
-#include "game/scenes/Scene.h"
 
 namespace {
 
@@ -47,19 +46,6 @@ void SetShown(GuiElement* element, bool shown)
 }
 
 } // namespace
-
-void GameScreenPort::SetScreens(MapScreen* map, MainMenuScreen* mainMenu, GameApplication* application)
-{
-    mMap = map;
-    mMainMenu = mainMenu;
-    mApplication = application;
-}
-
-float GameScreenPort::GetDelta()
-{
-    TimerManager* timer = TimerManager::GetSingletonPtr();
-    return timer ? timer->GetDelta() : 0.0f;
-}
 
 bool GameScreenPort::IsKeyPressed(int key)
 {
@@ -96,29 +82,30 @@ void GameScreenPort::SetSceneStage(int stage)
         mScreen.mScene->SetStage(stage);
 }
 
-void GameScreenPort::UpdateWorld(float)
+void GameScreenPort::UpdateWorld(float dt)
 {
     if (mScreen.mScene)
-        mScreen.mScene->Update();
-    mScreen.mTopPanel.Update();
-    mScreen.PlayField::Update();
+        mScreen.mScene->Update(dt);
+    mScreen.mTopPanel.Update(dt);
+    const InputManager* input = InputManager::GetSingletonPtr();
+    mScreen.mBoard.Update(dt, input ? input->GetMousePos() : Vector2(), input && input->IsMouseClicked());
 }
 
-int GameScreenPort::GetBoardAnimation() { return mScreen.GetFigures().GetAnimKind(); }
+int GameScreenPort::GetBoardAnimation() { return mScreen.mBoard.GetFigures().GetAnimKind(); }
 
-void GameScreenPort::SetInputBlocked(bool blocked) { mScreen.SetInputBlocked(blocked); }
+void GameScreenPort::SetInputBlocked(bool blocked) { mScreen.mBoard.SetInputBlocked(blocked); }
 
-bool GameScreenPort::WasRemoved() { return mScreen.HasRemoved(); }
+bool GameScreenPort::WasRemoved() { return mScreen.mBoard.HasRemoved(); }
 
-bool GameScreenPort::IsWarningRequested() { return mScreen.IsWarningDue(); }
+bool GameScreenPort::IsWarningRequested() { return mScreen.mBoard.IsWarningDue(); }
 
-void GameScreenPort::ClearWarningRequest() { mScreen.ClearWarning(); }
+void GameScreenPort::ClearWarningRequest() { mScreen.mBoard.ClearWarning(); }
 
-int GameScreenPort::GetFieldValue(int col, int row) { return mScreen.GetField().GetCell(col, row); }
+int GameScreenPort::GetFieldValue(int col, int row) { return mScreen.mBoard.GetField().GetCell(col, row); }
 
-void GameScreenPort::LoadLevel() { Level::Load(gLevel, mScreen); }
+void GameScreenPort::LoadLevel() { Level::Load(gLevel, mScreen.mBoard); }
 
-void GameScreenPort::ClearBoardEffects() { mScreen.GetEffects()->Clear(); }
+void GameScreenPort::ClearBoardEffects() { mScreen.mBoard.GetEffects()->Clear(); }
 
 bool GameScreenPort::IsGoalReached() { return mScreen.mTopPanel.IsGoalReached(); }
 
@@ -187,7 +174,7 @@ void GameScreenPort::ApplyPanels()
     const bool active = gGameState == kStatePlaying || gGameState == kStateHint;
     if (active != mScreen.mBoardActive) {
         mScreen.mBoardActive = active;
-        mScreen.PlayField::SetActive(active);
+        mScreen.mBoard.SetActive(active);
         mScreen.mTopPanel.SetActive(active);
     }
 }
@@ -294,20 +281,26 @@ void GameScreenPort::ResetProgress() { ::ResetProgress(); }
 void GameScreenPort::SaveSettings()
 {
     GameSettings settings;
-    settings.Capture(mApplication);
+    settings.Capture(Screens().mApplication);
     ::SaveSettings(settings);
 }
 
 void GameScreenPort::EnterMap(int stage)
 {
-    if (!mMap)
-        return;
-    mMap->Load();
-    mMap->SetStage(stage);
+    if (MapScreen* map = Screens().mMap) {
+        map->Load();
+        map->SetStage(stage);
+    }
 }
 
 void GameScreenPort::ShowMainMenu()
 {
-    if (mMainMenu)
-        mMainMenu->Show(true);
+    if (MainMenuScreen* mainMenu = Screens().mMainMenu)
+        mainMenu->Show(true);
+}
+
+const ScreenSet& GameScreenPort::Screens() const
+{
+    static const ScreenSet kNone;
+    return mScreen.mScreens ? *mScreen.mScreens : kNone;
 }

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/flow/FlowPort.h"
 
-class GameApplication;
 class GameScreen;
-class MainMenuScreen;
-class MapScreen;
+struct ScreenSet;
 
 // The level flow's port on the running game: the engine's input, timer, GUI
 // and sound, the game screen's scene, board, top panel and panels, the save
@@ -13,10 +11,6 @@ class GameScreenPort : public FlowPort {
 public:
     explicit GameScreenPort(GameScreen& screen) : mScreen(screen) {}
 
-    // The screens the flow may hand over to, for this frame.
-    void SetScreens(MapScreen* map, MainMenuScreen* mainMenu, GameApplication* application);
-
-    float GetDelta() override;
     bool IsKeyPressed(int key) override;
     bool IsMouseClicked() override;
     bool IsWindowActive() override;
@@ -72,8 +66,8 @@ public:
     void ShowMainMenu() override;
 
 private:
+    // The screens the flow may hand over to; none when the game screen runs alone.
+    const ScreenSet& Screens() const;
+
     GameScreen& mScreen;
-    MapScreen* mMap = nullptr;
-    MainMenuScreen* mMainMenu = nullptr;
-    GameApplication* mApplication = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "game/screens/LogoScreen.h"
 
-#include "engine/App/TimerManager.h"
 #include "game/GameGlobals.h"
 #include "game/screens/MainMenuScreen.h"
 
@@ -12,12 +11,11 @@ void LogoScreen::Init()
 
 // Until the splash has its pictures, it is shown for no more than a frame:
 // it hands over to the main menu as soon as the frame clock has moved.
-bool LogoScreen::Update(MainMenuScreen& mainMenu)
+bool LogoScreen::Run(float dt)
 {
-    if (TimerManager* timer = TimerManager::GetSingletonPtr())
-        mShownTime += timer->GetDelta();
-    if (mShownTime <= 0.0f)
+    mShownTime += dt;
+    if (mShownTime <= 0.0f || !mScreens || !mScreens->mMainMenu)
         return true;
-    mainMenu.Show(false);
+    mScreens->mMainMenu->Show(false);
     return false;
 }

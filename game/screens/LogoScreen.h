@@ -1,13 +1,12 @@
 #pragma once
-
-class MainMenuScreen;
+#include "game/screens/Screen.h"
 
 // The logo splash shown after loading.
-class LogoScreen {
+class LogoScreen : public Screen {
 public:
     void Init();
-    bool Update(MainMenuScreen& mainMenu);
-    void Draw() {}
+    bool Run(float dt) override;
+    void Draw() override {}
 
 private:
     float mShownTime = 0.0f;

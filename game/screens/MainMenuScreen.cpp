@@ -5,10 +5,12 @@
 
 // Until the menu and its player dialogs exist, the one player's game goes
 // on where its progress file left it (a new game the first time), at once.
-bool MainMenuScreen::Run(GameApplication&, MapScreen&, GameScreen& game)
+bool MainMenuScreen::Run(float)
 {
-    game.LoadProgress();
-    game.EnterGame();
+    if (!mScreens || !mScreens->mGame)
+        return true;
+    mScreens->mGame->LoadProgress();
+    mScreens->mGame->EnterGame();
     return false;
 }
 

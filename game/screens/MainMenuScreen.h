@@ -1,13 +1,11 @@
 #pragma once
 #include "game/scenes/Scene.h"
-
-class GameApplication;
-class MapScreen;
-class GameScreen;
+#include "game/screens/Screen.h"
 
 // The main menu with its player dialogs.
-class MainMenuScreen : public Scene {
+class MainMenuScreen : public Scene, public Screen {
 public:
-    bool Run(GameApplication& application, MapScreen& map, GameScreen& game);
+    bool Run(float dt) override;
+    void Draw() override {}
     void Show(bool withMusic);
 };

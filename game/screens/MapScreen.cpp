@@ -1,8 +1,8 @@
 #include "game/screens/MapScreen.h"
 
 #include "game/GameGlobals.h"
-#include "game/screens/GameScreen.h"
 #include "game/scenes/CaveScene.h"
+#include "game/screens/GameScreen.h"
 
 void MapScreen::Load()
 {
@@ -19,8 +19,10 @@ void MapScreen::Load()
 }
 
 // Until the map has its episodes, the next world starts at once.
-bool MapScreen::Run(GameScreen& game, MainMenuScreen&)
+bool MapScreen::Run(float)
 {
-    game.EnterGame();
+    if (!mScreens || !mScreens->mGame)
+        return true;
+    mScreens->mGame->EnterGame();
     return false;
 }

@@ -1,14 +1,12 @@
 #pragma once
 #include "game/scenes/Scene.h"
-
-class GameScreen;
-class MainMenuScreen;
+#include "game/screens/Screen.h"
 
 // The episode map between the worlds. It owns no scene: it borrows the cave
 // scene of world 5 as its background.
-class MapScreen : public Scene {
+class MapScreen : public Scene, public Screen {
 public:
     void Load() override;
-    bool Run(GameScreen& game, MainMenuScreen& mainMenu);
-    void DrawSkipButton() {}
+    bool Run(float dt) override;
+    void Draw() override {}
 };

@@ -14,6 +14,8 @@
 #include "support/TestImages.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,6 +44,53 @@ TEST(ScreenDispatch, EndlessSwitchingStopsAtTheLimit)
     int passes = 0;
     EXPECT_FALSE(RunScreenHandlers([&] { return ++passes, false; }, 8));
     EXPECT_EQ(passes, 8);
+}
+
+// A screen that writes what it is asked into one shared log.
+class LoggedScreen : public Screen {
+public:
+    LoggedScreen(char name, std::string& log) : mName(name), mLog(log) {}
+    int switchTo = -1; // the mode its next Run switches to, handing over
+    void Enter() override { mLog += std::string("+") + mName; }
+    void Leave() override { mLog += std::string("-") + mName; }
+    bool Run(float) override
+    {
+        mLog += mName;
+        if (switchTo < 0)
+            return true;
+        gScreenMode = std::exchange(switchTo, -1);
+        return false;
+    }
+    void Draw() override {}
+
+private:
+    char mName;
+    std::string& mLog;
+};
+
+TEST(ScreenDispatch, EachSwitchLeavesTheOldScreenAndEntersTheNewOneBeforeItRuns)
+{
+    std::string log;
+    LoggedScreen logo('L', log), menu('M', log), game('G', log);
+    ScreenDispatch dispatch;
+    dispatch.SetScreen(kModeLogo, &logo);
+    dispatch.SetScreen(kModeMainMenu, &menu);
+    dispatch.SetScreen(kModeGame, &game);
+
+    gScreenMode = kModeLoading;
+    EXPECT_EQ(dispatch.Follow(), nullptr); // the loading screen is the application's own
+    gScreenMode = kModeLogo;
+    logo.switchTo = kModeMainMenu;
+    EXPECT_TRUE(dispatch.Run(0.1f, 8));
+    EXPECT_EQ(log, "+LL-L+MM");
+    // A mode set outside any screen's Run (a handler that switched and said
+    // it stays) is followed before the next draw.
+    log.clear();
+    gScreenMode = kModeGame;
+    EXPECT_EQ(dispatch.Follow(), &game);
+    EXPECT_EQ(dispatch.Follow(), &game);
+    EXPECT_EQ(log, "-M+G");
+    gScreenMode = kModeLoading;
 }
 
 // The game with its drawing recorded: the mode of every frame drawn.

@@ -6,10 +6,10 @@
 #include "engine/Gui/GuiManager.h"
 #include "game/GameApplication.h"
 #include "game/GameGlobals.h"
-#include "game/screens/GameScreen.h"
+#include "game/board/ScriptedPlayer.h"
 #include "game/flow/HintSchedule.h"
 #include "game/save/PlayerProgress.h"
-#include "game/board/ScriptedPlayer.h"
+#include "game/screens/GameScreen.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
 
@@ -128,7 +128,7 @@ private:
             }
             break;
         case kStatePlaying: {
-            ScriptedPlayer player(screen, *screen.GetTopPanel());
+            ScriptedPlayer player(screen.GetBoard(), *screen.GetBoard().GetTopPanel());
             if (!player.IsStill())
                 break;
             ScriptedPlayer::Move moves[ScriptedPlayer::kMaxMoves];

@@ -1,7 +1,7 @@
 // The level flow frame by frame: from each game state, each input leads to
 // the commands it gives and the state after it.
-#include "game/flow/FlowPort.h"
 #include "game/GameGlobals.h"
+#include "game/flow/FlowPort.h"
 #include "game/flow/LevelFlow.h"
 
 #include <algorithm>
@@ -41,7 +41,6 @@ struct RecordingPort : FlowPort {
 
     void Say(const std::string& what) { commands.push_back(what); }
 
-    float GetDelta() override { return dt; }
     bool IsKeyPressed(int key) override
     {
         for (int k : keys)
@@ -137,7 +136,7 @@ public:
     bool Frame()
     {
         port.commands.clear();
-        bool stays = flow.Run(port);
+        bool stays = flow.Run(port, port.dt);
         port.press = false;
         port.event = nullptr;
         return stays;
