@@ -8,11 +8,11 @@
 #include "engine/Render/SpriteManager.h"
 #include "engine/Util/MathUtil.h"
 #include "engine/Util/Random.h"
+#include "game/GameGlobals.h"
 #include "game/board/Bezier.h"
 #include "game/board/Field.h"
 #include "game/board/FieldEffectsSink.h"
 #include "game/board/Figures.h"
-#include "game/GameGlobals.h"
 
 #include <string>
 

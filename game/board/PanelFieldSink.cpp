@@ -1,8 +1,8 @@
 #include "game/board/PanelFieldSink.h"
 
 #include "engine/Sound/Sound.h"
-#include "game/board/FieldEffects.h"
 #include "game/GameGlobals.h"
+#include "game/board/FieldEffects.h"
 #include "game/hud/TopPanel.h"
 
 void PanelFieldSink::Connect(FieldEffects& effects, TopPanel& panel)

@@ -2,9 +2,9 @@
 // a tile to clear, figures, a wall, a chain and ice each show where they
 // belong. With ORV_BOARD_SHOT set, the frame is also written to that file.
 #include "engine/Render/SpriteManager.h"
+#include "game/GameGlobals.h"
 #include "game/board/Field.h"
 #include "game/board/Figures.h"
-#include "game/GameGlobals.h"
 #include "support/TestFiles.h"
 #include "support/TestImages.h"
 #include "support/WindowHarness.h"

@@ -1,11 +1,11 @@
 // The board effects' rules, on a real field and figures grid, with the world
 // around the board (sounds, scores, effects, panel and play field) recorded.
 #include "engine/Particle/ParticleSystem.h"
+#include "game/GameGlobals.h"
 #include "game/board/Field.h"
 #include "game/board/FieldEffects.h"
 #include "game/board/FieldEffectsSink.h"
 #include "game/board/Figures.h"
-#include "game/GameGlobals.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,9 +1,9 @@
 // The board's field on the recording device: the rim chosen from the
 // neighbours of every position outside the board, the background through
 // plain cells, the tiles and their blink.
+#include "game/GameGlobals.h"
 #include "game/board/BorderPattern.h"
 #include "game/board/Field.h"
-#include "game/GameGlobals.h"
 #include "support/SpriteHarness.h"
 #include "support/TestFiles.h"
 #include "support/TestImages.h"

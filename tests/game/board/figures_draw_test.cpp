@@ -1,8 +1,8 @@
 // The figures drawn on the recording device: which frame lands where, the
 // slide out of a spawn position, the board's fade, the walls' shake and the
 // ice cross-fade.
-#include "game/board/Figures.h"
 #include "game/GameGlobals.h"
+#include "game/board/Figures.h"
 #include "support/SpriteHarness.h"
 #include "support/TestFiles.h"
 

@@ -1,9 +1,9 @@
 // The fixed rules of the level flow: the worlds, the hint schedule, the
 // music, the statistics texts and their sequence.
 #include "game/flow/HintSchedule.h"
-#include "game/hud/LevelClock.h"
 #include "game/flow/LevelFlowRules.h"
 #include "game/flow/StatisticsSequence.h"
+#include "game/hud/LevelClock.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 // The game screen without the engine's managers: which scene a damaged
 // progress gets, and when closing the window keeps the progress.
-#include "game/screens/GameScreen.h"
 #include "game/scenes/Scene.h"
+#include "game/screens/GameScreen.h"
 #include "support/SaveFixture.h"
 
 #include <gtest/gtest.h>
