@@ -13,6 +13,7 @@
 #include "game/hud/TopPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -111,9 +112,10 @@ void PlayField::Update(float dt, const Vector2& pointer, bool clicked)
     if (!mActive)
         return;
 
-    // Truncated toward zero: the point (0, 0) lies in row -1, on no cell.
-    const int col = static_cast<int>((mouse.x - gFieldOrigin.x) / gCellSize.x);
-    const int row = static_cast<int>((mouse.y - gFieldOrigin.y) / gCellSize.y);
+    // Rounded down, so that a point above or left of the board by less than
+    // a cell (the top panel's buttons) is on no cell, like the point (0, 0).
+    const int col = static_cast<int>(std::floor((mouse.x - gFieldOrigin.x) / gCellSize.x));
+    const int row = static_cast<int>(std::floor((mouse.y - gFieldOrigin.y) / gCellSize.y));
 
     mComboTimer += dt * kComboRate;
     if (mComboTimer > static_cast<float>(mComboCount)) {

@@ -448,11 +448,45 @@ TEST_F(PlayFieldTest, AClickIsReadOnlyOnAShownBoardWithoutSettleDelayOrBlock)
         EXPECT_EQ(field.HasRemoved(), c.removed);
         EXPECT_EQ(At(1, 0).mType == kFigureEmpty, c.removed);
     }
-    // Left of the board by less than a cell counts as column 0.
-    SetUp();
-    Shape({"1..", "1..", "1.."});
-    field.Update(kFrame, {10.0f, Point(0, 1).y}, true);
-    EXPECT_TRUE(field.HasRemoved());
+}
+
+TEST_F(PlayFieldTest, OnlyPointsInsideTheBoardAreOnACell)
+{
+    // The board is 19 x 14 cells of 36 from (22, 70); the top panel's buttons
+    // reach down to within a cell of it.
+    struct Case {
+        const char* what;
+        float x, y;
+        bool onCell;
+    };
+    const Case cases[] = {
+        {"left by less than a cell", 10.0f, 106.0f, false},
+        {"left by a hair", 21.9f, 106.0f, false},
+        {"the left edge", 22.0f, 106.0f, true},
+        {"the game menu button's lower edge", 100.0f, 40.0f, false},
+        {"the panel strip just above", 100.0f, 69.9f, false},
+        {"the top edge", 100.0f, 70.0f, true},
+        {"the right edge, inside", 705.9f, 106.0f, true},
+        {"right of the board", 706.0f, 106.0f, false},
+        {"the bottom edge, inside", 100.0f, 573.9f, true},
+        {"below the board", 100.0f, 574.0f, false},
+        {"the point (0, 0)", 0.0f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        // A ring of one colour round the board's edge, lone figures inside: a
+        // press on an edge cell removes, one just outside must not misclick.
+        Quiet();
+        for (int col = 0; col < kFieldCols; ++col)
+            for (int row = 0; row < kFieldRows; ++row)
+                if (col == 0 || row == 0 || col == kFieldCols - 1 || row == kFieldRows - 1)
+                    Put(col, row, 6);
+        field.Update(kFrame, {c.x, c.y}, true);
+        EXPECT_EQ(field.HasRemoved(), c.onCell);
+        EXPECT_EQ(field.GetMisclicks(), 0);
+        EXPECT_FALSE(field.Heard("noclick"));
+    }
 }
 
 TEST_F(PlayFieldTest, AColumnFallsOneCellAFrameAndStepsOnOnceItHasLanded)
