@@ -210,7 +210,7 @@ bool LevelFlow::OnClick(const char* name, FlowPort& port)
         SetState(kStateWaitingForClick, port);
     } else if (Is(name, "Restart_Restart")) {
         if (!port.IsGoalReached() && port.GetBoardAnimation() == 0) {
-            port.LoadLevel();
+            LoadLevel(port);
             gLevelTime = 0.0f;
             port.RestoreScores();
         }
@@ -265,6 +265,9 @@ bool LevelFlow::Win(float dt, FlowPort& port)
     if (gGameState != kStatePlaying || !port.IsGoalReached())
         return false;
     port.SetInputBlocked(true);
+    // A warning asked for in the winning frame would hold the win up and
+    // cost its 20 seconds before the statistics read the clock.
+    ForgetWarning(port);
     const bool lightAlive = port.UpdateWinEffects(dt);
     port.StopMusic();
     port.PlaySound("win"); // a playing "win" is not restarted
@@ -341,7 +344,9 @@ void LevelFlow::ShowHint(int hint, FlowPort& port)
     mHintAlpha = 0.0f;
     SetState(kStateHint, port);
     port.PlaySound("hint");
-    port.SetCheckBox(hint, true);
+    // The box shows the setting: the restart hint, shown with tips off, must
+    // not switch them on again at OK.
+    port.SetCheckBox(hint, gTipsEnabled != 0);
 }
 
 void LevelFlow::ShowWarning(FlowPort& port)
@@ -350,7 +355,7 @@ void LevelFlow::ShowWarning(FlowPort& port)
     mHintAlpha = 0.0f;
     SetState(kStateHint, port);
     port.PlaySound("hint");
-    port.SetCheckBox(kPanelWarning, true);
+    port.SetCheckBox(kPanelWarning, gTipsEnabled != 0);
 }
 
 bool LevelFlow::StartLevel(FlowPort& port)
@@ -367,7 +372,7 @@ bool LevelFlow::StartLevel(FlowPort& port)
         return false;
     }
     if (gLevel < kMaxLevel && mLevelMayStart) {
-        port.LoadLevel();
+        LoadLevel(port);
         gLevelTime = 0.0f;
         gHintStep = 0;
         mHintTimer = 0.0f;
@@ -379,6 +384,20 @@ bool LevelFlow::StartLevel(FlowPort& port)
     gMusicStarted = 1;
     StartMusic(port);
     return true;
+}
+
+void LevelFlow::LoadLevel(FlowPort& port)
+{
+    port.LoadLevel();
+    // A warning asked for on the level before (in its time-up frame) is not
+    // this level's.
+    ForgetWarning(port);
+}
+
+void LevelFlow::ForgetWarning(FlowPort& port)
+{
+    if (port.IsWarningRequested())
+        port.ClearWarningRequest();
 }
 
 void LevelFlow::TimeUp(FlowPort& port)

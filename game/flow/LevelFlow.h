@@ -70,6 +70,9 @@ private:
     void ShowWarning(FlowPort& port);
     // The click in the waiting state; false when the game went back to the menu.
     bool StartLevel(FlowPort& port);
+    // Loads the level onto the board, without a warning asked for before.
+    void LoadLevel(FlowPort& port);
+    void ForgetWarning(FlowPort& port);
     void TimeUp(FlowPort& port);
     void ClockZone(FlowPort& port);
     void StartMusic(FlowPort& port);

@@ -30,7 +30,7 @@ struct RecordingPort : FlowPort {
     int percent = 57;
     int levelScore = 120;
     int totalScore = 4500;
-    int checkBox = 1; // of every panel; -1 none
+    int checkBox = 1; // of every panel, as last set; -1 none
     int fieldValue = 1;
     // What the flow did.
     std::vector<std::string> commands;
@@ -92,6 +92,8 @@ struct RecordingPort : FlowPort {
     int GetCheckBox(int) override { return checkBox; }
     void SetCheckBox(int panel, bool checked) override
     {
+        if (checkBox >= 0)
+            checkBox = checked ? 1 : 0;
         Say("SetCheckBox " + std::to_string(panel) + (checked ? " 1" : " 0"));
     }
     void MoveHint(int hint, const Vector2& at) override
@@ -320,6 +322,28 @@ TEST_F(LevelFlowRows, EveryTransition)
          },
          {"PlaySound hint", "SetCheckBox 16 1"},
          kStateHint},
+        {"0: with tips off the restart hint shows its box unticked",
+         [](auto& t, auto& p) {
+             gLevel = 4;
+             gTipsEnabled = 0;
+             t.Playing();
+             p.dt = 0.6f;
+         },
+         {"PlaySound hint", "SetCheckBox 8 0"},
+         kStateHint},
+        {"0: the goal reached in the frame of the fifth misclick: the win, no warning",
+         [](auto& t, auto& p) {
+             gLevel = 5;
+             t.Playing();
+             p.onWorldUpdate = [&p] {
+                 p.goal = true;
+                 p.warningRequested = true;
+             };
+             t.Frame();
+             p.onWorldUpdate = [] {};
+         },
+         {"ClearWarningRequest", "UpdateWinEffects", "StopMusic", "PlaySound win"},
+         kStatePlaying},
         {"0: the board found no moves in a level without refill",
          [](auto& t, auto& p) {
              t.Playing();
@@ -374,6 +398,24 @@ TEST_F(LevelFlowRows, EveryTransition)
          },
          {"ApplyOptions"},
          kStateGameMenu},
+        {"1: a press loads the level without the warning asked for in its time-up frame",
+         [](auto& t, auto& p) {
+             gLevel = 5;
+             t.Playing();
+             gClockZonePrev = 1;
+             p.onWorldUpdate = [&p] {
+                 p.hand = gHalfPi;
+                 p.warningRequested = true;
+             };
+             t.Frame();
+             p.onWorldUpdate = [] {};
+             p.hand = -1.0f;
+             p.event = "TimeIsUp_OK";
+             t.Frame();
+             p.press = true;
+         },
+         {"FinishScene", "LoadLevel", "ClearWarningRequest", "SaveScores", "ShowRestartWindow 0", "FadeToMusic music3"},
+         kStatePlaying},
         {"5: time-up OK waits for a click",
          [](auto&, auto& p) {
              gGameState = kStateTimeUp;
@@ -432,6 +474,15 @@ TEST_F(LevelFlowRows, EveryTransition)
              p.event = "Restart_Restart";
          },
          {"LoadLevel", "RestoreScores"},
+         kStatePlaying},
+        {"any: restart drops a warning asked for before it",
+         [](auto& t, auto& p) {
+             gLevel = 5;
+             t.Playing();
+             p.warningRequested = true;
+             p.event = "Restart_Restart";
+         },
+         {"LoadLevel", "ClearWarningRequest", "RestoreScores"},
          kStatePlaying},
         {"any: no restart while the board animates",
          [](auto& t, auto& p) {
@@ -522,6 +573,21 @@ TEST_F(LevelFlowTest, AHintBlocksTheBoardAndStopsTheClockUntilItsOk)
     EXPECT_EQ(gHintStep, 1);
     EXPECT_EQ(gTipsEnabled, 0);
     EXPECT_FALSE(flow.IsShown(HintSchedule::kLevel01));
+}
+
+TEST_F(LevelFlowTest, TheRestartHintShownWithTipsOffLeavesThemOff)
+{
+    gLevel = 4;
+    gTipsEnabled = 0;
+    StartLevel();
+    port.dt = 0.6f;
+    Frame();
+    ASSERT_EQ(flow.GetOpenHint(), HintSchedule::kLevel05);
+    EXPECT_EQ(port.checkBox, 0);
+    port.event = "Level05_OK";
+    Frame();
+    EXPECT_EQ(gGameState, kStatePlaying);
+    EXPECT_EQ(gTipsEnabled, 0);
 }
 
 TEST_F(LevelFlowTest, AnOkOfAHintNotOpenIsIgnored)
