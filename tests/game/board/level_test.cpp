@@ -356,7 +356,9 @@ TEST_F(LevelTest, SpawnPositionsSitAboveColumnsThatStartFree)
     // Columns 0..5: a full column; column 1 under a notch (the gap above its
     // top has cells beside it, in columns 0 and 2); column 2 starts at row 2
     // with nothing beside its gap; column 4 starts at row 6; columns 3 and 5
-    // hold nothing.
+    // hold nothing. Columns 6..11: notches with a cell on one side only,
+    // column 6 (top row 5) under column 7 (top row 3) on its right, column
+    // 10 (top row 5) under column 9 (top row 3) on its left; 8 and 11 hold nothing.
     LevelRecord level;
     level.coloursPlus2 = 5;
     auto column = [&](int col, int top) {
@@ -367,13 +369,19 @@ TEST_F(LevelTest, SpawnPositionsSitAboveColumnsThatStartFree)
     column(1, 3);
     column(2, 2);
     column(4, 6);
+    column(6, 5);
+    column(7, 3);
+    column(9, 3);
+    column(10, 5);
     const struct {
         int x, y; // grid position
         bool spawn;
     } cases[] = {
         {1, 0, true},  // above column 0, in the grid's border
         {2, 3, false}, // column 1: only slides fill it
-        {3, 2, true},  {3, 1, false}, {5, 6, true}, {5, 5, false}, {4, 1, false}, {6, 0, false},
+        {3, 2, true},  {3, 1, false}, {5, 6, true},   {5, 5, false},
+        {4, 1, false}, {6, 0, false}, {7, 5, false},  // column 6: a cell on the right of its gap
+        {8, 3, true},  {10, 3, true}, {11, 5, false}, // column 10: a cell on the left of its gap
     };
     for (uint8_t noRefill : {0, 1}) {
         level.noRefill = noRefill;

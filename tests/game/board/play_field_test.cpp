@@ -2,12 +2,17 @@
 // panel, without pictures or sound devices; the sounds it asks for are
 // recorded. Boards are laid out from text: '-' no cell, '.' an empty cell,
 // '1'..'6' a figure of that colour.
+#include "engine/Sound/Sound.h"
+#include "engine/Sound/SoundManager.h"
 #include "game/GameGlobals.h"
 #include "game/board/PlayField.h"
 #include "game/hud/TopPanel.h"
+#include "support/SoundTestBed.h"
+#include "support/TestFiles.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -341,6 +346,58 @@ TEST_F(PlayFieldTest, ComboScoresTextsAndSoundsByRemovalNumber)
     EXPECT_TRUE(panel.IsClockRunning());
 }
 
+TEST_F(PlayFieldTest, TheScoreTextTakesTheColourOfTheClickedFigure)
+{
+    struct Case {
+        int type;
+        Colour colour;
+    };
+    const Case cases[] = {
+        {1, {0.5f, 0.43f, 0.81f, 1.0f}},  {2, {0.93f, 0.92f, 0.12f, 1.0f}}, {3, {0.24f, 0.74f, 0.14f, 1.0f}},
+        {4, {0.73f, 0.25f, 0.54f, 1.0f}}, {5, {0.96f, 0.61f, 0.1f, 1.0f}},  {6, {0.29f, 0.73f, 0.7f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        SetUp();
+        Shape({std::string(3, static_cast<char>('0' + c.type))});
+        const size_t popups = field.GetPopups().size();
+        ClickAt(1, 0); // the clicked figure is gone once the text is made
+        ASSERT_GT(field.GetPopups().size(), popups);
+        const Colour& colour = field.GetPopups().back().mColour;
+        EXPECT_FLOAT_EQ(colour.r, c.colour.r);
+        EXPECT_FLOAT_EQ(colour.g, c.colour.g);
+        EXPECT_FLOAT_EQ(colour.b, c.colour.b);
+    }
+}
+
+TEST_F(PlayFieldTest, AGroupCountsTheCellsABlastInItTookFirst)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int blastCol; // of the group's 3 x 3 blast, which goes off first
+        int col;      // clicked
+        const char* text;
+    };
+    // The removal goes column by column: the blast takes its neighbours in
+    // the group before the removal reaches them; they still count.
+    const Case cases[] = {
+        {"a line of four", {"1111"}, 0, 3, "+40"},
+        {"a line of six", {"111111"}, 1, 5, "+60"},
+        {"no blast", {"1111"}, -1, 3, "+40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Shape(c.rows);
+        if (c.blastCol >= 0)
+            At(c.blastCol, 0).mState = kFigureBlast;
+        ClickAt(c.col, 0);
+        ASSERT_FALSE(field.GetPopups().empty());
+        EXPECT_EQ(field.GetPopups().back().mText, c.text);
+    }
+}
+
 TEST_F(PlayFieldTest, ACombosClockRunsFromItsFirstRemovalAndAMisclickEndsIt)
 {
     std::vector<std::string> rows(kFieldRows, std::string(kFieldCols, '-'));
@@ -486,6 +543,35 @@ TEST_F(PlayFieldTest, OnlyPointsInsideTheBoardAreOnACell)
         EXPECT_EQ(field.HasRemoved(), c.onCell);
         EXPECT_EQ(field.GetMisclicks(), 0);
         EXPECT_FALSE(field.Heard("noclick"));
+    }
+}
+
+TEST_F(PlayFieldTest, OnlyAHoveredGroupThatCanGoStaysMarkedForItsHighlight)
+{
+    struct Case {
+        const char* what;
+        int col, row; // under the mouse
+        bool blocked;
+        int marked; // cells marked after the frame
+    };
+    const Case cases[] = {
+        {"a group of three", 0, 0, false, 3},
+        {"a pair", 0, 1, false, 0},
+        {"a lone figure", 2, 1, false, 0},
+        {"a group under a panel that holds the mouse", 0, 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Shape({"111", "223"});
+        field.SetInputBlocked(c.blocked);
+        field.Update(kFrame, Point(c.col, c.row), false);
+        int marked = 0;
+        for (int col = 0; col < 3; ++col)
+            for (int row = 0; row < 2; ++row)
+                marked += field.GetFigures().GetMark(col, row);
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_FALSE(field.HasRemoved());
     }
 }
 
@@ -714,4 +800,22 @@ TEST_F(PlayFieldTest, PopupsRiseFadeAndGoAfterTwoSecondsOfDrawing)
     EXPECT_NEAR(field.GetPopups()[0].mColour.a, 1.0f - 1.01f / 2.0f, 1e-3f);
     Frames(110);
     EXPECT_TRUE(field.GetPopups().empty());
+}
+
+TEST_F(PlayFieldTest, TheRemovalSoundPlaysOnceForEachRemoval)
+{
+    SoundTestBed bed;
+    WriteSoundFile("destroy.ogg", MakeTone(0.1, 1, 44100, 500, 3000), 1, 44100);
+    WriteTestFile("audiolist.audio", R"(audiolist = { {Name="destroy_item", File="destroy.ogg"} })");
+    auto sounds = std::make_unique<SoundManager>(nullptr);
+    Sound* destroy = sounds->GetByName("destroy_item", false);
+    ASSERT_NE(destroy, nullptr);
+    SetUp(); // the field finds the sound
+    Shape({"111", "222"});
+    ClickAt(0, 0);
+    EXPECT_TRUE(destroy->IsPlaying(0));
+    bed.audio.Render(44100 / 5); // twice its length
+    EXPECT_FALSE(destroy->IsPlaying(0)) << "it must not loop";
+    ClickAt(0, 1);
+    EXPECT_TRUE(destroy->IsPlaying(0));
 }
