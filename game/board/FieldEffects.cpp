@@ -10,6 +10,7 @@
 #include "engine/Util/Random.h"
 #include "game/GameGlobals.h"
 #include "game/board/Bezier.h"
+#include "game/board/CellScores.h"
 #include "game/board/Field.h"
 #include "game/board/FieldEffectsSink.h"
 #include "game/board/Figures.h"
@@ -179,7 +180,7 @@ bool FieldEffects::BreakCover(FigureCell& cell, const Vector2& centre)
     switch (cell.mState) {
     case kFigureDoubleChain:
         mSink->PlaySound("break_chain");
-        mSink->AddScore(250);
+        mSink->AddScore(CellScore::kDoubleChain);
         Effect(BoardEffect::kBlastChain2, centre);
         Effect(BoardEffect::kBlastChainA, centre);
         Effect(BoardEffect::kBlastChainA, centre);
@@ -187,7 +188,7 @@ bool FieldEffects::BreakCover(FigureCell& cell, const Vector2& centre)
         return true;
     case kFigureChain:
         mSink->PlaySound("break_chain");
-        mSink->AddScore(200);
+        mSink->AddScore(CellScore::kChain);
         Effect(BoardEffect::kBlastChain1, centre);
         Effect(BoardEffect::kBlastChainA, centre);
         cell.mState = kFigurePlain;
@@ -196,7 +197,9 @@ bool FieldEffects::BreakCover(FigureCell& cell, const Vector2& centre)
     case kFigureIce2:
     case kFigureFrozen:
         mSink->PlaySound("destroy_ice");
-        mSink->AddScore(cell.mState == kFigureIce1 ? 30 : cell.mState == kFigureIce2 ? 40 : 50);
+        mSink->AddScore(cell.mState == kFigureIce1   ? CellScore::kIce1
+                        : cell.mState == kFigureIce2 ? CellScore::kIce2
+                                                     : CellScore::kFrozen);
         Effect(BoardEffect::kBlastFreeze1, centre);
         Effect(BoardEffect::kBlastFreeze1A, centre);
         cell.mState = kFigurePlain;
@@ -212,19 +215,19 @@ void FieldEffects::RemoveFigure(int col, int row, int kind, FigureCell& cell, co
     const int state = cell.mState;
     if (IsWall(type)) {
         mSink->PlaySound("destroy_wall");
-        mSink->AddScore(50);
+        mSink->AddScore(CellScore::kWall);
         LaunchToCapsule(centre);
         Effect(BoardEffect::kBlastWall, centre);
         mSink->SetSettleDelay(kSettleDelay);
     } else if (IsFixedItem(type)) {
         mSink->PlaySound("destroy_f");
-        mSink->AddScore(250);
+        mSink->AddScore(CellScore::kFixedItem);
         LaunchToCapsule(centre);
         Effect(BoardEffect::kBlastFreeze2, centre);
         mSink->SetSettleDelay(kSettleDelay);
     } else if (type == kFigureBottomItem) {
         mSink->PlaySound("destroy_d");
-        mSink->AddScore(400);
+        mSink->AddScore(CellScore::kBottomItem);
         LaunchToCapsule(centre);
         Effect(BoardEffect::kBlastDown, centre);
     } else if (state == kFigurePlain) {
@@ -239,7 +242,7 @@ void FieldEffects::RemoveFigure(int col, int row, int kind, FigureCell& cell, co
     const uint8_t clears = mField->GetCell(col, row);
     if (clears > 1) {
         mSink->PlaySound("fill_field");
-        mSink->AddScore(50);
+        mSink->AddScore(CellScore::kFillCell);
         Effect(BoardEffect::kFillField, centre);
         LaunchToCapsule(centre);
         mField->SetCell(col, row, static_cast<uint8_t>(clears - 1));
@@ -249,14 +252,14 @@ void FieldEffects::RemoveFigure(int col, int row, int kind, FigureCell& cell, co
 
     switch (state) {
     case kFigureLight:
-        mSink->AddScore(300);
+        mSink->AddScore(CellScore::kLight);
         LaunchToCapsule(centre);
         Effect(BoardEffect::kBlastLight, centre);
         mSink->SetSettleDelay(kSettleDelay);
         mSink->PlaySound("destroy_l");
         break;
     case kFigureBlast:
-        mSink->AddScore(200);
+        mSink->AddScore(CellScore::kBlast);
         mSink->SetSettleDelay(kBlastDelay);
         mSink->SetShakeTimer(0.25f);
         Effect(BoardEffect::kBlast, centre);
@@ -265,7 +268,7 @@ void FieldEffects::RemoveFigure(int col, int row, int kind, FigureCell& cell, co
         mSink->PlaySound("blast2");
         break;
     case kFigureLineBlast:
-        mSink->AddScore(250);
+        mSink->AddScore(CellScore::kLineBlast);
         mSink->SetSettleDelay(kBlastDelay);
         mFigures->SetType(col + 1, row + 1, kFigureEmpty, true);
         Effect(BoardEffect::kCrossC, centre);
@@ -273,12 +276,12 @@ void FieldEffects::RemoveFigure(int col, int row, int kind, FigureCell& cell, co
         mSink->PlaySound("blast");
         break;
     case kFigureTimeBonus:
-        mSink->AddScore(250);
+        mSink->AddScore(CellScore::kTimeBonus);
         LaunchTimeBonus(centre, cell);
         break;
     case kFigureColourBomb:
         mSink->PlaySound("blast1");
-        mSink->AddScore(500);
+        mSink->AddScore(CellScore::kColourBomb);
         mSink->SetFlashEnabled(type - 1, false);
         Effect(BoardEffect::kBlastFlash, centre);
         Effect(BoardEffect::kBlastFlashA, centre);

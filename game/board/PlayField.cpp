@@ -10,6 +10,7 @@
 #include "engine/Util/MathUtil.h"
 #include "engine/Util/Random.h"
 #include "game/GameGlobals.h"
+#include "game/board/CellScores.h"
 #include "game/hud/TopPanel.h"
 
 #include <algorithm>
@@ -188,13 +189,14 @@ void PlayField::Remove(int col, int row)
     const int combo = ++mComboCount;
     char text[24];
     if (combo <= 2) {
-        std::snprintf(text, sizeof text, "+%d", 10 * removed);
+        const int points = CellScore::kGroupFigure * removed;
+        std::snprintf(text, sizeof text, "+%d", points);
         AddPopup(at, colour, text);
-        AddScore(10 * removed);
+        AddScore(points);
     } else if (combo < kSuperCombo) {
         std::snprintf(text, sizeof text, "COMBO x%d", combo - 1);
         AddPopup(at + kComboTextShift, colour, text);
-        AddScore(10 * combo * removed - 1);
+        AddScore(CellScore::kGroupFigure * combo * removed - 1);
         std::snprintf(text, sizeof text, "combo%d", combo - 2);
         PlaySound(text);
     } else {
@@ -202,7 +204,7 @@ void PlayField::Remove(int col, int row)
         AddPopup(at + kComboTextShift + kSecondLineShift, colour, "COMBO");
         PlaySound("time_up");
         AddTime(kSuperComboTime);
-        AddScore(10 * combo * removed - 1);
+        AddScore(CellScore::kGroupFigure * combo * removed - 1);
         PlaySound("combo8");
         mComboCount = 0;
     }
