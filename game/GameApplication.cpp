@@ -10,21 +10,8 @@
 #include "game/DataDirectories.h"
 #include "game/GameGlobals.h"
 #include "game/save/SaveFiles.h"
-#include "game/scenes/CaveScene.h"
-#include "game/scenes/IslandScene.h"
-#include "game/scenes/StatueScene.h"
-#include "game/scenes/TreeScene.h"
-#include "game/scenes/WaterfallScene.h"
-
-namespace {
-
-void LoadScene(unsigned slot, Scene* scene)
-{
-    gScenes[slot] = scene;
-    scene->Load();
-}
-
-} // namespace
+#include "game/scenes/Scene.h"
+#include "game/scenes/WorldScenes.h"
 
 GameApplication::GameApplication() : mScreens{this, &mLogoScreen, &mGameScreen, &mMainMenuScreen, &mMapScreen}
 {
@@ -92,19 +79,17 @@ bool GameApplication::Init()
     }
     ProgressStep(0.6f);
 
+    // The map makes the world-5 scene, its background, first.
     mMapScreen.Load();
-    LoadScene(0, new TreeScene());
-    LoadScene(1, new WaterfallScene());
+    WorldScene(1)->Load();
+    WorldScene(2)->Load();
     ProgressStep(0.8f);
 
-    LoadScene(2, new StatueScene());
-    LoadScene(3, new IslandScene());
+    WorldScene(3)->Load();
+    WorldScene(4)->Load();
     ProgressStep(0.9f);
 
-    // The map made the world-5 scene already; one scene per slot.
-    if (!gScenes[4])
-        gScenes[4] = new CaveScene();
-    gScenes[4]->Load();
+    WorldScene(5)->Load();
     ProgressStep(1.0f);
 
     mMainMenuScreen.Show(false);

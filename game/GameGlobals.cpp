@@ -1,5 +1,7 @@
 #include "game/GameGlobals.h"
 
+#include "game/hud/LevelClock.h"
+
 #ifndef ORV_DEBUG_ACCESS_CODE
 #define ORV_DEBUG_ACCESS_CODE "846"
 #endif
@@ -47,7 +49,7 @@ int& gIntroLetter = gGlobals.mIntroLetter;
 float& gIntroClock = gGlobals.mIntroClock;
 
 const Vector2 gCellSize{36.0f, 36.0f};
-const float gHalfPi = 1.5707964f;
+const float gHalfPi = kClockEnd;
 const std::string gSaveFolderName = "/Orvanthe";
 const std::string gDebugAccessCode = ORV_DEBUG_ACCESS_CODE;
 

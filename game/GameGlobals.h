@@ -2,6 +2,7 @@
 #include "engine/Sound/SoundPlayer.h"
 #include "engine/Util/Array.h"
 #include "engine/Util/Vector2.h"
+#include "game/save/Worlds.h"
 
 #include <cstdint>
 #include <string>
@@ -117,7 +118,7 @@ extern float& gIntroClock;
 
 // The width and height of one field cell.
 extern const Vector2 gCellSize;
-// The end angle of the clock hand.
+// The end angle of the clock hand: the level clock's kClockEnd.
 extern const float gHalfPi;
 // Appended to the user's application-data folder to form the save folder.
 extern const std::string gSaveFolderName;
@@ -129,5 +130,3 @@ extern Array<Scene*> gScenes;
 // The queue of at most three voices for the board's short sounds. Emptied
 // before the sound manager deletes the sounds it points to.
 extern SoundPlayer gSoundPlayer;
-
-constexpr unsigned kWorldCount = 5;

@@ -3,6 +3,7 @@
 #include "game/GameGlobals.h"
 #include "game/flow/FlowPort.h"
 #include "game/flow/LevelFlowRules.h"
+#include "game/hud/LevelClock.h"
 
 #include <cstring>
 
@@ -149,7 +150,8 @@ void LevelFlow::DebugKeys(FlowPort& port)
 bool LevelFlow::WorldEnd(FlowPort& port)
 {
     const int world = gWorld;
-    if (world >= 1 && world <= 4 && gLevel >= LevelsInWorld(world)) {
+    // The last world ends the game instead, at the next click.
+    if (IsWorldFinished(world, gLevel) && !IsGameFinished(world, gLevel)) {
         port.HidePanels();
         port.EnterMap(MapStageAfterWorld(world));
         port.StopMusic();
@@ -158,7 +160,7 @@ bool LevelFlow::WorldEnd(FlowPort& port)
         port.SaveProgress();
         return false;
     }
-    if (world == 5 && gLevel > 6 && gGameState != kStateWaitingForClick)
+    if (IsGameFinished(world, gLevel) && gGameState != kStateWaitingForClick)
         SetState(kStateWaitingForClick, port);
     return true;
 }
@@ -361,7 +363,7 @@ void LevelFlow::ShowWarning(FlowPort& port)
 bool LevelFlow::StartLevel(FlowPort& port)
 {
     port.FinishScene();
-    if (gWorld == 5 && gLevel > 6) {
+    if (IsGameFinished(gWorld, gLevel)) {
         // The last world is done: the game goes on in hard mode from the menu.
         port.StopMusic();
         port.ResetProgress();
@@ -402,7 +404,7 @@ void LevelFlow::ForgetWarning(FlowPort& port)
 
 void LevelFlow::TimeUp(FlowPort& port)
 {
-    if (port.GetHandAngle() != gHalfPi) {
+    if (!LevelClock::IsTimeUpAt(port.GetHandAngle())) {
         gTimeUpShown = 0;
         return;
     }
@@ -417,7 +419,7 @@ void LevelFlow::TimeUp(FlowPort& port)
 
 void LevelFlow::ClockZone(FlowPort& port)
 {
-    gClockZone = port.GetHandAngle() > gHalfPi - kWarningZone ? 1 : 2;
+    gClockZone = LevelClock::IsMusicWarningAt(port.GetHandAngle()) ? 1 : 2;
     if (gClockZone == gClockZonePrev)
         return;
     if (gClockZone == 1)

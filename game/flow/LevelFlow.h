@@ -27,7 +27,6 @@ public:
     static constexpr float kHintCheckTime = 0.5f;
     static constexpr float kHintFadeRate = 2.0f;
     static constexpr float kHintTimerWhileAnimating = 1.0f;
-    static constexpr float kWarningZone = 1.0f;   // radians before the clock's end
     static constexpr float kDebugAddTime = 20.0f; // seconds
     static constexpr float kWarningCost = 20.0f;  // seconds
     static constexpr int kMaxLevel = 20;          // no level file at or past this index

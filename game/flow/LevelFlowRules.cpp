@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kLevelCounts[] = {11, 11, 10, 8, 7};
 constexpr int kMapStages[] = {12, 10, 9, 11};
 
 struct LevelRef {
@@ -14,10 +13,6 @@ struct LevelRef {
 constexpr LevelRef kRestartLevels[] = {{1, 4}, {1, 9}, {2, 4}, {2, 9}, {3, 3}, {3, 7}, {4, 3}, {5, 3}};
 
 } // namespace
-
-bool IsValidWorld(int world) { return world >= 1 && world <= 5; }
-
-int LevelsInWorld(int world) { return IsValidWorld(world) ? kLevelCounts[world - 1] : 0; }
 
 int MapStageAfterWorld(int world) { return world >= 1 && world <= 4 ? kMapStages[world - 1] : 0; }
 
@@ -60,8 +55,10 @@ const char* AmbienceName(int world, int level)
 
 bool IsPromptShown(int world, int level, bool sceneBusy)
 {
-    if (world == 5)
-        return level < 6 || (level > 6 && !sceneBusy);
+    if (IsGameFinished(world, level))
+        return !sceneBusy; // the click after the finale
+    if (world == static_cast<int>(kWorldCount))
+        return level < LevelsInWorld(world) - 1; // the last level waits without it
     return level < LevelsInWorld(world);
 }
 

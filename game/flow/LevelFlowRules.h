@@ -1,16 +1,13 @@
 #pragma once
+#include "game/save/Worlds.h"
 
-// The fixed facts of the five worlds that the level flow decides by: their
-// level counts, the map stage shown after each, which levels offer the
-// restart button, the music and ambience of a level, and the texts of the
-// statistics panel.
+// The fixed facts of the five worlds that the level flow decides by, beside
+// their level counts (Worlds.h): the map stage shown after each, which levels
+// offer the restart button, the music and ambience of a level, and the texts
+// of the statistics panel.
 
-// Levels of world 1..5: 11, 11, 10, 8, 7; 0 for any other number.
-int LevelsInWorld(int world);
 // The map's stage after worlds 1..4 (12, 10, 9, 11); 0 for any other world.
 int MapStageAfterWorld(int world);
-// A world number that can index the scenes: 1..5 stays, anything else is 1.
-bool IsValidWorld(int world);
 
 // The top panel's restart button, and the hint about it, belong to these
 // levels (0-based level index).

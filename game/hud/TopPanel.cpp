@@ -160,7 +160,7 @@ void TopPanel::Update(float dt)
             mClock.Advance(dt, gHardMode == 1);
     }
     // The game screen sees the time up when the hand stands at the end.
-    SetWarning(shown && mClockRunning && mClock.IsWarning(), dt);
+    SetWarning(shown && mClockRunning && mClock.IsSoundWarning(), dt);
 
     if (shown)
         UpdateGlow(dt);

@@ -2,9 +2,9 @@
 
 #include "engine/Log/LogManager.h"
 #include "game/GameGlobals.h"
-#include "game/flow/LevelFlowRules.h"
 #include "game/save/SaveRecord.h"
 #include "game/save/SaveStore.h"
+#include "game/save/Worlds.h"
 
 #include <cstdint>
 
@@ -68,7 +68,7 @@ bool DecodeProgress(const std::string& record)
         LogManager::PrintIfOpen("The progress file is short: its missing fields start anew");
     // The world picks a scene and the level a level file: neither may lie
     // outside what the game has.
-    if (!IsValidWorld(read.world) || read.level < 0 || read.level > LevelsInWorld(read.world)) {
+    if (!IsValidProgress(read.world, read.level)) {
         LogManager::PrintIfOpen("The progress file holds world %d, level %d: the progress starts anew", read.world,
                                 static_cast<int>(read.level));
         ResetProgress();

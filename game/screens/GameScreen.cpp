@@ -11,13 +11,10 @@
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
 #include "game/GameGlobals.h"
-#include "game/flow/LevelFlowRules.h"
 #include "game/save/PlayerProgress.h"
-#include "game/scenes/CaveScene.h"
-#include "game/scenes/IslandScene.h"
-#include "game/scenes/StatueScene.h"
-#include "game/scenes/TreeScene.h"
-#include "game/scenes/WaterfallScene.h"
+#include "game/save/Worlds.h"
+#include "game/scenes/Scene.h"
+#include "game/scenes/WorldScenes.h"
 
 namespace {
 
@@ -67,22 +64,6 @@ ParticleSystem* LoadEffect(ParticleManager* particles, const char* name)
     return particles && InData(file) ? particles->CreateParticleSystem(file, name) : nullptr;
 }
 
-Scene* NewWorldScene(int world)
-{
-    switch (world) {
-    case 1:
-        return new TreeScene();
-    case 2:
-        return new WaterfallScene();
-    case 3:
-        return new StatueScene();
-    case 4:
-        return new IslandScene();
-    default:
-        return new CaveScene();
-    }
-}
-
 } // namespace
 
 GameScreen::GameScreen() : mPort(*this)
@@ -108,17 +89,12 @@ void GameScreen::EnterGame()
 void GameScreen::EnterScene()
 {
     // A damaged progress file must never index outside the scenes.
-    if (!IsValidWorld(gWorld) || gLevel < 0 || gLevel > LevelsInWorld(gWorld)) {
+    if (!IsValidProgress(gWorld, gLevel)) {
         LogManager::PrintIfOpen("No world %d level %d: the game starts at the first level", gWorld, gLevel);
         gWorld = 1;
         gLevel = 0;
     }
-    while (gScenes.mUsed < kWorldCount)
-        gScenes.Add(nullptr);
-    Scene*& slot = gScenes.mBuffer[gWorld - 1];
-    if (!slot)
-        slot = NewWorldScene(gWorld);
-    mScene = slot;
+    mScene = WorldScene(gWorld);
     mScene->Load();
     mScene->SetStage(gLevel);
 }

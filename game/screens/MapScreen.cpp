@@ -1,7 +1,8 @@
 #include "game/screens/MapScreen.h"
 
 #include "game/GameGlobals.h"
-#include "game/scenes/CaveScene.h"
+#include "game/scenes/Scene.h"
+#include "game/scenes/WorldScenes.h"
 #include "game/screens/GameScreen.h"
 
 void MapScreen::Load()
@@ -9,12 +10,10 @@ void MapScreen::Load()
     gScreenMode = kModeMap;
     // The background is the world-5 scene; before the worlds are loaded the
     // map makes it, and gScenes owns it from then on.
-    const unsigned cave = kWorldCount - 1;
-    if (gScenes.mUsed > cave) {
-        if (!gScenes[cave])
-            gScenes[cave] = new CaveScene();
-        gScenes[cave]->Load();
-        gScenes[cave]->SetStage(0);
+    if (gScenes.mUsed >= kWorldCount) {
+        Scene* cave = WorldScene(kWorldCount);
+        cave->Load();
+        cave->SetStage(0);
     }
 }
 

@@ -65,9 +65,9 @@ TEST(LevelClock, APenaltyNearTheEndEntersTheWarningZoneAtOnce)
     LevelClock clock;
     clock.SetLevelTime(100.0f, 500.0f);
     clock.Advance(310.0f, false);
-    EXPECT_FALSE(clock.IsWarning());
+    EXPECT_FALSE(clock.IsSoundWarning());
     clock.AddTime(-20.0f);
-    EXPECT_TRUE(clock.IsWarning());
+    EXPECT_TRUE(clock.IsSoundWarning());
 }
 
 TEST(LevelClock, ALevelTimeOfZeroOrLessRunsAsFiveHundredSeconds)
