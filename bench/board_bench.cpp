@@ -210,9 +210,10 @@ private:
         }
         if (gScreenMode != kModeGame || mFrame % kClickEvery != 0)
             return;
-        if (gGameState == kStateWaitingForClick) {
+        const int state = GetGameScreen().GetFlow().GetState();
+        if (state == kStateWaitingForClick) {
             window.SetCursor(400, 330);
-        } else if (gGameState == kStatePlaying) {
+        } else if (state == kStatePlaying) {
             GameScreen& screen = GetGameScreen();
             ScriptedPlayer player(screen.GetBoard(), *screen.GetBoard().GetTopPanel());
             ScriptedPlayer::Move moves[ScriptedPlayer::kMaxMoves];

@@ -15,20 +15,10 @@ void ResetGameGlobals()
 }
 
 int& gScreenMode = gGlobals.mScreenMode;
-int& gGameState = gGlobals.mGameState;
 uint8_t& gWorld = gGlobals.mWorld;
 int& gLevel = gGlobals.mLevel;
-float& gLevelTime = gGlobals.mLevelTime;
-int& gHintStep = gGlobals.mHintStep;
 uint8_t& gTipsEnabled = gGlobals.mTipsEnabled;
 uint8_t& gLevelNoRefill = gGlobals.mLevelNoRefill;
-Sound*& gMusic = gGlobals.mMusic;
-uint8_t& gMusicStarted = gGlobals.mMusicStarted;
-uint8_t& gClockZone = gGlobals.mClockZone;
-uint8_t& gClockZonePrev = gGlobals.mClockZonePrev;
-uint8_t& gTimeUpShown = gGlobals.mTimeUpShown;
-uint8_t& gIdleSearchCount = gGlobals.mIdleSearchCount;
-float& gWallWiggleTimer = gGlobals.mWallWiggleTimer;
 int& gSavedLevelScore = gGlobals.mSavedLevelScore;
 int& gSavedTotalScore = gGlobals.mSavedTotalScore;
 uint8_t& gMisclickWarningShown = gGlobals.mMisclickWarningShown;

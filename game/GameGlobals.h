@@ -9,43 +9,24 @@
 
 class GuiContainer;
 class Scene;
-class Sound;
 
 // The screen shown: 0 loading, 1 game, 2 map, 3 main menu, 4 logo.
 enum ScreenMode { kModeLoading = 0, kModeGame = 1, kModeMap = 2, kModeMainMenu = 3, kModeLogo = 4 };
 
-// The game screen's sub-state.
-enum GameState {
-    kStatePlaying = 0,
-    kStateWaitingForClick = 1, // to start, restart or resume the level
-    kStateStatistics = 2,      // after a win
-    kStateOptions = 3,         // the options window opened from the game menu
-    kStateGameMenu = 4,
-    kStateTimeUp = 5,
-    kStateHint = 6,     // a tutorial hint or the misclick warning
-    kStateTryAgain = 7, // no moves left in a level without refill
-};
-
 // Every plain value of the game's shared state, with its start value. One
 // object, so that a test can put them all back with ResetGameGlobals; the
-// program reads and writes them through the g names below.
+// program reads and writes them through the g names below. A value that one
+// part of the game keeps to itself lives there instead: the level flow keeps
+// the game state, the level time, the hint step, the clock zone and the
+// time-up and music flags, the game screen the music playing, the board
+// effects their idle search count and the figures their walls' wiggle clock.
 struct GameGlobals {
     // Screen and game flow.
     int mScreenMode = kModeLoading;
-    int mGameState = kStatePlaying; // the game screen's constructor sets 1
-    uint8_t mWorld = 1;             // 1..5
-    int mLevel = 0;                 // levels won in the world: the 0-based number of the next one
-    float mLevelTime = 0.0f;        // seconds played in the level
-    int mHintStep = 0;              // tutorial hints shown in this level; 100: no more
+    uint8_t mWorld = 1; // 1..5
+    int mLevel = 0;     // levels won in the world: the 0-based number of the next one
     uint8_t mTipsEnabled = 1;
     uint8_t mLevelNoRefill = 0;
-    Sound* mMusic = nullptr; // the music or ambience playing now
-    uint8_t mMusicStarted = 0;
-    uint8_t mClockZone = 0; // 1 warning zone, 2 normal
-    uint8_t mClockZonePrev = 0;
-    uint8_t mTimeUpShown = 0;
-    uint8_t mIdleSearchCount = 0;
-    float mWallWiggleTimer = 0.0f; // wraps at 6 s
 
     // The profile, saved in the player's progress file.
     int mSavedLevelScore = 0;
@@ -83,20 +64,10 @@ extern GameGlobals gGlobals;
 void ResetGameGlobals();
 
 extern int& gScreenMode;
-extern int& gGameState;
 extern uint8_t& gWorld;
 extern int& gLevel;
-extern float& gLevelTime;
-extern int& gHintStep;
 extern uint8_t& gTipsEnabled;
 extern uint8_t& gLevelNoRefill;
-extern Sound*& gMusic;
-extern uint8_t& gMusicStarted;
-extern uint8_t& gClockZone;
-extern uint8_t& gClockZonePrev;
-extern uint8_t& gTimeUpShown;
-extern uint8_t& gIdleSearchCount;
-extern float& gWallWiggleTimer;
 extern int& gSavedLevelScore;
 extern int& gSavedTotalScore;
 extern uint8_t& gMisclickWarningShown;

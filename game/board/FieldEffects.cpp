@@ -58,6 +58,8 @@ void FieldEffects::Init(Field& field, Figures& figures, FieldEffectsSink& sink)
 
 void FieldEffects::Update(float dt)
 {
+    if (mMoveSearch == MoveSearch::kReshuffled)
+        mMoveSearch = MoveSearch::kGoesOn;
     if (ParticleSystem* noMoves = GetTemplate(BoardEffect::kNoMoves))
         noMoves->Update(dt);
     // The voice queue advances only here, while the game screen runs.
@@ -103,6 +105,7 @@ void FieldEffects::Clear()
     mCapsuleFlyers.clear();
     mTimeFlyers.clear();
     mBeams.clear(); // each beam hands its mesh back
+    mMoveSearch = MoveSearch::kGoesOn;
 }
 
 Vector2 FieldEffects::CellCentre(int col, int row)
@@ -510,7 +513,7 @@ void FieldEffects::UpdateBonusGlow()
 void FieldEffects::SearchMoves(float dt)
 {
     if (mFigures->GetAnimKind() != Figures::kAnimNone || !mSink->IsBoardShown() || mSink->IsGoalReached() ||
-        gGameState != kStatePlaying) {
+        !mMoveSearchAllowed || mMoveSearch == MoveSearch::kNoMoves) {
         mHintArrows.Clear();
         return;
     }
@@ -543,8 +546,8 @@ void FieldEffects::SearchMoves(float dt)
                 break;
         }
         if (found > 2) {
-            ++gIdleSearchCount;
-            if (gIdleSearchCount <= 2)
+            ++mIdleSearchCount;
+            if (mIdleSearchCount <= 2)
                 mSettledTime = 0.0f;
             else
                 ShowHintArrows();
@@ -573,17 +576,17 @@ void FieldEffects::ShowHintArrows()
             mFigures->SetHint(col, row, 1);
         }
     }
-    gIdleSearchCount = 0;
+    mIdleSearchCount = 0;
 }
 
 void FieldEffects::NoMoves()
 {
-    mSink->StopMusic();
     if (gLevelNoRefill) {
         mSink->PlaySound("time_is_up");
-        gGameState = kStateTryAgain;
+        mMoveSearch = MoveSearch::kNoMoves;
         return;
     }
+    mMoveSearch = MoveSearch::kReshuffled;
     mSink->PlaySound("nomove");
     mFigures->StartAnimation(Figures::kAnimFlyOut);
     if (ParticleSystem* noMoves = GetTemplate(BoardEffect::kNoMoves)) {

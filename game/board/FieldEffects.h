@@ -3,6 +3,7 @@
 #include "engine/Util/Vector2.h"
 #include "game/board/Beam.h"
 #include "game/board/BoardEffect.h"
+#include "game/board/MoveSearch.h"
 #include "game/board/MovingParticle.h"
 
 #include <memory>
@@ -20,7 +21,8 @@ struct FigureCell;
 // on neighbouring walls and ice, the bonus blasts and the colour bomb's beams,
 // the pieces flying to the top panel, the glow of removable bonus figures,
 // idle hints and a board without moves, and the ice spreading from items.
-// The first member of the play field.
+// The first member of the play field. A board without moves is reported,
+// for the level flow to decide what follows.
 class FieldEffects {
 public:
     // How a cell is removed.
@@ -45,7 +47,8 @@ public:
     void Init(Field& field, Figures& figures, FieldEffectsSink& sink);
     void Update(float dt);
     void Draw();
-    // Empties the lists and the beams; effects on the cells stay.
+    // Empties the lists and the beams and forgets a board without moves;
+    // effects on the cells stay.
     void Clear();
 
     void DestroyCell(int col, int row, int kind);
@@ -66,6 +69,18 @@ public:
     void AddEffect(BoardEffect effect, const Vector2& at, int figureType);
     // A new copy of the template, empty when it is not loaded.
     std::unique_ptr<ParticleSystem> NewCopy(BoardEffect effect) const;
+
+    // What the search for a move found; kReshuffled lasts one frame.
+    MoveSearch GetMoveSearch() const { return mMoveSearch; }
+    // Puts back a board's verdict, for a caller that tries a click and takes it back.
+    void SetMoveSearch(MoveSearch search) { mMoveSearch = search; }
+    // The level flow lets the board search for moves only in play; a board
+    // without a flow always may.
+    void AllowMoveSearch(bool allowed) { mMoveSearchAllowed = allowed; }
+    // Searches that found a move since the hint arrows were last shown; the
+    // count goes on from level to level.
+    int GetIdleSearchCount() const { return mIdleSearchCount; }
+    void ResetIdleSearchCount() { mIdleSearchCount = 0; }
 
     // The play field's gravity step runs these clocks.
     void SetSettledTime(float seconds) { mSettledTime = seconds; }
@@ -128,4 +143,7 @@ private:
     float mItemHintTimer = 0.0f;
     float mGlowTimer = 0.0f;
     float mFreezeTimer = 0.0f;
+    uint8_t mIdleSearchCount = 0;
+    MoveSearch mMoveSearch = MoveSearch::kGoesOn;
+    bool mMoveSearchAllowed = true;
 };

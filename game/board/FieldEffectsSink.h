@@ -15,7 +15,6 @@ public:
     // A copy of the effect at the point, in the effect's own list. The figure
     // type gives "clearfigure" and "movefigure" the figure's picture.
     virtual void StartEffect(BoardEffect effect, const Vector2& at, int figureType) = 0;
-    virtual void StopMusic() = 0;
 
     // The top panel.
     virtual void AddScore(int points) = 0;

@@ -364,10 +364,10 @@ void Figures::DrawFigures()
 
 void Figures::DrawWalls(float dt, float total)
 {
-    gWallWiggleTimer += dt;
-    if (gWallWiggleTimer > kWallWigglePeriod)
-        gWallWiggleTimer = 0.0f;
-    const bool wiggle = mWallWiggle && gWallWiggleTimer > kWallWiggleStart;
+    mWallWiggleTimer += dt;
+    if (mWallWiggleTimer > kWallWigglePeriod)
+        mWallWiggleTimer = 0.0f;
+    const bool wiggle = mWallWiggle && mWallWiggleTimer > kWallWiggleStart;
     int count = 0;
     for (int x = 1; x <= kFieldCols; ++x) {
         for (int y = 1; y <= kFieldRows; ++y) {

@@ -89,6 +89,10 @@ public:
     // Figures, walls, overlays and effects with the board's fade alpha 0..1;
     // dt drives the ice fades and the walls' wiggle clock, total the wiggle.
     void Draw(float alpha, float dt, float total);
+    // The walls' wiggle clock: seconds into their 6-second cycle, which goes
+    // on from level to level.
+    float GetWallWiggleTimer() const { return mWallWiggleTimer; }
+    void SetWallWiggleTimer(float seconds) { mWallWiggleTimer = seconds; }
     // Every field cell may be taken by a removal again; each draw of the
     // whole, still board does this.
     void ForgetRemovals();
@@ -113,4 +117,5 @@ private:
     int mColourCount = 0;
     std::vector<std::string> mWallImages;
     uint8_t mWallWiggle = 0; // fewer than 10 walls were drawn last time
+    float mWallWiggleTimer = 0.0f;
 };

@@ -60,7 +60,6 @@ PlayField::~PlayField() = default;
 void PlayField::Init(TopPanel& panel)
 {
     mPanel = &panel;
-    Connect(mBoardEffects, panel);
     mShowWarning = 0;
     mDrawable = SpriteManager::GetSingletonPtr() != nullptr;
     if (mDrawable) {
@@ -306,6 +305,29 @@ void PlayField::AddPopup(const Vector2& at, const Colour& colour, const char* te
 }
 
 bool PlayField::IsTimeUp() const { return mPanel && mPanel->GetClock().IsTimeUp(); }
+
+// ---- The board effects' requests ----
+
+void PlayField::PlaySound(const char* name) { gSoundPlayer.Play(name); }
+
+void PlayField::StartEffect(BoardEffect effect, const Vector2& at, int figureType)
+{
+    mBoardEffects.AddEffect(effect, at, figureType);
+}
+
+void PlayField::AddScore(int points) { mPanel->AddScore(points); }
+
+Vector2 PlayField::GetCapsulePos() { return mPanel->GetCapsulePos(); }
+
+void PlayField::DeliverPiece()
+{
+    mPanel->FlashCapsule();
+    mPanel->AddProgress();
+}
+
+void PlayField::AddTime(float seconds) { mPanel->AddTime(seconds); }
+
+bool PlayField::IsGoalReached() { return mPanel->IsGoalReached(); }
 
 // ---- Colour bombs on the board ----
 

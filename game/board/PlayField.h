@@ -1,9 +1,9 @@
 #pragma once
 #include "game/board/Field.h"
 #include "game/board/FieldEffects.h"
+#include "game/board/FieldEffectsSink.h"
 #include "game/board/Figures.h"
 #include "game/board/LevelTarget.h"
-#include "game/board/PanelFieldSink.h"
 #include "game/board/PopupText.h"
 
 #include <cstdint>
@@ -19,11 +19,12 @@ class TopPanel;
 // the four bonus counters that decide when a new figure is a bonus, gravity
 // with its diagonal slides, the refill from the spawn positions and the rising
 // score texts. It owns the board's three layers and answers the board
-// effects' questions about itself.
+// effects: its own questions, the voice queue, and the top panel's score,
+// gauge and clock.
 //
 // Without the sprite, particle, sound and font managers (a headless run, the
 // level checker) the rules run the same; only drawing and sound are left out.
-class PlayField : public PanelFieldSink, public LevelTarget {
+class PlayField : public FieldEffectsSink, public LevelTarget {
 public:
     static constexpr int kColourCount = 6; // colour figures that can be drawn
     static constexpr int kBonusCounterStart = 1000;
@@ -116,7 +117,14 @@ public:
 
     const std::vector<PopupText>& GetPopups() const { return mPopups; }
 
-    // The board effects' questions.
+    // The board effects' questions and requests.
+    void PlaySound(const char* name) override;
+    void StartEffect(BoardEffect effect, const Vector2& at, int figureType) override;
+    void AddScore(int points) override;
+    Vector2 GetCapsulePos() override;
+    void DeliverPiece() override;
+    void AddTime(float seconds) override;
+    bool IsGoalReached() override;
     void SetSettleDelay(float seconds) override { mSettleDelay = seconds; }
     void SetShakeTimer(float seconds) override { mShakeTimer = seconds; }
     bool IsBoardShown() override { return mAlpha == 1.0f; }

@@ -100,7 +100,7 @@ ScriptedPlayer::Result ScriptedPlayer::Play(float think, float maxSeconds, Choos
             result.outcome = Outcome::kTimeUp;
             break;
         }
-        if (gGameState == kStateTryAgain) {
+        if (mField.GetEffects()->GetMoveSearch() == MoveSearch::kNoMoves) {
             result.outcome = Outcome::kNoMoves;
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Util/Vector2.h"
+#include "game/board/MoveSearch.h"
 #include "game/flow/StatisticsSequence.h"
 
 // Everything the level flow asks of the game screen around it: this frame's
@@ -20,8 +21,9 @@ public:
     virtual bool IsSceneBusy() = 0;
     virtual void FinishScene() = 0;
     virtual void SetSceneStage(int stage) = 0;
-    // The scene, the top panel and the play field run their frame.
-    virtual void UpdateWorld(float dt) = 0;
+    // The scene, the top panel and the play field run their frame; the
+    // board tells what its search for a move found.
+    virtual MoveSearch UpdateWorld(float dt) = 0;
 
     // The board.
     // 0 none, 1 the drop-in, 2 a reshuffle.
@@ -59,8 +61,9 @@ public:
     virtual void UpdatePanelEffects(float dt) = 0;
     virtual void ClearPanelEffects() = 0;
 
-    // The panels: shows exactly those that the flow says are shown, and sets
-    // the board and the top panel active in the states that play.
+    // The panels: shows exactly those that the flow says are shown, sets the
+    // board and the top panel active in the states that play, and lets the
+    // board search for moves in play.
     virtual void ApplyPanels() = 0;
     // Hides every panel and the restart window: the screen is left.
     virtual void HidePanels() = 0;

@@ -22,7 +22,7 @@ void LevelFlow::Enter(FlowPort& port)
     mWarningOpen = false;
     mLevelMayStart = true;
     mHintTimer = 0.0f;
-    gHintStep = 0;
+    mHintStep = 0;
     mStatistics.Reset();
     SetState(kStateWaitingForClick, port);
     port.ForgetMusic();
@@ -32,22 +32,22 @@ void LevelFlow::Enter(FlowPort& port)
 bool LevelFlow::IsShown(int panel) const
 {
     if (panel >= 0 && panel < HintSchedule::kHintCount)
-        return gGameState == kStateHint && mOpenHint == panel;
+        return mState == kStateHint && mOpenHint == panel;
     switch (panel) {
     case kPanelWarning:
         return mWarningOpen;
     case kPanelGameMenu:
-        return gGameState == kStateGameMenu;
+        return mState == kStateGameMenu;
     case kPanelStatistics:
-        return gGameState == kStateStatistics;
+        return mState == kStateStatistics;
     case kPanelTimeIsUp:
-        return gGameState == kStateTimeUp;
+        return mState == kStateTimeUp;
     case kPanelTryAgain:
-        return gGameState == kStateTryAgain;
+        return mState == kStateTryAgain;
     case kPanelOptions:
-        return gGameState == kStateOptions;
+        return mState == kStateOptions;
     case kPanelContinue:
-        return gGameState == kStateWaitingForClick && IsPromptShown(gWorld, gLevel, mBusy);
+        return mState == kStateWaitingForClick && IsPromptShown(gWorld, gLevel, mBusy);
     default:
         return false;
     }
@@ -55,7 +55,7 @@ bool LevelFlow::IsShown(int panel) const
 
 void LevelFlow::SetState(int state, FlowPort& port)
 {
-    gGameState = state;
+    mState = state;
     port.ApplyPanels();
 }
 
@@ -74,10 +74,6 @@ bool LevelFlow::Run(FlowPort& port, float dt)
     if (gDebugMode)
         DebugKeys(port);
 
-    // The board's move search asks for the try-again window by the state alone.
-    if (gGameState == kStateTryAgain)
-        port.ApplyPanels();
-
     const char* clicked = port.GetClickedElement();
     mBusy = port.IsSceneBusy();
 
@@ -91,7 +87,7 @@ bool LevelFlow::Run(FlowPort& port, float dt)
     }
     port.UpdateOptionsVolumes();
 
-    if (gGameState == kStatePlaying && !port.IsWindowActive())
+    if (mState == kStatePlaying && !port.IsWindowActive())
         OpenGameMenu(port);
 
     mHintAlpha += kHintFadeRate * dt;
@@ -105,29 +101,29 @@ bool LevelFlow::Run(FlowPort& port, float dt)
     const int animation = port.GetBoardAnimation();
     if (animation != 0)
         port.SetInputBlocked(true);
-    else if (!won && gGameState == kStatePlaying)
+    else if (!won && mState == kStatePlaying)
         port.SetInputBlocked(false);
 
     UpdateHints(dt, port);
 
-    if (port.IsMouseClicked() && gGameState == kStateWaitingForClick && !mBusy) {
+    if (port.IsMouseClicked() && mState == kStateWaitingForClick && !mBusy) {
         if (!StartLevel(port))
             return false;
     } else if (animation == 0) {
-        gMusicStarted = 0;
-    } else if (animation == 1 && gGameState == kStatePlaying && !gMusicStarted) {
+        mMusicStarted = false;
+    } else if (animation == 1 && mState == kStatePlaying && !mMusicStarted) {
         // A level reloaded by the restart button, or a board dropping in again
         // after a reshuffle that stopped the music.
-        gMusicStarted = 1;
+        mMusicStarted = true;
         StartMusic(port);
     }
 
-    if (gGameState == kStatePlaying)
-        gLevelTime += dt;
+    if (mState == kStatePlaying)
+        mLevelTime += dt;
 
-    port.UpdateWorld(dt);
+    OnMoveSearch(port.UpdateWorld(dt), port);
     TimeUp(port);
-    ClockZone(port);
+    UpdateClockZone(port);
     // The prompt follows the scene's finale.
     port.ApplyPanels();
     return true;
@@ -160,7 +156,7 @@ bool LevelFlow::WorldEnd(FlowPort& port)
         port.SaveProgress();
         return false;
     }
-    if (IsGameFinished(world, gLevel) && gGameState != kStateWaitingForClick)
+    if (IsGameFinished(world, gLevel) && mState != kStateWaitingForClick)
         SetState(kStateWaitingForClick, port);
     return true;
 }
@@ -170,12 +166,12 @@ bool LevelFlow::OnClick(const char* name, FlowPort& port)
     // The board's two buttons act only in play, so that a panel over the
     // board is never left clickable but undrawn.
     if (Is(name, "Game_GameMenu")) {
-        if (gGameState == kStatePlaying)
+        if (mState == kStatePlaying)
             OpenGameMenu(port);
         return true;
     }
     if (Is(name, "Game_Eye")) {
-        if (gGameState == kStatePlaying && !port.IsGoalReached()) {
+        if (mState == kStatePlaying && !port.IsGoalReached()) {
             PlayAmbience(port);
             mLevelMayStart = false; // the next click resumes the level as it is
             SetState(kStateWaitingForClick, port);
@@ -213,7 +209,7 @@ bool LevelFlow::OnClick(const char* name, FlowPort& port)
     } else if (Is(name, "Restart_Restart")) {
         if (!port.IsGoalReached() && port.GetBoardAnimation() == 0) {
             LoadLevel(port);
-            gLevelTime = 0.0f;
+            mLevelTime = 0.0f;
             port.RestoreScores();
         }
     } else {
@@ -252,7 +248,7 @@ bool LevelFlow::OnHintOrWarningButton(const char* name, FlowPort& port)
         return false;
     mOpenHint = -1;
     port.SetInputBlocked(false);
-    ++gHintStep;
+    ++mHintStep;
     SetState(kStatePlaying, port);
     const int checked = port.GetCheckBox(hint);
     if (checked >= 0) {
@@ -264,7 +260,7 @@ bool LevelFlow::OnHintOrWarningButton(const char* name, FlowPort& port)
 
 bool LevelFlow::Win(float dt, FlowPort& port)
 {
-    if (gGameState != kStatePlaying || !port.IsGoalReached())
+    if (mState != kStatePlaying || !port.IsGoalReached())
         return false;
     port.SetInputBlocked(true);
     // A warning asked for in the winning frame would hold the win up and
@@ -286,12 +282,12 @@ bool LevelFlow::Win(float dt, FlowPort& port)
 
 void LevelFlow::UpdateStatistics(float dt, FlowPort& port)
 {
-    if (gGameState != kStateStatistics)
+    if (mState != kStateStatistics)
         return;
     port.UpdatePanelEffects(dt);
     StatisticsValues values;
     values.percent = port.GetTimeLeftPercent();
-    values.playTime = gLevelTime;
+    values.playTime = mLevelTime;
     values.levelScore = port.GetLevelScore();
     values.totalScore = port.GetTotalScore();
     mStatistics.Update(dt, values, port);
@@ -304,26 +300,26 @@ void LevelFlow::UpdateHints(float dt, FlowPort& port)
         mHintTimer = kHintTimerWhileAnimating;
         return;
     }
-    if (gGameState == kStatePlaying) {
+    if (mState == kStatePlaying) {
         mHintTimer += dt;
         if (mHintTimer > kHintCheckTime) {
             mHintTimer = 0.0f;
-            const int hint = HintSchedule::GetDue(gWorld, gLevel, gHintStep, gTipsEnabled != 0);
+            const int hint = HintSchedule::GetDue(gWorld, gLevel, mHintStep, gTipsEnabled != 0);
             if (hint >= 0)
                 ShowHint(hint, port);
         }
     }
     if (gTipsEnabled && gWorld == 1 && port.WasRemoved()) {
-        const int step = HintSchedule::StepAfterRemoval(gWorld, gLevel, gHintStep);
-        if (step != gHintStep) {
-            gHintStep = step;
+        const int step = HintSchedule::StepAfterRemoval(gWorld, gLevel, mHintStep);
+        if (step != mHintStep) {
+            mHintStep = step;
             mHintTimer = HintSchedule::TimerAfterRemoval(gLevel);
         }
     }
     // One panel over the board at a time: the warning waits for play.
-    if (gTipsEnabled && port.IsWarningRequested() && !mWarningOpen && gGameState == kStatePlaying)
+    if (gTipsEnabled && port.IsWarningRequested() && !mWarningOpen && mState == kStatePlaying)
         ShowWarning(port);
-    if (gGameState == kStateHint) {
+    if (mState == kStateHint) {
         port.SetInputBlocked(true);
         port.StopClock(); // the next removal starts it again
     }
@@ -375,15 +371,14 @@ bool LevelFlow::StartLevel(FlowPort& port)
     }
     if (gLevel < kMaxLevel && mLevelMayStart) {
         LoadLevel(port);
-        gLevelTime = 0.0f;
-        gHintStep = 0;
+        mLevelTime = 0.0f;
+        mHintStep = 0;
         mHintTimer = 0.0f;
         port.SaveScores();
         port.ShowRestartWindow(IsRestartLevel(gWorld, gLevel));
     }
-    gMusicStarted = 0;
     SetState(kStatePlaying, port);
-    gMusicStarted = 1;
+    mMusicStarted = true;
     StartMusic(port);
     return true;
 }
@@ -405,26 +400,38 @@ void LevelFlow::ForgetWarning(FlowPort& port)
 void LevelFlow::TimeUp(FlowPort& port)
 {
     if (!LevelClock::IsTimeUpAt(port.GetHandAngle())) {
-        gTimeUpShown = 0;
+        mTimeUpShown = false;
         return;
     }
-    if (gTimeUpShown)
+    if (mTimeUpShown)
         return;
     port.StopMusic();
     port.PlaySound("time_is_up");
-    gTimeUpShown = 1;
+    mTimeUpShown = true;
     mLevelMayStart = true;
     SetState(kStateTimeUp, port);
 }
 
-void LevelFlow::ClockZone(FlowPort& port)
+void LevelFlow::OnMoveSearch(MoveSearch search, FlowPort& port)
 {
-    gClockZone = LevelClock::IsMusicWarningAt(port.GetHandAngle()) ? 1 : 2;
-    if (gClockZone == gClockZonePrev)
+    // The search runs in play only; a board out of moves stays so until the
+    // next level clears it.
+    if (search == MoveSearch::kGoesOn || mState != kStatePlaying)
         return;
-    if (gClockZone == 1)
+    // The music comes back with the new board's drop-in, or with the next level.
+    port.StopMusic();
+    if (search == MoveSearch::kNoMoves)
+        SetState(kStateTryAgain, port);
+}
+
+void LevelFlow::UpdateClockZone(FlowPort& port)
+{
+    const ClockZone zone = LevelClock::IsMusicWarningAt(port.GetHandAngle()) ? ClockZone::kWarning : ClockZone::kNormal;
+    if (zone == mClockZone)
+        return;
+    if (zone == ClockZone::kWarning)
         port.FadeToMusic("time_warning_music");
-    else if (gGameState == kStatePlaying)
+    else if (mState == kStatePlaying)
         StartMusic(port);
-    gClockZonePrev = gClockZone;
+    mClockZone = zone;
 }

@@ -1,8 +1,21 @@
 #pragma once
+#include "game/board/MoveSearch.h"
 #include "game/flow/HintSchedule.h"
 #include "game/flow/StatisticsSequence.h"
 
 class FlowPort;
+
+// The game screen's state, which the level flow keeps.
+enum GameState {
+    kStatePlaying = 0,
+    kStateWaitingForClick = 1, // to start, restart or resume the level
+    kStateStatistics = 2,      // after a win
+    kStateOptions = 3,         // the options window opened from the game menu
+    kStateGameMenu = 4,
+    kStateTimeUp = 5,
+    kStateHint = 6,     // a tutorial hint or the misclick warning
+    kStateTryAgain = 7, // no moves left in a level without refill
+};
 
 // The game screen's panels. The hints come first, by their index.
 enum FlowPanel {
@@ -19,9 +32,10 @@ enum FlowPanel {
 // The flow of a level on the game screen, one frame at a time: waiting for
 // the click that starts, restarts or resumes the level, play, the win with
 // its statistics, time-up, the game menu, the options, the hints and the
-// misclick warning, try-again, and the ends of the worlds. It keeps the game
-// state in gGameState and the world and level in gWorld and gLevel, decides,
-// and has its port carry out what it decided.
+// misclick warning, try-again, and the ends of the worlds. It owns the game
+// state, the level time, the hint step, the clock zone and the time-up and
+// music flags, moves the world and level in gWorld and gLevel, decides, and
+// has its port carry out what it decided.
 class LevelFlow {
 public:
     static constexpr float kHintCheckTime = 0.5f;
@@ -42,6 +56,11 @@ public:
 
     // The one answer to both "is it drawn" and "does it take the mouse".
     bool IsShown(int panel) const;
+    int GetState() const { return mState; }
+    // Seconds played in the level: they count in play only.
+    float GetLevelTime() const { return mLevelTime; }
+    // Tutorial hints shown in this level.
+    int GetHintStep() const { return mHintStep; }
     // The game menu opens while the level's goal is still open.
     void OpenGameMenu(FlowPort& port);
 
@@ -73,10 +92,24 @@ private:
     void LoadLevel(FlowPort& port);
     void ForgetWarning(FlowPort& port);
     void TimeUp(FlowPort& port);
-    void ClockZone(FlowPort& port);
+    // What the board's search for a move found in this frame.
+    void OnMoveSearch(MoveSearch search, FlowPort& port);
+    void UpdateClockZone(FlowPort& port);
     void StartMusic(FlowPort& port);
     void PlayAmbience(FlowPort& port);
 
+    // Where the clock's hand stood: in the last radian, where the warning
+    // music plays, or before it; unknown before the first frame.
+    enum class ClockZone { kUnknown, kWarning, kNormal };
+
+    int mState = kStateWaitingForClick;
+    float mLevelTime = 0.0f;
+    int mHintStep = 0;
+    // The level's music was started since the board last stood still.
+    bool mMusicStarted = false;
+    // The time-up window was opened for the hand standing at its end.
+    bool mTimeUpShown = false;
+    ClockZone mClockZone = ClockZone::kUnknown; // the last frame's
     bool mLevelMayStart = true;
     bool mBusy = false;
     float mHintTimer = 0.0f;

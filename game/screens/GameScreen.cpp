@@ -66,11 +66,7 @@ ParticleSystem* LoadEffect(ParticleManager* particles, const char* name)
 
 } // namespace
 
-GameScreen::GameScreen() : mPort(*this)
-{
-    gLevelTime = 0.0f;
-    gGameState = kStateWaitingForClick;
-}
+GameScreen::GameScreen() : mPort(*this) {}
 
 GameScreen::~GameScreen() = default;
 

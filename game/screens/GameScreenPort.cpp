@@ -82,13 +82,14 @@ void GameScreenPort::SetSceneStage(int stage)
         mScreen.mScene->SetStage(stage);
 }
 
-void GameScreenPort::UpdateWorld(float dt)
+MoveSearch GameScreenPort::UpdateWorld(float dt)
 {
     if (mScreen.mScene)
         mScreen.mScene->Update(dt);
     mScreen.mTopPanel.Update(dt);
     const InputManager* input = InputManager::GetSingletonPtr();
     mScreen.mBoard.Update(dt, input ? input->GetMousePos() : Vector2(), input && input->IsMouseClicked());
+    return mScreen.mBoard.GetEffects()->GetMoveSearch();
 }
 
 int GameScreenPort::GetBoardAnimation() { return mScreen.mBoard.GetFigures().GetAnimKind(); }
@@ -170,8 +171,11 @@ void GameScreenPort::ApplyPanels()
         if (window && window->IsDisabled() == shown)
             window->SetDisabled(!shown);
     }
-    // The board and the top panel play in play and under a hint.
-    const bool active = gGameState == kStatePlaying || gGameState == kStateHint;
+    // The board and the top panel play in play and under a hint; the board
+    // looks for moves in play only.
+    const int state = mScreen.mFlow.GetState();
+    mScreen.mBoard.GetEffects()->AllowMoveSearch(state == kStatePlaying);
+    const bool active = state == kStatePlaying || state == kStateHint;
     if (active != mScreen.mBoardActive) {
         mScreen.mBoardActive = active;
         mScreen.mBoard.SetActive(active);
@@ -250,20 +254,20 @@ void GameScreenPort::PlayVoice(const char* name) { gSoundPlayer.Play(name); }
 
 void GameScreenPort::FadeToMusic(const char* name)
 {
-    if (gMusic)
-        gMusic->FadeOut();
-    gMusic = FindSound(name);
-    if (gMusic)
-        gMusic->PlayFadeIn(true);
+    if (mMusic)
+        mMusic->FadeOut();
+    mMusic = FindSound(name);
+    if (mMusic)
+        mMusic->PlayFadeIn(true);
 }
 
 void GameScreenPort::StopMusic()
 {
-    if (gMusic)
-        gMusic->StopAll();
+    if (mMusic)
+        mMusic->StopAll();
 }
 
-void GameScreenPort::ForgetMusic() { gMusic = nullptr; }
+void GameScreenPort::ForgetMusic() { mMusic = nullptr; }
 
 // The options window has only its OK button yet; it keeps the options.
 void GameScreenPort::OnOptionsClick(const char*) {}

@@ -2,6 +2,7 @@
 #include "game/flow/FlowPort.h"
 
 class GameScreen;
+class Sound;
 struct ScreenSet;
 
 // The level flow's port on the running game: the engine's input, timer, GUI
@@ -18,7 +19,7 @@ public:
     bool IsSceneBusy() override;
     void FinishScene() override;
     void SetSceneStage(int stage) override;
-    void UpdateWorld(float dt) override;
+    MoveSearch UpdateWorld(float dt) override;
     int GetBoardAnimation() override;
     void SetInputBlocked(bool blocked) override;
     bool WasRemoved() override;
@@ -70,4 +71,5 @@ private:
     const ScreenSet& Screens() const;
 
     GameScreen& mScreen;
+    Sound* mMusic = nullptr; // the music or ambience playing now
 };

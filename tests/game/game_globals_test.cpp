@@ -10,15 +10,10 @@ TEST(GameGlobals, StartValuesAndReset)
     ResetGameGlobals();
     // Scribble over everything, then reset.
     gScreenMode = kModeGame;
-    gGameState = kStateTryAgain;
     gWorld = 4;
     gLevel = 7;
-    gLevelTime = 12.5f;
-    gHintStep = 100;
     gTipsEnabled = 0;
     gLevelNoRefill = 1;
-    gClockZone = gClockZonePrev = gTimeUpShown = gIdleSearchCount = gMusicStarted = 1;
-    gWallWiggleTimer = 3.0f;
     gSavedLevelScore = gSavedTotalScore = gMedalTotal = 99;
     gMisclickWarningShown = gHardMode = 1;
     gPlayerName = "Ada";
@@ -31,16 +26,10 @@ TEST(GameGlobals, StartValuesAndReset)
     ResetGameGlobals();
 
     EXPECT_EQ(gScreenMode, kModeLoading);
-    EXPECT_EQ(gGameState, kStatePlaying);
     EXPECT_EQ(gWorld, 1);
     EXPECT_EQ(gLevel, 0);
-    EXPECT_EQ(gLevelTime, 0.0f);
-    EXPECT_EQ(gHintStep, 0);
     EXPECT_EQ(gTipsEnabled, 1);
     EXPECT_EQ(gLevelNoRefill, 0);
-    EXPECT_EQ(gMusic, nullptr);
-    EXPECT_EQ(gMusicStarted + gClockZone + gClockZonePrev + gTimeUpShown + gIdleSearchCount, 0);
-    EXPECT_EQ(gWallWiggleTimer, 0.0f);
     EXPECT_EQ(gSavedLevelScore, 0);
     EXPECT_EQ(gSavedTotalScore, 0);
     EXPECT_EQ(gMedalTotal, 0);

@@ -120,7 +120,7 @@ private:
         mWait = 0;
         GameScreen& screen = GetGameScreen();
         const LevelFlow& flow = screen.GetFlow();
-        switch (gGameState) {
+        switch (flow.GetState()) {
         case kStateWaitingForClick:
             if (gScreenMode == kModeGame && !flow.IsSceneBusy()) {
                 ++levelsStarted;
@@ -186,7 +186,9 @@ TEST(GamePlay, TheScriptedPlayerFinishesWorldOneAndItsProgressOutlivesTheWindow)
     ResetGameGlobals();
     PlayedGame game(platform);
     // Two levels into world 2, the window's close box.
-    game.closeWhen = [] { return gWorld == 2 && gLevel == 2 && gGameState == kStateWaitingForClick; };
+    game.closeWhen = [&game] {
+        return gWorld == 2 && gLevel == 2 && game.GetGameScreen().GetFlow().GetState() == kStateWaitingForClick;
+    };
     ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
 
     std::string trail;
@@ -194,7 +196,7 @@ TEST(GamePlay, TheScriptedPlayerFinishesWorldOneAndItsProgressOutlivesTheWindow)
         trail += step + " ";
     EXPECT_EQ(game.statisticsSeen + game.skipped, 13)
         << "11 levels of world 1 and 2 of world 2; " << game.levelsStarted << " starts, world " << int(gWorld)
-        << " level " << gLevel << " state " << gGameState << ": " << trail;
+        << " level " << gLevel << " state " << game.GetGameScreen().GetFlow().GetState() << ": " << trail;
     ASSERT_EQ(game.savesAtWorldEnds.size(), 1u);
     EXPECT_EQ(game.savesAtWorldEnds[0].world, 2);
     EXPECT_EQ(game.savesAtWorldEnds[0].level, 0);

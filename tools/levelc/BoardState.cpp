@@ -1,7 +1,6 @@
 #include "tools/levelc/BoardState.h"
 
 #include "engine/Particle/ParticleSystem.h"
-#include "game/GameGlobals.h"
 #include "game/hud/TopPanel.h"
 
 #include <memory>
@@ -36,7 +35,7 @@ void BoardState::Save(PlayField& field, TopPanel& panel)
     mProgress = static_cast<int>(panel.GetGauge().GetProgress());
     mScore = panel.GetLevelScore();
     mSettledTime = field.GetEffects()->GetSettledTime();
-    mGameState = gGameState;
+    mMoveSearch = field.GetEffects()->GetMoveSearch();
     mClockRunning = panel.IsClockRunning();
 }
 
@@ -75,7 +74,7 @@ void BoardState::Restore(PlayField& field, TopPanel& panel) const
     panel.SetLevelScore(mScore);
     panel.StartClock(mClockRunning);
     field.GetEffects()->SetSettledTime(mSettledTime);
-    gGameState = mGameState;
+    field.GetEffects()->SetMoveSearch(mMoveSearch);
 }
 
 uint64_t BoardState::Hash() const

@@ -1,8 +1,8 @@
 #pragma once
 // A still board of the game's play field as plain values: the figures, the
 // spawn positions, the cells to clear, the play field's counters, the goal
-// gauge, the score and the game state. The checker's players save one, try a
-// click and put the board back.
+// gauge, the score and whether the board has run out of moves. The checker's
+// players save one, try a click and put the board back.
 #include "game/board/BoardGeometry.h"
 #include "game/board/PlayField.h"
 
@@ -43,7 +43,7 @@ private:
     int mProgress = 0;
     int mScore = 0;
     float mSettledTime = 0.0f;
-    int mGameState = 0;
+    MoveSearch mMoveSearch = MoveSearch::kGoesOn;
     bool mClockRunning = false;
 };
 

@@ -50,6 +50,9 @@ void RulesGame::Start(const LevelRecord& level, int world, int levelIndex, unsig
     const int start = PlayField::kBonusCounterStart;
     mField->SetCounters({start, start, start, start, {}, 0, 0, 0.0f, 0.0f, 0.0f});
     SeedRand(seed);
+    // A new game's hint arrows come on the third search that finds a move,
+    // where the game's count goes on from level to level.
+    mField->GetEffects()->ResetIdleSearchCount();
     Level::Apply(level, *mField);
     mField->SetActive(true);
     mHandAtStart = mPanel->GetHandAngle();

@@ -28,7 +28,6 @@ struct RecordingSink : FieldEffectsSink {
     int flashDisabled = -1;
     bool shown = true;
     bool inputBlocked = false;
-    int musicStops = 0;
     std::function<int(int, int, bool)> groupSize = [](int, int, bool) { return 1; };
 
     void PlaySound(const char* name) override { sounds.emplace_back(name); }
@@ -37,7 +36,6 @@ struct RecordingSink : FieldEffectsSink {
         effects.push_back(effect);
         effectPoints.push_back(at);
     }
-    void StopMusic() override { ++musicStops; }
     void AddScore(int points) override { score += points; }
     Vector2 GetCapsulePos() override { return {760.0f, 300.0f}; }
     void DeliverPiece() override { ++pieces; }
@@ -335,7 +333,7 @@ TEST_F(FieldEffectsTest, HintArrowsAppearOnTheThirdSearchThatFindsAMove)
         EXPECT_EQ(effects.GetHintArrowCount(), search < 3 ? 0u : 3u) << search;
     }
     EXPECT_EQ(figures.GetHint(4, 1), 1);
-    EXPECT_EQ(gIdleSearchCount, 0);
+    EXPECT_EQ(effects.GetIdleSearchCount(), 0);
     // The board moves: the hints go and the arrows fade.
     effects.SetSettledTime(0.0f);
     effects.SearchMoves(0.01f);
@@ -344,21 +342,39 @@ TEST_F(FieldEffectsTest, HintArrowsAppearOnTheThirdSearchThatFindsAMove)
 
 TEST_F(FieldEffectsTest, ABoardWithoutMovesIsReshuffledOrEndsALevelWithoutRefill)
 {
-    // Refilled level: the music stops, "nomove", the figures fly out.
+    // Refilled level: reported reshuffled for one frame, "nomove", the
+    // figures fly out.
     effects.SetSettledTime(1.5f);
     effects.SearchMoves(0.01f);
-    EXPECT_EQ(sink.musicStops, 1);
+    EXPECT_EQ(effects.GetMoveSearch(), MoveSearch::kReshuffled);
     EXPECT_TRUE(sink.Heard("nomove"));
     EXPECT_EQ(figures.GetAnimKind(), Figures::kAnimFlyOut);
-    EXPECT_EQ(gGameState, kStatePlaying);
+    effects.Update(0.01f);
+    EXPECT_EQ(effects.GetMoveSearch(), MoveSearch::kGoesOn);
 
     SetUp();
     gLevelNoRefill = 1;
     effects.SetSettledTime(1.5f);
     effects.SearchMoves(0.01f);
     EXPECT_TRUE(sink.Heard("time_is_up"));
-    EXPECT_EQ(gGameState, kStateTryAgain);
+    EXPECT_EQ(effects.GetMoveSearch(), MoveSearch::kNoMoves);
     EXPECT_EQ(figures.GetAnimKind(), Figures::kAnimNone);
+    // Lost until the board is cleared for the next level: no search again.
+    sink.sounds.clear();
+    effects.Update(0.01f);
+    effects.SetSettledTime(1.5f);
+    effects.SearchMoves(0.01f);
+    EXPECT_TRUE(sink.sounds.empty());
+    EXPECT_EQ(effects.GetMoveSearch(), MoveSearch::kNoMoves);
+    effects.Clear();
+    EXPECT_EQ(effects.GetMoveSearch(), MoveSearch::kGoesOn);
+
+    // Outside play the level flow allows no search.
+    effects.AllowMoveSearch(false);
+    effects.SetSettledTime(1.5f);
+    effects.SearchMoves(0.01f);
+    EXPECT_TRUE(sink.sounds.empty());
+    EXPECT_EQ(effects.GetMoveSearch(), MoveSearch::kGoesOn);
 }
 
 TEST_F(FieldEffectsTest, NoVerdictWhileAPieceStillFliesOrAFigureMoves)

@@ -138,21 +138,21 @@ TEST_F(FiguresDrawTest, TheLastFewWallsShakeInTheLastSecondOfTheirCycle)
         figures.StartAnimation(Figures::kAnimNone);
         for (int i = 0; i < c.walls; ++i)
             Put(1 + i, 5, static_cast<uint8_t>(41 + i));
-        gWallWiggleTimer = 0.0f;
+        figures.SetWallWiggleTimer(0.0f);
         std::vector<Quad> quads = Draw(1.0f, 0.5f, 3.0f); // counts the walls, 0.5 s into the cycle
         ASSERT_EQ(quads.size(), static_cast<size_t>(c.walls));
         EXPECT_EQ(quads[2].sheet, 1);
         EXPECT_EQ(quads[2].frame, 2);
         EXPECT_EQ(quads[2].x, 22 + 2 * 36);
-        gWallWiggleTimer = 5.0f;
+        figures.SetWallWiggleTimer(5.0f);
         quads = Draw(1.0f, 0.5f, 3.0f);
         const float w = c.shakes ? 2.0f * std::sin(3.0f * 5 * 3 * 0.25f) : 0.0f;
         EXPECT_EQ(quads[2].x, std::trunc(22 + 2 * 36 + w)) << c.walls;
     }
     // The cycle wraps after 6 s.
-    gWallWiggleTimer = 5.9f;
+    figures.SetWallWiggleTimer(5.9f);
     Draw(1.0f, 0.2f, 0.0f);
-    EXPECT_EQ(gWallWiggleTimer, 0.0f);
+    EXPECT_EQ(figures.GetWallWiggleTimer(), 0.0f);
 }
 
 TEST_F(FiguresDrawTest, IceCrossFadesFromLayerToLayer)

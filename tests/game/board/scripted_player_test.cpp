@@ -99,5 +99,5 @@ TEST_F(ScriptedPlayerTest, ABoardWithoutRefillEndsWhenNoMoveIsLeft)
     const ScriptedPlayer::Result result = player.Play(0.5f, 600.0f);
     EXPECT_EQ(result.outcome, ScriptedPlayer::Outcome::kNoMoves);
     EXPECT_EQ(result.clicks, 1);
-    EXPECT_EQ(gGameState, kStateTryAgain);
+    EXPECT_EQ(field.GetEffects()->GetMoveSearch(), MoveSearch::kNoMoves);
 }

@@ -36,8 +36,9 @@ struct RecordingPort : FlowPort {
     std::vector<std::string> commands;
     bool blocked = false;
     bool clockStopped = false;
-    // Played by the board within the frame.
+    // Played by the board within the frame, and what its move search found.
     std::function<void()> onWorldUpdate = [] {};
+    MoveSearch search = MoveSearch::kGoesOn;
 
     void Say(const std::string& what) { commands.push_back(what); }
 
@@ -54,7 +55,11 @@ struct RecordingPort : FlowPort {
     bool IsSceneBusy() override { return busy; }
     void FinishScene() override { Say("FinishScene"); }
     void SetSceneStage(int stage) override { Say("SetSceneStage " + std::to_string(stage)); }
-    void UpdateWorld(float) override { onWorldUpdate(); }
+    MoveSearch UpdateWorld(float) override
+    {
+        onWorldUpdate();
+        return search;
+    }
     int GetBoardAnimation() override { return animation; }
     void SetInputBlocked(bool value) override { blocked = value; }
     bool WasRemoved() override { return removed; }
@@ -128,8 +133,14 @@ public:
     {
         ResetGameGlobals();
         gScreenMode = kModeGame;
+        Begin();
+    }
+
+    // The screen entered and its first frame run, with the hand far from the end.
+    void Begin()
+    {
         flow.Enter(port);
-        gClockZonePrev = 2; // the hand far from the end, as after the first frame
+        Frame();
         port.commands.clear();
     }
     ~LevelFlowTest() override { ResetGameGlobals(); }
@@ -149,9 +160,54 @@ public:
     {
         port.press = true;
         Frame();
-        ASSERT_EQ(gGameState, kStatePlaying);
+        ASSERT_EQ(flow.GetState(), kStatePlaying);
     }
     void Playing() { StartLevel(); }
+    // The state reached the way a player gets there, the input at rest again.
+    void Reach(int state)
+    {
+        switch (state) {
+        case kStatePlaying:
+            StartLevel();
+            break;
+        case kStateHint:
+            OpenHint();
+            break;
+        case kStateStatistics:
+            StartLevel();
+            port.goal = true;
+            port.lightAlive = false;
+            Frame();
+            port.goal = false;
+            port.lightAlive = true;
+            break;
+        case kStateGameMenu:
+        case kStateOptions:
+            StartLevel();
+            port.event = "Game_GameMenu";
+            Frame();
+            if (state == kStateOptions) {
+                port.event = "GameMenu_Options";
+                Frame();
+            }
+            break;
+        case kStateTimeUp:
+            StartLevel();
+            port.hand = gHalfPi;
+            Frame();
+            break;
+        case kStateTryAgain:
+            StartLevel();
+            port.search = MoveSearch::kNoMoves;
+            Frame();
+            port.search = MoveSearch::kGoesOn;
+            break;
+        default:
+            break;
+        }
+        port.commands.clear();
+        ASSERT_EQ(flow.GetState(), state);
+    }
     // The level's first hint open.
     void OpenHint()
     {
@@ -159,7 +215,7 @@ public:
         port.dt = 0.6f; // past the hint check
         Frame();
         port.dt = 0.01f;
-        ASSERT_EQ(gGameState, kStateHint);
+        ASSERT_EQ(flow.GetState(), kStateHint);
     }
 
     RecordingPort port;
@@ -174,7 +230,7 @@ TEST_F(LevelFlowTest, EnteringWaitsForAClickWithTheWorldsAmbience)
     gLevel = 4;
     flow.Enter(port);
     EXPECT_EQ(port.commands, (Commands{"ForgetMusic", "FadeToMusic water"}));
-    EXPECT_EQ(gGameState, kStateWaitingForClick);
+    EXPECT_EQ(flow.GetState(), kStateWaitingForClick);
     EXPECT_TRUE(flow.IsLevelMayStart());
     for (int panel = 0; panel < kPanelCount; ++panel)
         EXPECT_EQ(flow.IsShown(panel), panel == kPanelContinue) << panel;
@@ -198,7 +254,7 @@ public:
         row.setup(*this, port);
         const bool stays = Frame();
         EXPECT_EQ(port.commands, row.commands);
-        EXPECT_EQ(gGameState, row.state);
+        EXPECT_EQ(flow.GetState(), row.state);
         EXPECT_EQ(stays, row.stays);
     }
 };
@@ -273,7 +329,8 @@ TEST_F(LevelFlowRows, EveryTransition)
         {"0: the hand at its end: time is up",
          [](auto& t, auto& p) {
              t.Playing();
-             gClockZonePrev = 1;
+             p.hand = gHalfPi - 0.9f; // the warning music plays already
+             t.Frame();
              p.onWorldUpdate = [&p] { p.hand = gHalfPi; };
          },
          {"StopMusic", "PlaySound time_is_up"},
@@ -347,10 +404,17 @@ TEST_F(LevelFlowRows, EveryTransition)
         {"0: the board found no moves in a level without refill",
          [](auto& t, auto& p) {
              t.Playing();
-             p.onWorldUpdate = [] { gGameState = kStateTryAgain; };
+             p.search = MoveSearch::kNoMoves;
          },
-         {},
+         {"StopMusic"},
          kStateTryAgain},
+        {"0: no moves in a level with refill: the music stops for the new board",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.search = MoveSearch::kReshuffled;
+         },
+         {"StopMusic"},
+         kStatePlaying},
         {"2: statistics OK: the next level waits with its ambience",
          [](auto& t, auto& p) {
              t.Playing();
@@ -392,8 +456,7 @@ TEST_F(LevelFlowRows, EveryTransition)
          false},
         {"3: options OK back to the game menu",
          [](auto& t, auto& p) {
-             gGameState = kStateOptions;
-             (void)t;
+             t.Reach(kStateOptions);
              p.event = "Options_OK";
          },
          {"ApplyOptions"},
@@ -402,7 +465,6 @@ TEST_F(LevelFlowRows, EveryTransition)
          [](auto& t, auto& p) {
              gLevel = 5;
              t.Playing();
-             gClockZonePrev = 1;
              p.onWorldUpdate = [&p] {
                  p.hand = gHalfPi;
                  p.warningRequested = true;
@@ -417,8 +479,8 @@ TEST_F(LevelFlowRows, EveryTransition)
          {"FinishScene", "LoadLevel", "ClearWarningRequest", "SaveScores", "ShowRestartWindow 0", "FadeToMusic music3"},
          kStatePlaying},
         {"5: time-up OK waits for a click",
-         [](auto&, auto& p) {
-             gGameState = kStateTimeUp;
+         [](auto& t, auto& p) {
+             t.Reach(kStateTimeUp);
              p.event = "TimeIsUp_OK";
          },
          {"ClearBoardEffects"},
@@ -455,15 +517,15 @@ TEST_F(LevelFlowRows, EveryTransition)
          {},
          kStateHint},
         {"7: try again",
-         [](auto&, auto& p) {
-             gGameState = kStateTryAgain;
+         [](auto& t, auto& p) {
+             t.Reach(kStateTryAgain);
              p.event = "TryAgain_Try";
          },
          {"RestoreScores"},
          kStateWaitingForClick},
         {"7: skip passes the level",
-         [](auto&, auto& p) {
-             gGameState = kStateTryAgain;
+         [](auto& t, auto& p) {
+             t.Reach(kStateTryAgain);
              p.event = "TryAgain_Skip";
          },
          {"SetSceneStage 1", "FadeToMusic wind"},
@@ -488,7 +550,6 @@ TEST_F(LevelFlowRows, EveryTransition)
          [](auto& t, auto& p) {
              t.Playing();
              p.animation = 1;
-             gMusicStarted = 1;
              p.event = "Restart_Restart";
          },
          {},
@@ -508,10 +569,9 @@ TEST_F(LevelFlowRows, EveryTransition)
     };
     for (const Row& row : rows) {
         ResetGameGlobals();
-        gClockZonePrev = 2;
         port = RecordingPort();
         flow = LevelFlow();
-        flow.Enter(port);
+        Begin();
         Check(row);
     }
 }
@@ -526,11 +586,15 @@ TEST_F(LevelFlowTest, ThePanelShownIsThePanelOfTheState)
         {kStateOptions, kPanelOptions},
         {kStateGameMenu, kPanelGameMenu},
         {kStateTimeUp, kPanelTimeIsUp},
-        {kStateHint, -1}, // no hint open
+        {kStateHint, HintSchedule::kLevel01}, // its hint alone
         {kStateTryAgain, kPanelTryAgain},
     };
     for (auto [state, shown] : cases) {
-        gGameState = state;
+        ResetGameGlobals();
+        port = RecordingPort();
+        flow = LevelFlow();
+        Begin();
+        Reach(state);
         for (int panel = 0; panel < kPanelCount; ++panel)
             EXPECT_EQ(flow.IsShown(panel), panel == shown) << "state " << state << " panel " << panel;
     }
@@ -549,7 +613,7 @@ TEST_F(LevelFlowTest, TheWarningWaitsWhileAHintIsOpenAndNeverShowsWithIt)
     Frame();
     Frame();
     EXPECT_TRUE(flow.IsWarningOpen());
-    EXPECT_EQ(gGameState, kStateHint);
+    EXPECT_EQ(flow.GetState(), kStateHint);
     for (int hint = 0; hint < HintSchedule::kHintCount; ++hint)
         EXPECT_FALSE(flow.IsShown(hint));
 }
@@ -570,7 +634,7 @@ TEST_F(LevelFlowTest, AHintBlocksTheBoardAndStopsTheClockUntilItsOk)
     port.event = "Level01_OK";
     Frame();
     EXPECT_FALSE(port.blocked);
-    EXPECT_EQ(gHintStep, 1);
+    EXPECT_EQ(flow.GetHintStep(), 1);
     EXPECT_EQ(gTipsEnabled, 0);
     EXPECT_FALSE(flow.IsShown(HintSchedule::kLevel01));
 }
@@ -586,7 +650,7 @@ TEST_F(LevelFlowTest, TheRestartHintShownWithTipsOffLeavesThemOff)
     EXPECT_EQ(port.checkBox, 0);
     port.event = "Level05_OK";
     Frame();
-    EXPECT_EQ(gGameState, kStatePlaying);
+    EXPECT_EQ(flow.GetState(), kStatePlaying);
     EXPECT_EQ(gTipsEnabled, 0);
 }
 
@@ -595,8 +659,8 @@ TEST_F(LevelFlowTest, AnOkOfAHintNotOpenIsIgnored)
     StartLevel();
     port.event = "Level02_OK";
     Frame();
-    EXPECT_EQ(gHintStep, 0);
-    EXPECT_EQ(gGameState, kStatePlaying);
+    EXPECT_EQ(flow.GetHintStep(), 0);
+    EXPECT_EQ(flow.GetState(), kStatePlaying);
 }
 
 TEST_F(LevelFlowTest, TheFirstLevelsSecondAndThirdHintsFollowRemovals)
@@ -606,10 +670,10 @@ TEST_F(LevelFlowTest, TheFirstLevelsSecondAndThirdHintsFollowRemovals)
     Frame(); // "Level01"
     port.event = "Level01_OK";
     Frame();
-    EXPECT_EQ(gHintStep, 1);
+    EXPECT_EQ(flow.GetHintStep(), 1);
     for (int i = 0; i < 4; ++i)
         Frame(); // no removal, no hint
-    EXPECT_EQ(gGameState, kStatePlaying);
+    EXPECT_EQ(flow.GetState(), kStatePlaying);
     port.fieldValue = 2; // a cell to clear twice: the hint moves next to it
     port.removed = true;
     Frame();
@@ -634,7 +698,7 @@ TEST_F(LevelFlowTest, TheEleventhLevelsSecondHintComesTenSecondsAfterTheRemoval)
     port.removed = false;
     EXPECT_FLOAT_EQ(flow.GetHintTimer(), -10.0f + 0.0f);
     int frames = 0;
-    while (gGameState == kStatePlaying && frames < 1000) {
+    while (flow.GetState() == kStatePlaying && frames < 1000) {
         Frame();
         ++frames;
     }
@@ -648,13 +712,13 @@ TEST_F(LevelFlowTest, TheHintTimerStandsWhileTheBoardAnimates)
     port.animation = 1;
     port.dt = 5.0f;
     Frame();
-    EXPECT_EQ(gGameState, kStatePlaying);
+    EXPECT_EQ(flow.GetState(), kStatePlaying);
     EXPECT_EQ(flow.GetHintTimer(), 1.0f);
     EXPECT_TRUE(port.blocked);
     port.animation = 0;
     port.dt = 0.01f;
     Frame(); // settled: the check comes at once
-    EXPECT_EQ(gGameState, kStateHint);
+    EXPECT_EQ(flow.GetState(), kStateHint);
 }
 
 TEST_F(LevelFlowTest, TheEyeResumesTheLevelWithoutReloadingItAndRestartsItsMusic)
@@ -662,21 +726,23 @@ TEST_F(LevelFlowTest, TheEyeResumesTheLevelWithoutReloadingItAndRestartsItsMusic
     StartLevel();
     port.event = "Game_Eye";
     Frame();
-    ASSERT_EQ(gGameState, kStateWaitingForClick);
+    ASSERT_EQ(flow.GetState(), kStateWaitingForClick);
     EXPECT_FALSE(flow.IsLevelMayStart());
     port.press = true;
     Frame();
     EXPECT_EQ(port.commands, (Commands{"FinishScene", "FadeToMusic music1"}));
-    EXPECT_EQ(gGameState, kStatePlaying);
+    EXPECT_EQ(flow.GetState(), kStatePlaying);
 }
 
 TEST_F(LevelFlowTest, TimeUpThenOkThenAClickReloadsTheSameLevelWithItsHintsAgain)
 {
-    StartLevel();
-    gHintStep = 3;
+    OpenHint();
+    port.event = "Level01_OK";
+    Frame();
+    ASSERT_EQ(flow.GetHintStep(), 1);
     port.hand = gHalfPi;
     Frame();
-    ASSERT_EQ(gGameState, kStateTimeUp);
+    ASSERT_EQ(flow.GetState(), kStateTimeUp);
     Frame();
     EXPECT_EQ(port.commands, Commands{}) << "time-up comes once for each arrival";
     port.event = "TimeIsUp_OK";
@@ -686,20 +752,20 @@ TEST_F(LevelFlowTest, TimeUpThenOkThenAClickReloadsTheSameLevelWithItsHintsAgain
     Frame();
     EXPECT_EQ(port.commands.at(1), "LoadLevel");
     EXPECT_EQ(gLevel, 0);
-    EXPECT_EQ(gHintStep, 0);
+    EXPECT_EQ(flow.GetHintStep(), 0);
 }
 
 TEST_F(LevelFlowTest, TheLevelTimeRunsOnlyInPlay)
 {
     port.dt = 0.5f;
     Frame();
-    EXPECT_EQ(gLevelTime, 0.0f);
+    EXPECT_EQ(flow.GetLevelTime(), 0.0f);
     StartLevel(); // a click sets it to 0, then the frame counts
-    EXPECT_EQ(gLevelTime, 0.5f);
+    EXPECT_EQ(flow.GetLevelTime(), 0.5f);
     port.event = "Game_GameMenu"; // the menu opens before the time would count
     Frame();
     Frame();
-    EXPECT_EQ(gLevelTime, 0.5f);
+    EXPECT_EQ(flow.GetLevelTime(), 0.5f);
 }
 
 TEST_F(LevelFlowTest, TheWarningZoneSwitchesTheMusicOnceAndBackInPlay)
@@ -731,10 +797,14 @@ TEST_F(LevelFlowTest, TheDropInAfterARestartStartsTheMusicOnce)
 TEST_F(LevelFlowTest, LosingTheFocusOutsidePlayChangesNothing)
 {
     for (int state : {kStateWaitingForClick, kStateStatistics, kStateOptions, kStateTimeUp, kStateTryAgain}) {
-        gGameState = state;
+        ResetGameGlobals();
+        port = RecordingPort();
+        flow = LevelFlow();
+        Begin();
+        Reach(state);
         port.active = false;
         Frame();
-        EXPECT_EQ(gGameState, state);
+        EXPECT_EQ(flow.GetState(), state);
     }
 }
 

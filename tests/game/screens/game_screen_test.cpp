@@ -50,7 +50,7 @@ TEST_F(GameScreenTest, AWorldOrLevelOutOfRangeStartsTheFirstLevel)
         EXPECT_EQ(screen.GetScene(), gScenes[gWorld - 1]);
         EXPECT_EQ(screen.GetScene()->GetStage(), gLevel);
         EXPECT_EQ(gScreenMode, kModeGame);
-        EXPECT_EQ(gGameState, kStateWaitingForClick);
+        EXPECT_EQ(screen.GetFlow().GetState(), kStateWaitingForClick);
     }
 }
 
