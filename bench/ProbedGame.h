@@ -16,6 +16,9 @@ public:
     std::function<void(bool loading)> onRender = [](bool) {};
     // Before each frame's update after loading; false ends the program.
     std::function<bool()> onUpdate = [] { return true; };
+    // At the steps of the start-up that no frame shows: the window, its
+    // OpenGL context and the render system made; the other managers made.
+    std::function<void(const char* stage)> onStage = [](const char*) {};
 
     // As lurnix starts without a settings file: full screen.
     int RunFullScreen() { return Run("Orvanthe", 800, 600, false, 0); }
@@ -41,6 +44,18 @@ public:
     }
 
 protected:
+    void OnCreate() override
+    {
+        onStage("window, OpenGL context and render system made");
+        GameApplication::OnCreate();
+    }
+
+    bool Init() override
+    {
+        onStage("data folders read, the other managers made");
+        return GameApplication::Init();
+    }
+
     void Render() override
     {
         GameApplication::Render();
