@@ -62,10 +62,13 @@ void InputManager::Clear()
     std::memset(mPrevButtons, 0, sizeof mPrevButtons);
     mMousePos = Vector2();
     mWheel = 0.0f;
-    // The mouse belongs to the window only while it is active: what it did
-    // meanwhile is dropped, not handed to the first active frame.
+    // The mouse and keyboard belong to the window only while it is active:
+    // what they did meanwhile (turns, taps) is dropped, not handed to the
+    // first active frame; what is still held counts there.
     platform::MouseState ignored;
     mWindow->ReadMouse(ignored);
+    uint8_t ignoredKeys[256];
+    mWindow->GetKeyboardState(ignoredKeys);
 }
 
 bool InputManager::IsKeyPressed(uint8_t key) const { return (mKeys[key] & 0x80) && !(mPrevKeys[key] & 0x80); }

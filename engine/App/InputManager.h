@@ -12,7 +12,9 @@ class WindowSystem;
 // by virtual-key code (mouse buttons as keys 1, 2, 4), the left and right
 // buttons and the wheel of the mouse, and the cursor in back-buffer pixels.
 // Edges (newly pressed keys, clicks) are relative to the previous sample, so
-// they last exactly one frame.
+// they last exactly one frame. A press released again before the next sample
+// (a touchpad tap, a quick click on a busy machine) is read as held for one
+// sample and released at the following one.
 class InputManager : public Singleton<InputManager> {
 public:
     // Reads the window system's keyboard, mouse and cursor; the back buffer

@@ -2,6 +2,8 @@
 
 #include "platform/window/VirtualKeys.h"
 
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -42,8 +44,10 @@ void MessageInput::Apply(const Message& message)
         bool down = message.type == MessageType::ButtonDown;
         down ? KeyDown(message.param) : KeyUp(message.param);
         int slot = ButtonSlot(message.param);
-        if (slot >= 0)
+        if (slot >= 0) {
             mButtons[slot] = down ? 0x80 : 0;
+            mButtonLatched[slot] = mButtonLatched[slot] || down;
+        }
         break;
     }
     case MessageType::MouseWheel:
@@ -61,9 +65,10 @@ void MessageInput::SetDown(int vk, bool down)
 {
     if (vk <= 0 || vk >= 256)
         return;
-    if (down)
+    if (down) {
         mKeys[vk] |= kKeyDownBit;
-    else
+        mKeyLatched[vk] = true;
+    } else
         mKeys[vk] &= static_cast<uint8_t>(~kKeyDownBit);
 }
 
@@ -94,14 +99,26 @@ void MessageInput::ReleaseAll()
         key &= static_cast<uint8_t>(~kKeyDownBit);
     for (auto& button : mButtons)
         button = 0;
+    // Focus went elsewhere: a tap it interrupted is not handed to the game.
+    std::memset(mKeyLatched, 0, sizeof mKeyLatched);
+    std::memset(mButtonLatched, 0, sizeof mButtonLatched);
+}
+
+void MessageInput::ReadKeys(uint8_t out[256])
+{
+    for (int vk = 0; vk < 256; ++vk)
+        out[vk] = mKeyLatched[vk] ? static_cast<uint8_t>(mKeys[vk] | kKeyDownBit) : mKeys[vk];
+    std::memset(mKeyLatched, 0, sizeof mKeyLatched);
 }
 
 void MessageInput::ReadMouse(MouseState& out)
 {
     out.wheel = mWheel;
     mWheel = 0;
-    for (int i = 0; i < 4; ++i)
-        out.buttons[i] = mButtons[i];
+    for (int i = 0; i < 4; ++i) {
+        out.buttons[i] = mButtonLatched[i] ? 0x80 : mButtons[i];
+        mButtonLatched[i] = false;
+    }
 }
 
 } // namespace platform

@@ -2,17 +2,19 @@
 #include "platform/window/WindowSystem.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace platform {
 
 // The keyboard table and mouse that the window system keeps up to date as it
 // dispatches key, button and wheel messages; the input code reads them whole.
+// A key or button that went down since the previous read is read as down even
+// when it is up again, so a tap shorter than a frame is held for one sample
+// and released at the next.
 class MessageInput {
 public:
     void Apply(const Message& message);
     void ReleaseAll();
-    void ReadKeys(uint8_t out[256]) const { std::memcpy(out, mKeys, sizeof mKeys); }
+    void ReadKeys(uint8_t out[256]);
     // The wheel movement since the previous read, and the buttons now.
     void ReadMouse(MouseState& out);
     uint8_t Key(int vk) const { return (vk >= 0 && vk < 256) ? mKeys[vk] : 0; }
@@ -24,6 +26,9 @@ private:
 
     uint8_t mKeys[256] = {};
     uint8_t mButtons[4] = {};
+    // Went down since the last ReadKeys / ReadMouse.
+    bool mKeyLatched[256] = {};
+    bool mButtonLatched[4] = {};
     int32_t mWheel = 0;
 };
 

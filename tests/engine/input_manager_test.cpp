@@ -83,6 +83,56 @@ TEST_F(InputManagerTest, AClickLastsOneFrameAndOnlyTheLeftButtonClicks)
     EXPECT_TRUE(input->IsKeyPressed(platform::kVkRButton));
 }
 
+TEST_F(InputManagerTest, APressReleasedBeforeTheNextFrameIsHeldForOneFrame)
+{
+    const struct {
+        MessageType down, up;
+        int vk;
+        const char* what;
+    } cases[] = {
+        {MessageType::ButtonDown, MessageType::ButtonUp, platform::kVkLButton, "left button"},
+        {MessageType::ButtonDown, MessageType::ButtonUp, platform::kVkRButton, "right button"},
+        {MessageType::KeyDown, MessageType::KeyUp, kKeyA, "key A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool left = c.vk == platform::kVkLButton;
+        Frame({{c.down, c.vk}, {c.up, c.vk}});
+        EXPECT_TRUE(input->IsKeyPressed(static_cast<uint8_t>(c.vk)));
+        EXPECT_EQ(input->IsMouseClicked(), left);
+        EXPECT_EQ(input->IsMouseDown(), left);
+        Frame();
+        EXPECT_FALSE(input->GetKeyboardState()[c.vk] & 0x80);
+        EXPECT_FALSE(input->IsMouseDown());
+        EXPECT_FALSE(input->IsMouseClicked());
+        Frame();
+    }
+}
+
+TEST_F(InputManagerTest, TwoQuickClicksInTwoFramesAreTwoClicks)
+{
+    std::vector<bool> clicked;
+    for (int i = 0; i < 2; ++i) {
+        Frame({{MessageType::ButtonDown, platform::kVkLButton}, {MessageType::ButtonUp, platform::kVkLButton}});
+        clicked.push_back(input->IsMouseClicked());
+        Frame();
+        clicked.push_back(input->IsMouseClicked());
+    }
+    EXPECT_EQ(clicked, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(InputManagerTest, ATapWhileInactiveIsNotHandedToTheFirstActiveFrame)
+{
+    platform.window.DispatchMessage({MessageType::ButtonDown, platform::kVkLButton});
+    platform.window.DispatchMessage({MessageType::ButtonUp, platform::kVkLButton});
+    platform.window.DispatchMessage({MessageType::KeyDown, kKeyA});
+    platform.window.DispatchMessage({MessageType::KeyUp, kKeyA});
+    input->Clear();
+    Frame();
+    EXPECT_FALSE(input->IsMouseDown());
+    EXPECT_FALSE(input->IsKeyPressed(kKeyA));
+}
+
 TEST_F(InputManagerTest, TheWheelCountsNotchesOfOneFrame)
 {
     Frame({{MessageType::MouseWheel, 120}, {MessageType::MouseWheel, 120}});
@@ -192,6 +242,23 @@ protected:
         return true;
     }
 };
+
+TEST(InputManager, TheFrameSeesAClickWhosePressAndReleaseCameInOneTurnOfTheLoop)
+{
+    ScriptedPlatform platform;
+    InputApp app;
+    std::vector<std::string> seen; // per frame: clicked, button down
+    app.onUpdate = [&](int frame) {
+        InputManager* input = InputManager::GetSingleton();
+        seen.push_back(std::to_string(input->IsMouseClicked()) + std::to_string(input->IsMouseDown()));
+        if (frame == 3)
+            app.DestroyWindow();
+    };
+    platform.window.Push(MessageType::ButtonDown, platform::kVkLButton);
+    platform.window.Push(MessageType::ButtonUp, platform::kVkLButton);
+    EXPECT_EQ(app.Run("Orvanthe", 800, 600, true, 0), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"11", "00", "00"}));
+}
 
 TEST(InputManager, TheFrameSamplesWhileActiveAndClearsWhileNot)
 {
