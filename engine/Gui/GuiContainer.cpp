@@ -1,5 +1,7 @@
 #include "engine/Gui/GuiContainer.h"
 
+#include "engine/App/InputManager.h"
+#include "engine/App/TimerManager.h"
 #include "engine/Gui/GuiAlign.h"
 #include "engine/Gui/GuiRead.h"
 #include "engine/Gui/GuiWidgets.h"
@@ -155,16 +157,47 @@ GuiElement* GuiContainer::GetGuiElement(const std::string& name) const
 
 void GuiContainer::SetDisabled(bool disabled)
 {
+    const bool wasShown = IsShown();
     mDisabled = disabled;
     for (GuiElement* child : mChildren)
         child->ResetState();
+    OnShowChange(wasShown);
 }
 
 void GuiContainer::SetVisible(bool visible)
 {
+    const bool wasShown = IsShown();
     mVisible = visible;
     for (GuiElement* child : mChildren)
         child->SetVisible(visible);
+    OnShowChange(wasShown);
+}
+
+void GuiContainer::OnShowChange(bool wasShown)
+{
+    if (wasShown || !IsShown())
+        return;
+    TimerManager* timer = TimerManager::GetSingletonPtr();
+    mShownAt = timer ? timer->GetTotal() : 0.0f;
+    mPressArmed = false;
+}
+
+void GuiContainer::ArmPresses()
+{
+    if (mPressArmed)
+        return;
+    InputManager* input = InputManager::GetSingletonPtr();
+    TimerManager* timer = TimerManager::GetSingletonPtr();
+    if (!input)
+        return;
+    // Without a frame clock only the press under way is waited out.
+    if (timer && timer->GetTotal() - mShownAt < kPressGuard)
+        return;
+    // A press that began since the last frame is a new one and counts; one
+    // still held from before waits for its release.
+    if (input->IsMouseDown() && !input->IsMouseClicked())
+        return;
+    mPressArmed = true;
 }
 
 void GuiContainer::SetColour(const Colour& colour)
@@ -207,6 +240,10 @@ void GuiContainer::Update()
 {
     if (mDisabled)
         return;
+    ArmPresses();
+    mTakesPresses = mPressArmed;
+    for (GuiElement* child : mChildren)
+        child->SetTakesPresses(mPressArmed);
     if (mPressed) {
         UpdateInput();
     } else {

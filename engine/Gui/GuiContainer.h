@@ -31,6 +31,12 @@ public:
     void SetVisible(bool visible) override;
     // Shows or hides the window for the mouse; every child is reset silently.
     void SetDisabled(bool disabled) override;
+    // A window that was disabled or hidden and is shown again (enabled and
+    // visible) takes no press for its first quarter second, nor one that was
+    // already under way: a click meant for what lay under it (the board, the
+    // window before it) does not land on its buttons.
+    static constexpr float kPressGuard = 0.25f;
+    bool TakesPressesNow() const { return mPressArmed; }
 
     // Takes ownership; a name already taken is reported, and the element is
     // kept in the order but cannot be found by name.
@@ -53,6 +59,10 @@ protected:
 
 private:
     void ReadWindow(const LuaObject& table);
+    // Called around a change of the disabled or visible flag.
+    bool IsShown() const { return !mDisabled && mVisible; }
+    void OnShowChange(bool wasShown);
+    void ArmPresses();
     void ReadWidgets(const LuaObject& table);
     void RenderFrame();
 
@@ -63,4 +73,8 @@ private:
     Vector2 mAngleScrSize;
     Rect mFrameRects[9];
     int mAlign = 0;
+    // When the window was last shown, by the frame clock; presses reach the
+    // widgets once the guard time has passed and the button was let go.
+    float mShownAt = 0.0f;
+    bool mPressArmed = true;
 };

@@ -18,7 +18,7 @@ bool GuiElement::UpdateInput()
     Rect hit = mHitRect;
     hit += mPosition;
     mMouseOver = hit.Contains(input->GetMousePos());
-    const bool down = input->IsMouseDown();
+    const bool down = mTakesPresses && input->IsMouseDown();
 
     if (mMouseOver) {
         if (mPrevState != kClicked)

@@ -51,6 +51,10 @@ public:
     // Back to state 0, not pressed, mouse not over; no event.
     void ResetState();
     const Rect& GetHitRect() const { return mHitRect; }
+    // False while the element's window takes no presses yet: the button then
+    // counts as up for the element, so the mouse only hovers.
+    void SetTakesPresses(bool takes) { mTakesPresses = takes; }
+    bool TakesPresses() const { return mTakesPresses; }
 
 protected:
     // The keys every widget with a picture starts with: "Name" (required: its
@@ -70,4 +74,5 @@ protected:
     int mPrevState = kReset;
     Rect mHitRect;
     bool mMouseOver = false;
+    bool mTakesPresses = true;
 };

@@ -174,7 +174,7 @@ void GuiList::Update()
         for (int row = 0; row < static_cast<int>(mRows.size()); ++row) {
             if (RowRect(row).Contains(mouse)) {
                 mHover = row;
-                if (input->IsMouseDown())
+                if (mTakesPresses && input->IsMouseDown())
                     mSelected = mFirst + row;
                 break;
             }

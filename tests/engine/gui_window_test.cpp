@@ -7,6 +7,7 @@
 #include "support/TestFiles.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -111,6 +112,58 @@ TEST_F(GuiWindowTest, DisabledOrHiddenElementsKeepTheirStateAndQueueNothing)
     h.Frame(0, 0, false);
     h.Frame(0, 0, false);
     EXPECT_EQ(After(8), (Fronts{"A:4", "B:4", "C:4", "-"}));
+}
+
+TEST_F(GuiWindowTest, AWindowJustShownTakesNoPressBegunBeforeItOrInItsFirstQuarterSecond)
+{
+    // Frames after the window is shown: the button over A, and the seconds
+    // since the frame before.
+    struct Step {
+        bool down;
+        float dt;
+    };
+    const struct {
+        const char* what;
+        bool heldWhenShown;
+        std::vector<Step> steps;
+        bool clicked;
+    } cases[] = {
+        {"a press held from before, released after the guard",
+         true,
+         {{true, 0.1f}, {true, 0.3f}, {false, 0.1f}},
+         false},
+        {"a click inside the first quarter second", false, {{true, 0.1f}, {false, 0.05f}}, false},
+        {"a press begun inside the guard, released after it",
+         false,
+         {{true, 0.2f}, {true, 0.1f}, {false, 0.1f}},
+         false},
+        {"a click after the guard", false, {{false, 0.3f}, {true, 0.01f}, {false, 0.01f}}, true},
+        {"a press begun in the frame the guard ends", false, {{false, 0.2f}, {true, 0.1f}, {false, 0.01f}}, true},
+    };
+    // Shown again by enabling it, or by making it visible.
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> ways = {
+        {"disabled", [&](bool shown) { win->SetDisabled(!shown); }},
+        {"hidden", [&](bool shown) { win->SetVisible(shown); }},
+    };
+    for (const auto& [way, show] : ways)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(way) + ": " + c.what);
+            // Away from A, so that a click of the case before is over.
+            h.Frame(0, 0, false, {}, 0, 0.01f);
+            h.Frame(0, 0, false, {}, 0, 0.01f);
+            show(false);
+            h.Frame(120, 120, c.heldWhenShown, {}, 0, 0.01f);
+            show(true);
+            bool clicked = false;
+            for (const Step& step : c.steps) {
+                h.Frame(120, 120, step.down, {}, 0, step.dt);
+                clicked = clicked || State("A") == GuiElement::kClicked;
+            }
+            EXPECT_EQ(clicked, c.clicked);
+            // The mouse still hovers while presses are kept out.
+            if (!c.clicked)
+                EXPECT_EQ(State("A"), GuiElement::kHover);
+        }
 }
 
 // A screen that counts the clicks of A as the front events show them.
