@@ -195,6 +195,40 @@ TEST_F(LurnixProcess, FullScreenWithoutSettingsCoversTheScreenAndEndsWithZeroOnT
     EXPECT_EQ(WaitForExit(), 0);
 }
 
+// Waits until the log in the test's folder has a line holding the text;
+// false when the program ended first or a minute went by.
+bool WaitForLogLine(pid_t pid, const char* text)
+{
+    for (int i = 0; i < 1200; ++i) {
+        if (ReadTestFile("log.log").find(text) != std::string::npos)
+            return true;
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// A closed terminal or session (SIGHUP) ends the game as the close box, Ctrl+C
+// and SIGTERM do: the progress is saved and the exit code is 0.
+TEST_F(LurnixProcess, HangUpInterruptAndTermSaveTheProgressAndEndWithZero)
+{
+    for (auto [signal, name] : {std::pair{SIGHUP, "hup"}, std::pair{SIGINT, "int"}, std::pair{SIGTERM, "term"}}) {
+        SCOPED_TRACE(name);
+        const std::string home = DataHomeWithSettings(std::string("signal-") + name, true);
+        const std::string progress = home + "/Orvanthe/User0.dat";
+        ASSERT_FALSE(std::filesystem::exists(progress));
+        std::filesystem::remove("log.log");
+        Start(home, LOGGED_LURNIX_PATH);
+        // The top panel's last picture: loading is over and the game screen
+        // has been entered, so there is progress to keep.
+        ASSERT_TRUE(WaitForLogLine(pid, "Create Texture: gamegui_hand.png"));
+        kill(pid, signal);
+        EXPECT_EQ(WaitForExit(), 0);
+        EXPECT_TRUE(std::filesystem::exists(progress)) << "nothing saved";
+    }
+}
+
 // Loading, the logo and the main menu with every file of the data: nothing
 // is reported, nothing is missing, no script fails.
 TEST_F(LurnixProcess, RunsWithAllItsMediaWithoutAReportOrAMissingFile)

@@ -3,12 +3,32 @@
 #include "platform/window/VirtualKeys.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <cstdio>
 #include <vector>
 
 namespace platform {
 
 namespace {
+
+// Set by SIGHUP (the terminal or session closed), taken by PeekMessage.
+volatile std::sig_atomic_t gHangUp = 0;
+
+extern "C" void OnHangUp(int) { gHangUp = 1; }
+
+// SDL turns SIGINT and SIGTERM into its quit event; a hang-up ends the game
+// the same way, so progress is saved. A hang-up that the starter chose to
+// ignore (nohup) stays ignored.
+void CatchHangUp()
+{
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+        return;
+    struct sigaction action {};
+    action.sa_handler = OnHangUp;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
 
 bool EnsureVideo()
 {
@@ -21,6 +41,7 @@ bool EnsureVideo()
         std::fprintf(stderr, "Orvanthe: no video: %s\n", SDL_GetError());
         return false;
     }
+    CatchHangUp();
     return true;
 }
 
@@ -176,7 +197,8 @@ bool SdlWindowSystem::Translate(const void* sdlEvent, Message& out)
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     switch (e.type) {
     case SDL_QUIT:
-        // The close box, SIGINT and SIGTERM all take the destroy path.
+        // The close box, SIGINT and SIGTERM all take the destroy path, as
+        // SIGHUP does (see PeekMessage).
         DestroyMainWindow();
         return false;
     case SDL_WINDOWEVENT:
@@ -236,6 +258,10 @@ bool SdlWindowSystem::Translate(const void* sdlEvent, Message& out)
 
 bool SdlWindowSystem::PeekMessage(Message& out)
 {
+    if (gHangUp) {
+        gHangUp = 0;
+        DestroyMainWindow();
+    }
     if (mCursorRefresh) {
         mCursorRefresh = false;
         int x = 0, y = 0;
