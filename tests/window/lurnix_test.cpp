@@ -229,6 +229,27 @@ TEST_F(LurnixProcess, HangUpInterruptAndTermSaveTheProgressAndEndWithZero)
     }
 }
 
+// With a display named that is not there, the game says so and ends at
+// once, instead of running unseen on a driver that shows nothing.
+TEST_F(LurnixProcess, WithoutADisplayTheGameSaysSoAndEnds)
+{
+    const std::string display = std::getenv("DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string savedDriver = driver ? driver : "";
+    setenv("DISPLAY", ":99999", 1);
+    unsetenv("SDL_VIDEODRIVER"); // SDL picks its driver as on a player's machine
+    Start(TestFolder() + "/no-display");
+    setenv("DISPLAY", display.c_str(), 1);
+    if (driver)
+        setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
+    const int code = WaitForExit();
+    EXPECT_GT(code, 0) << "-1000: still running";
+    EXPECT_LT(code, 1000) << "ended by signal " << code - 1000;
+    EXPECT_NE(ReadTestFile("stderr.txt").find("no window can be shown: the display \":99999\" cannot be opened"),
+              std::string::npos)
+        << ReadTestFile("stderr.txt");
+}
+
 // Loading, the logo and the main menu with every file of the data: nothing
 // is reported, nothing is missing, no script fails.
 TEST_F(LurnixProcess, RunsWithAllItsMediaWithoutAReportOrAMissingFile)

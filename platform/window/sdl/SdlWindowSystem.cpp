@@ -1,10 +1,12 @@
 #include "platform/window/sdl/SdlWindowSystem.h"
 
+#include "platform/window/VideoDriverChoice.h"
 #include "platform/window/VirtualKeys.h"
 
 #include <SDL.h>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace platform {
@@ -38,7 +40,13 @@ bool EnsureVideo()
     // window on focus loss would hide the picture behind a message box.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "Orvanthe: no video: %s\n", SDL_GetError());
+        std::fprintf(stderr, "%s\n(%s)\n", NoDisplayMessage(std::getenv("DISPLAY")).c_str(), SDL_GetError());
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!IsVideoDriverAccepted(driver ? driver : "", std::getenv("SDL_VIDEODRIVER"))) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage(std::getenv("DISPLAY")).c_str());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     CatchHangUp();
