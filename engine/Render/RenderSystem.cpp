@@ -386,7 +386,10 @@ const Vector2& RenderSystem::ScreenToVirtual(const Vector2& point)
 {
     mMousePoint = point;
     const float m00 = mProjection.m[0];
-    if (m00 != 0.0f)
+    // A reset forgets the picture's width until the next scene sets the
+    // projection again: the point stays as it is rather than infinite.
+    const float pictureWidth = mVirtualWidth - 2.0f * mSideOffset;
+    if (m00 != 0.0f && pictureWidth > 0.0f)
         mMousePoint.x = (1.0f / m00) / ((mVirtualWidth - 2.0f * mSideOffset) * 0.5f) * point.x - mSideOffset;
     return mMousePoint;
 }

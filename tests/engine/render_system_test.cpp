@@ -575,6 +575,22 @@ TEST(RenderProjection, BeforeAnyProjectionTheMouseIsNotConverted)
     EXPECT_EQ(p.y, 700.0f);
 }
 
+// Between a switch of the window mode and the next scene the mouse is kept
+// as it is (never infinite); the scene after it converts for the new mode.
+TEST(RenderProjection, AfterAModeSwitchTheMouseStaysFiniteUntilTheNextScene)
+{
+    RenderHarness h(true, 1280, 720);
+    h.render->BeginScene(false, nullptr);
+    h.render->EndScene();
+    h.render->Reset(false);
+    const Vector2 during = h.render->ScreenToVirtual(Vector2(400, 300));
+    EXPECT_EQ(during.x, 400.0f);
+    EXPECT_EQ(during.y, 300.0f);
+    h.render->BeginScene(false, nullptr);
+    h.render->EndScene();
+    EXPECT_NEAR(h.render->ScreenToVirtual(Vector2(0, 0)).x, -133.333f, 1e-2);
+}
+
 TEST(RenderProjection, AnInsetZoomsTowardsTheCentreAndTheMouseFollowsTheLastProjection)
 {
     RenderHarness h;
