@@ -196,6 +196,10 @@ bool LevelFlow::OnClick(const char* name, FlowPort& port)
     } else if (Is(name, "Options_OK")) {
         port.ApplyOptions();
         SetState(kStateGameMenu, port);
+    } else if (Is(name, "Options_Tips")) {
+        // Touching the tips switch ends this level's hints, whatever the
+        // switch says on OK.
+        mHintStep = kNoMoreHints;
     } else if (Is(name, "TimeIsUp_OK")) {
         port.ClearBoardEffects();
         SetState(kStateWaitingForClick, port);

@@ -44,6 +44,7 @@ public:
     static constexpr float kDebugAddTime = 20.0f; // seconds
     static constexpr float kWarningCost = 20.0f;  // seconds
     static constexpr int kMaxLevel = 20;          // no level file at or past this index
+    static constexpr int kNoMoreHints = 100;      // a hint step past every hint of a level
 
     // The virtual keys of the debug mode.
     enum DebugKey { kKeyAddTime = 0x41, kKeyBonusFast = 0x45, kKeyFreeze = 0x46, kKeyNoBonus = 0x42 };

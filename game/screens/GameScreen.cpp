@@ -15,6 +15,7 @@
 #include "game/save/Worlds.h"
 #include "game/scenes/Scene.h"
 #include "game/scenes/WorldScenes.h"
+#include "game/screens/OptionsDialog.h"
 
 namespace {
 
@@ -124,8 +125,6 @@ void GameScreen::LoadPanels()
     // they are first shown, so the first playable frame comes sooner.
     for (int panel = kPanelWarning + 1; panel < kPanelCount; ++panel)
         LoadPanel(panel);
-    if (!gOptionsDialog)
-        gOptionsDialog = mPanels[kPanelOptions];
 }
 
 GuiContainer* GameScreen::LoadPanel(int panel)
@@ -135,10 +134,13 @@ GuiContainer* GameScreen::LoadPanel(int panel)
     mPanelTried[panel] = true;
     GuiManager* gui = GuiManager::GetSingletonPtr();
     const PanelSource source = PanelFile(panel);
-    if (panel == kPanelOptions && gOptionsDialog)
+    if (panel == kPanelOptions) {
+        // One options window serves the main menu and the game menu.
+        LoadOptionsDialog();
         mPanels[panel] = gOptionsDialog;
-    else if (gui && InData(source.file))
+    } else if (gui && InData(source.file)) {
         mPanels[panel] = gui->CreateContainer(source.file, source.table);
+    }
     if (mPanels[panel])
         mPanels[panel]->SetDisabled(true);
     return mPanels[panel];

@@ -19,6 +19,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/MapScreen.h"
+#include "game/screens/OptionsDialog.h"
 
 namespace {
 
@@ -269,14 +270,27 @@ void GameScreenPort::StopMusic()
 
 void GameScreenPort::ForgetMusic() { mMusic = nullptr; }
 
-// The options window has only its OK button yet; it keeps the options.
-void GameScreenPort::OnOptionsClick(const char*) {}
+void GameScreenPort::OnOptionsClick(const char* name)
+{
+    if (name)
+        ::OnOptionsClick(name);
+}
 
-void GameScreenPort::UpdateOptionsVolumes() {}
+void GameScreenPort::UpdateOptionsVolumes() { ::UpdateOptionsVolumes(); }
 
-void GameScreenPort::OpenOptions() {}
+void GameScreenPort::OpenOptions()
+{
+    if (Application* application = Screens().mApplication)
+        OpenOptionsDialog(*application);
+}
 
-void GameScreenPort::ApplyOptions() { SaveSettings(); }
+void GameScreenPort::ApplyOptions()
+{
+    if (Application* application = Screens().mApplication)
+        ApplyOptionsDialog(*application);
+    else
+        SaveSettings(); // the game screen alone keeps the options it has
+}
 
 void GameScreenPort::SaveProgress() { ::SaveProgress(); }
 

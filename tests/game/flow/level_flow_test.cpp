@@ -654,6 +654,25 @@ TEST_F(LevelFlowTest, TheRestartHintShownWithTipsOffLeavesThemOff)
     EXPECT_EQ(gTipsEnabled, 0);
 }
 
+// A click on the options' tips box during a level shows no further hint
+// in it, even when the box ends checked again.
+TEST_F(LevelFlowTest, TheOptionsTipsBoxEndsTheLevelsHints)
+{
+    Reach(kStateOptions);
+    port.event = "Options_Tips";
+    Frame();
+    port.event = "Options_OK";
+    Frame();
+    port.event = "GameMenu_ResumeGame";
+    Frame();
+    EXPECT_EQ(flow.GetHintStep(), LevelFlow::kNoMoreHints);
+    port.dt = 0.6f;
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(flow.GetOpenHint(), -1);
+    EXPECT_EQ(flow.GetState(), kStatePlaying);
+}
+
 TEST_F(LevelFlowTest, AnOkOfAHintNotOpenIsIgnored)
 {
     StartLevel();
