@@ -1,21 +1,104 @@
 #include "game/screens/LogoScreen.h"
 
+#include "engine/App/InputManager.h"
+#include "engine/File/FileReader.h"
+#include "engine/File/FileSysManager.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Render/SpriteManager.h"
+#include "engine/Render/Texture.h"
 #include "game/GameGlobals.h"
 #include "game/screens/MainMenuScreen.h"
+#include "platform/clock/Clock.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int kLogoFiles = 3;
+constexpr int kSleepAfterInit = 100; // milliseconds
+
+// Every logo is optional: one that the data does not have is not asked for.
+bool InData(const std::string& file)
+{
+    FileSysManager* files = FileSysManager::GetSingletonPtr();
+    FileReader reader; // opened, not read: the texture loader reads it
+    return !files || files->FindFile(file, reader);
+}
+
+bool PictureLoaded(const Sprite* sprite)
+{
+    const Texture* texture = sprite ? sprite->GetTexture() : nullptr;
+    return texture && texture->GetDeviceTexture();
+}
+
+} // namespace
 
 void LogoScreen::Init()
 {
     gScreenMode = kModeLogo;
-    mShownTime = 0.0f;
+    mLogoSprites.Resize(0);
+    if (SpriteManager* sprites = SpriteManager::GetSingletonPtr()) {
+        // The picture behind the fades, so the logos come out of black.
+        mBackdrop = sprites->CreateSprite("empty");
+        mBackdrop->SetColourRGBA(0.0f, 0.0f, 0.0f, 1.0f);
+        for (int n = 1; n <= kLogoFiles; ++n) {
+            // A logo that is not in the data, or does not load, is left out;
+            // the rest keep their order.
+            const std::string file = "logo" + std::to_string(n) + ".jpg";
+            if (!InData(file))
+                continue;
+            Sprite* logo = sprites->CreateSprite(file);
+            if (!PictureLoaded(logo))
+                continue;
+            const Rect source = logo->GetSrcRect();
+            logo->SetPosition(400.0f - (source.x2 - source.x1) / 2.0f, 300.0f - (source.y2 - source.y1) / 2.0f);
+            mLogoSprites.Add(logo);
+        }
+    }
+    mLogoIndex = 0;
+    mLogoAlpha = 0.0f;
+    mLogoSpeed = kFadeSpeed;
+    mHandedOver = false;
+    platform::GetClock().Sleep(kSleepAfterInit);
 }
 
-// Until the splash has its pictures, it is shown for no more than a frame:
-// it hands over to the main menu as soon as the frame clock has moved.
 bool LogoScreen::Run(float dt)
 {
-    mShownTime += dt;
-    if (mShownTime <= 0.0f || !mScreens || !mScreens->mMainMenu)
+    // After the hand-over the splash is idle for the rest of the run.
+    if (mHandedOver)
         return true;
-    mScreens->mMainMenu->Show(false);
+    mLogoAlpha += dt * mLogoSpeed;
+    if (mLogoAlpha > kFadePeak)
+        mLogoSpeed = -kFadeSpeed;
+    // A press ends the current logo in this frame, whatever the frame time.
+    const InputManager* input = InputManager::GetSingletonPtr();
+    if (input && input->IsMouseClicked())
+        mLogoAlpha = -0.1f;
+    if (mLogoAlpha >= 0.0f)
+        return true;
+
+    mLogoAlpha = 0.0f;
+    mLogoSpeed = kFadeSpeed;
+    ++mLogoIndex;
+    if (mLogoIndex < static_cast<int>(mLogoSprites.mUsed))
+        return true;
+    mHandedOver = true;
+    MainMenuScreen* menu = mScreens ? mScreens->mMainMenu : nullptr;
+    if (!menu)
+        return true;
+    menu->Show(true);
     return false;
+}
+
+void LogoScreen::Draw()
+{
+    if (mBackdrop)
+        mBackdrop->DrawScale(0, 0, 800, 600);
+    // Past the last logo (the frame of the hand-over) there is none to draw.
+    if (mLogoIndex < 0 || mLogoIndex >= static_cast<int>(mLogoSprites.mUsed))
+        return;
+    Sprite* logo = mLogoSprites.mBuffer[mLogoIndex];
+    logo->SetColourRGBA(1.0f, 1.0f, 1.0f, std::min(mLogoAlpha, 1.0f));
+    logo->DrawAt(logo->GetPosition());
 }

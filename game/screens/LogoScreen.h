@@ -1,13 +1,36 @@
 #pragma once
+#include "engine/Util/Array.h"
 #include "game/screens/Screen.h"
 
-// The logo splash shown after loading.
+class Sprite;
+
+// The logo splash after loading: up to three pictures ("logo1.jpg" to
+// "logo3.jpg", each optional) shown one after the other, each fading in,
+// holding and fading out, on black. A click ends the current logo at once;
+// after the last one the main menu opens with its music.
 class LogoScreen : public Screen {
 public:
+    // Screen mode 4 with the logos that loaded, centred on the screen.
     void Init();
+    // One frame; false in the frame that opened the main menu.
     bool Run(float dt) override;
-    void Draw() override {}
+    void Draw() override;
+
+    unsigned GetLogoCount() const { return mLogoSprites.mUsed; }
+    // The logo shown now; past the last one when the splash is over.
+    int GetLogoIndex() const { return mLogoIndex; }
+    float GetLogoAlpha() const { return mLogoAlpha; }
+
+    // The fade speed per second, and the value at which a logo starts to
+    // fade out: 1/3 s in, (5 - 1) / 3 s up and as long down, 1/3 s out.
+    static constexpr float kFadeSpeed = 3.0f;
+    static constexpr float kFadePeak = 5.0f;
 
 private:
-    float mShownTime = 0.0f;
+    Array<Sprite*> mLogoSprites; // the sprite manager owns them
+    float mLogoAlpha = 0.0f;     // drawn as min(value, 1)
+    float mLogoSpeed = kFadeSpeed;
+    int mLogoIndex = 0;
+    Sprite* mBackdrop = nullptr;
+    bool mHandedOver = false;
 };

@@ -1,0 +1,234 @@
+// The logo splash with the test backends: which logos it shows and where,
+// its fades and timing, a click ending the current logo, and the hand-over
+// to the main menu.
+#include "game/GameGlobals.h"
+#include "game/screens/LogoScreen.h"
+#include "game/screens/MainMenuScreen.h"
+#include "support/GuiHarness.h"
+#include "support/TestFiles.h"
+#include "support/TestImages.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What one frame drew: the logo (its width, 0 for none), where, and its
+// alpha byte; and whether the rest of the screen was black.
+struct Shown {
+    int width = 0;
+    float x = 0.0f, y = 0.0f;
+    int alpha = -1;
+    bool black = false;
+};
+
+void WriteLogo(int n, unsigned width, unsigned height)
+{
+    WriteTestFile("logo" + std::to_string(n) + ".jpg",
+                  EncodeJpeg(width, height, std::vector<uint32_t>(width * height, 0x808080)));
+}
+
+class LogoScreenTest : public testing::Test {
+protected:
+    GuiHarness h;
+    MainMenuScreen menu;
+    ScreenSet screens;
+    LogoScreen logo;
+    int runs = 0;
+
+    void SetUp() override
+    {
+        ResetGameGlobals();
+        screens.mMainMenu = &menu;
+        logo.Connect(screens);
+    }
+    void TearDown() override { ResetGameGlobals(); }
+
+    // One frame of dt seconds with the left button down or up: the splash
+    // runs, then draws. False when it handed over to the main menu.
+    bool Frame(float dt, bool down = false)
+    {
+        h.Frame(400, 300, down, {}, 0, dt);
+        ++runs;
+        return logo.Run(dt);
+    }
+    Shown Draw()
+    {
+        const std::vector<platform::Vertex> v = h.Drawn([&] { logo.Draw(); });
+        Shown shown;
+        // Quads of four corners: first the black backdrop, then the logo.
+        if (v.size() >= 4)
+            shown.black = v[3].x == 0 && v[3].y == 0 && v[1].x == 800 && v[1].y == 600 &&
+                          (platform::ArgbFromVertexColour(v[0].colour) & 0xFFFFFF) == 0;
+        if (v.size() == 8) {
+            shown.width = static_cast<int>(v[5].x - v[7].x);
+            shown.x = v[7].x;
+            shown.y = v[7].y;
+            shown.alpha = static_cast<int>(platform::ArgbFromVertexColour(v[4].colour) >> 24);
+        }
+        EXPECT_TRUE(v.size() == 4 || v.size() == 8) << v.size() << " vertices";
+        return shown;
+    }
+    // The widths of the logos shown, each once, frame after frame until the
+    // main menu opens; false when it never opened.
+    bool RunToTheMenu(float dt, std::vector<int>& widths)
+    {
+        for (int frame = 0; frame < 100000; ++frame) {
+            const bool on = Frame(dt);
+            const Shown shown = Draw();
+            if (shown.width && (widths.empty() || widths.back() != shown.width))
+                widths.push_back(shown.width);
+            if (!on)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(LogoScreenTest, ShowsTheLogosThatLoadedInOrderCentredOnBlack)
+{
+    WriteLogo(1, 200, 100);
+    WriteLogo(3, 300, 150); // no logo2.jpg
+    const int64_t slept = h.platform.clock.Slept();
+    logo.Init();
+    EXPECT_EQ(gScreenMode, kModeLogo);
+    EXPECT_EQ(h.platform.clock.Slept() - slept, 100); // through the platform: tests do not wait
+    ASSERT_EQ(logo.GetLogoCount(), 2u);
+
+    Frame(0.0f);
+    Shown first = Draw();
+    EXPECT_TRUE(first.black);
+    EXPECT_EQ(first.width, 200);
+    EXPECT_EQ(first.x, 300.0f);
+    EXPECT_EQ(first.y, 250.0f);
+
+    std::vector<int> widths;
+    ASSERT_TRUE(RunToTheMenu(0.05f, widths));
+    EXPECT_EQ(widths, (std::vector<int>{200, 300}));
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+}
+
+// A logo whose file is damaged is left out like a missing one.
+TEST_F(LogoScreenTest, ADamagedLogoIsLeftOut)
+{
+    WriteLogo(1, 200, 100);
+    WriteTestFile("logo2.jpg", "\xFF\xD8 not a picture");
+    WriteLogo(3, 300, 150);
+    logo.Init();
+    EXPECT_EQ(logo.GetLogoCount(), 2u);
+}
+
+// In a third of a second up to full, held while the value climbs to 5 and
+// falls back to 1, out in a third of a second: about 3.33 s a logo.
+TEST_F(LogoScreenTest, EachLogoFadesInHoldsAndFadesOut)
+{
+    WriteLogo(1, 200, 100);
+    logo.Init();
+    std::vector<int> alphas;
+    float time = 0.0f;
+    const float dt = 1.0f / 60;
+    while (Frame(dt)) {
+        time += dt;
+        alphas.push_back(Draw().alpha);
+    }
+    time += dt;
+    EXPECT_NEAR(time, 10.0f / 3, 4 * dt);
+    ASSERT_GT(alphas.size(), 190u);
+    EXPECT_NEAR(alphas[9], 127, 1); // 1/6 s: halfway in
+    EXPECT_EQ(alphas[20], 255);     // past 1/3 s: full
+    for (size_t i = 21; i + 21 < alphas.size(); ++i)
+        EXPECT_EQ(alphas[i], 255) << "frame " << i;
+    EXPECT_LT(alphas.back(), 20); // the last frame before the menu: nearly out
+}
+
+TEST_F(LogoScreenTest, WithoutLogosTheScreenStaysBlackUntilOneFadeHasRunOrAClick)
+{
+    logo.Init();
+    EXPECT_EQ(logo.GetLogoCount(), 0u);
+    // Every logo is optional: one that is not there is no error.
+    EXPECT_EQ(h.CountLog("File not load: logo1.jpg"), 0);
+    const float dt = 1.0f / 60;
+    int frames = 0;
+    while (Frame(dt)) {
+        ++frames;
+        const Shown shown = Draw();
+        EXPECT_TRUE(shown.black);
+        EXPECT_EQ(shown.width, 0);
+        ASSERT_LT(frames, 1000);
+    }
+    EXPECT_NEAR((frames + 1) * dt, 10.0f / 3, 4 * dt);
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+
+    LogoScreen clicked;
+    clicked.Connect(screens);
+    clicked.Init();
+    gScreenMode = kModeLogo;
+    h.Frame(400, 300, false, {}, 0, dt);
+    EXPECT_TRUE(clicked.Run(dt));
+    h.Frame(400, 300, true, {}, 0, dt);
+    EXPECT_FALSE(clicked.Run(dt));
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+}
+
+// The press of the button ends the shown logo in its own frame, in the fade-in,
+// the hold or the fade-out and whatever the frame time; the next logo starts
+// from nothing, and holding the button on does not end it too.
+TEST_F(LogoScreenTest, AClickEndsTheLogoInItsFrame)
+{
+    WriteLogo(1, 200, 100);
+    WriteLogo(2, 160, 120);
+    WriteLogo(3, 300, 150);
+    struct Case {
+        const char* when;
+        float dt;
+        int framesBefore;
+    } cases[] = {
+        {"fade-in", 1.0f / 60, 5}, {"hold", 1.0f / 60, 60},  {"fade-out", 1.0f / 60, 190},
+        {"no time", 0.0f, 3},      {"long frames", 0.5f, 2}, {"first frame", 1.0f / 60, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        LogoScreen splash;
+        splash.Connect(screens);
+        splash.Init();
+        for (int i = 0; i < c.framesBefore; ++i) {
+            h.Frame(400, 300, false, {}, 0, c.dt);
+            ASSERT_TRUE(splash.Run(c.dt));
+        }
+        ASSERT_EQ(splash.GetLogoIndex(), 0);
+        h.Frame(400, 300, true, {}, 0, c.dt);
+        EXPECT_TRUE(splash.Run(c.dt));
+        EXPECT_EQ(splash.GetLogoIndex(), 1);
+        EXPECT_EQ(splash.GetLogoAlpha(), 0.0f);
+        h.Frame(400, 300, true, {}, 0, c.dt); // still held
+        EXPECT_TRUE(splash.Run(c.dt));
+        EXPECT_EQ(splash.GetLogoIndex(), 1);
+        EXPECT_FLOAT_EQ(splash.GetLogoAlpha(), c.dt * LogoScreen::kFadeSpeed);
+        h.Frame(400, 300, false, {}, 0, c.dt);
+    }
+}
+
+// A click on the last logo opens the menu in that frame; the splash then
+// draws no logo past its list and stays idle.
+TEST_F(LogoScreenTest, AClickOnTheLastLogoOpensTheMenuAndNothingIsDrawnPastTheList)
+{
+    WriteLogo(1, 200, 100);
+    logo.Init();
+    EXPECT_TRUE(Frame(0.1f));
+    EXPECT_EQ(Draw().width, 200);
+    EXPECT_FALSE(Frame(0.1f, true));
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+    // Drawn again in the frame of the hand-over and later: black, no logo.
+    for (int i = 0; i < 3; ++i) {
+        const Shown shown = Draw();
+        EXPECT_TRUE(shown.black);
+        EXPECT_EQ(shown.width, 0);
+    }
+    gScreenMode = kModeLogo;
+    for (int i = 0; i < 300; ++i)
+        EXPECT_TRUE(Frame(0.1f, i % 2 == 0));
+    EXPECT_EQ(gScreenMode, kModeLogo); // the menu was opened once
+}
+
+} // namespace
