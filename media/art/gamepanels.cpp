@@ -1,6 +1,6 @@
 // The game screen's panels in the GUI skin: the game menu, the statistics of a
-// won level with its medals and rank, time-up, try-again, the options window,
-// and the tutorial hints with the misclick warning; the pictures only they use
+// won level with its medals and rank, time-up, try-again, and the tutorial
+// hints with the misclick warning; the pictures only they use
 // (the medals, the rank banners, the hint's arrow and the warning's badge).
 // Every layout number lives here once, for the pictures and the files.
 #include <cmath>
@@ -250,23 +250,6 @@ std::string TryAgain()
                          236, {{"TryAgain_Try", "Try again"}, {"TryAgain_Skip", "Skip level"}});
 }
 
-std::string Options()
-{
-    constexpr int w = 420, h = 350, labelRight = w - 40;
-    std::string s = "-- The options, shared by the main menu and the game menu.\n";
-    s += skin::Window("Options", 400, 300, w, h, true);
-    s += skin::Title("Options_Title", "Options", w);
-    s += skin::LabelledCheckBox("Options_Windowed", "Play in a window", 48, 72, labelRight);
-    s += skin::LabelledCheckBox("Options_Cursor", "Use the system pointer", 48, 108, labelRight);
-    s += skin::LabelledCheckBox("Options_Tips", "Show tips", 48, 144, labelRight);
-    s += skin::Text("Options_MusicLabel", "gui_small.fnt", "Music", {48, 190, 150, 218}, "VAlign = \"center\"");
-    s += skin::Slider("Options_Music", 160, 196);
-    s += skin::Text("Options_SoundLabel", "gui_small.fnt", "Sounds", {48, 228, 150, 256}, "VAlign = \"center\"");
-    s += skin::Slider("Options_Sound", 160, 234);
-    s += skin::Button("Options_OK", "OK", (w - skin::kButtonW) / 2, h - 66);
-    return s + "}\n";
-}
-
 // One picture of a hint: a rectangle of a picture, and an optional second
 // layer drawn over it (a chain or ice over a figure).
 struct Layer {
@@ -497,7 +480,6 @@ int main(int argc, char** argv)
         WriteTextFile(folder + "statistics.gui", WindowFile(Statistics()));
         WriteTextFile(folder + "timeisup.gui", WindowFile(TimeIsUp()));
         WriteTextFile(folder + "tryagain.gui", WindowFile(TryAgain()));
-        WriteTextFile(folder + "options.gui", WindowFile(Options()));
         WriteTextFile(folder + "gamehints.gui", GameHints());
     });
 }

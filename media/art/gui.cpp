@@ -21,7 +21,7 @@ namespace {
 using namespace skin;
 using Box = FrameRect;
 
-const Rgba kGold = Hex(0xe8c26a), kGoldDark = Hex(0x8a5a1c), kPanel = Hex(0x2a1840, 0.92);
+const Rgba kGold = Hex(0xe8c26a), kGoldDark = Hex(0x8a5a1c), kPanel = Hex(0x2a1840, 0.97);
 
 // The frame: a gilded border round a violet panel. Edges and centre are plain
 // along the way they are tiled, so the tiles join without seams.

@@ -2,16 +2,17 @@
 # media/art/*.cpp through the drawing kit of tools/imagegen. Each recipe is a
 # program of its own, so changing one redraws only its own files.
 
-# orv_art(<recipe> OUTPUTS <file>...): builds media/art/<recipe>.cpp and runs it
-# to write the listed files into the data directory.
+# orv_art(<recipe> OUTPUTS <file>... [DEPENDS <file>...]): builds
+# media/art/<recipe>.cpp and runs it to write the listed files into the data
+# directory; DEPENDS names files of the data directory that the recipe reads.
 function(orv_art recipe)
-  cmake_parse_arguments(ART "" "" "OUTPUTS" ${ARGN})
+  cmake_parse_arguments(ART "" "" "OUTPUTS;DEPENDS" ${ARGN})
   add_executable(art_${recipe} ${CMAKE_SOURCE_DIR}/media/art/${recipe}.cpp)
   target_link_libraries(art_${recipe} PRIVATE orvart)
   list(TRANSFORM ART_OUTPUTS PREPEND ${MEDIA_OUT}/ OUTPUT_VARIABLE outputs)
   add_custom_command(OUTPUT ${outputs}
     COMMAND art_${recipe} ${MEDIA_OUT}
-    DEPENDS art_${recipe}
+    DEPENDS art_${recipe} ${ART_DEPENDS}
     COMMENT "Drawing ${recipe}"
     VERBATIM)
   set(MEDIA_FILES ${MEDIA_FILES} ${outputs} PARENT_SCOPE)
@@ -38,9 +39,20 @@ orv_art(gui OUTPUTS gui_skin.png sample.gui)
 # goal capsule, and the window file that places them.
 orv_art(gamegui OUTPUTS gamegui_panel.png gamegui_dial.png gamegui_hand.png capsule.png gamegui.gui)
 # The game screen's panels in the GUI skin (game menu, statistics with medals and rank,
-# time-up, try-again, options, the tutorial hints and the misclick warning).
+# time-up, try-again, the tutorial hints and the misclick warning).
 orv_art(gamepanels OUTPUTS medal.png medal.lua gamehints.png gamemenu.gui statistics.gui timeisup.gui tryagain.gui
-        options.gui gamehints.gui)
+        gamehints.gui)
 # The five worlds' backgrounds and the pictures their layouts share.
 orv_art(scenes OUTPUTS tree_bk.jpg waterfall_bk.jpg statue_bk.jpg island_bk.jpg cave_bk.jpg scene_grass.png
         scene_leaves.png scene_bird.png scene_mote.png)
+# The main menu's background: the dusk valley with its waterfall and tree in
+# layers, the drifting clouds, the falling water, the grass, the title, and
+# the layout "menu_bk.lua" with the title's sparkle points.
+orv_art(menuscene OUTPUTS menu_bk.jpg menu_front.png menu_clouds.png menu_water.png menu_grass.png menu_title.png
+        menu_bk.lua)
+# The main menu's windows, the player dialogs and the options window, with the parts only
+# they use; the name fields take their text cursor from the large GUI font.
+orv_art(menuwindows OUTPUTS menu_gui.png mainmenu.gui playername.gui continuegame.gui deleteplayer.gui profiles.gui
+        options.gui DEPENDS ${MEDIA_OUT}/gui_large.fnt)
+# The splash's three full-screen pictures: the studio's mark, the engine's mark, the game's crest.
+orv_art(logos OUTPUTS logo1.jpg logo2.jpg logo3.jpg)

@@ -3,10 +3,13 @@
 -- every manifest/*.lua; each defines one global table `manifest` with any of:
 --   files     = {name, ...}                    files that must exist
 --   scripts   = {{file = name, tables = {name, ...}, lists = {{name = n, min = k}},
---                 sprites = {{name = n, frames = k, cell = {w, h}}}}, ...}
+--                 sprites = {{name = n, frames = k, cell = {w, h}}}, strings = {name, ...},
+--                 paths = {{name = n, min = k}}, layouts = {name, ...}}, ...}
 --               scripts that must run under the engine's reader, the global tables
---               they define, arrays of file names (each file must exist), and
---               animated sprites with at least k frames (of w x h when given)
+--               they define, arrays of file names (each file must exist), animated
+--               sprites with at least k frames (of w x h when given), globals that
+--               must be texts, key paths with at least k keys, and scene layouts
+--               whose positional entries each give an object, every picture found
 --   fonts     = {{file = name, glyphs = "text"}}     fonts and characters they need
 --   particles = {{name = n, emitters = k, ends = true | loops = true, first_ends = true}}
 --               "<n>.particle" with table n: at least k emitters, every emitter with

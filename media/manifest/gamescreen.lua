@@ -1,6 +1,7 @@
 -- What the game screen's panels need: every window with the widgets the game reads and
 -- their types, the medals, and the effects of a won level. (Format: see engine.lua. The
--- music, ambience and panel sounds are in sounds.lua; the top panel's in gamegui.lua.)
+-- music, ambience and panel sounds are in sounds.lua; the top panel's in gamegui.lua; the
+-- options window, which the game menu shares with the main menu, in menus.lua.)
 local function hint(name, button)
   return {file = "gamehints.gui", name = name, widgets = {
     {name = button or name .. "_OK", type = "button"}, {name = "CheckBox", type = "checkbox"}}}
@@ -26,13 +27,6 @@ manifest = {
     {file = "tryagain.gui", name = "TryAgain", widgets = {
       {name = "TryAgain_Try", type = "button"}, {name = "TryAgain_Skip", type = "button"}}},
     {file = "gamegui.gui", name = "Continue", widgets = {}},
-    {file = "options.gui", name = "Options", widgets = {
-      {name = "Options_Windowed", type = "checkbox"},
-      {name = "Options_Cursor", type = "checkbox"},
-      {name = "Options_Tips", type = "checkbox"},
-      {name = "Options_Music", type = "slider"},
-      {name = "Options_Sound", type = "slider"},
-      {name = "Options_OK", type = "button"}}},
     hint("Level01"),
     hint("Level01_1"),
     hint("Level01_2"),

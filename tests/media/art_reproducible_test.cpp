@@ -36,6 +36,8 @@ TEST(ArtReproducible, RecipesRedrawTheSameFiles)
         {"art_field", {"field01.jpg", "field_border.png", "field_tiles.png", "field.lua"}},
         {"art_particles", {"particle_swirl.png", "particle_puff.png", "line01.png"}},
         {"art_scenes", {"tree_bk.jpg", "cave_bk.jpg", "scene_leaves.png"}},
+        {"art_menuscene", {"menu_bk.jpg", "menu_front.png", "menu_title.png", "menu_bk.lua"}},
+        {"art_logos", {"logo1.jpg", "logo2.jpg", "logo3.jpg"}},
     };
     for (const Case& c : cases) {
         std::string folder = std::string("again_") + c.recipe;

@@ -3,6 +3,7 @@
 // medals and rank fit their gap, the first board's hint points at its gold
 // cell, and the win effects and sound last as long as the win needs.
 #include "ArtData.h"
+#include "TextFit.h"
 #include "engine/Gui/Font.h"
 #include "engine/Gui/GuiButton.h"
 #include "engine/Gui/GuiFind.h"
@@ -69,32 +70,6 @@ Rect WindowRect(GuiContainer* window, const std::string& file, const std::string
     const double w = size[0], h = size[1];
     const Vector2 p = window->GetPosition();
     return {p.x, p.y, static_cast<float>(p.x + w), static_cast<float>(p.y + h)};
-}
-
-// The lines of the caption as the font wraps it in its area, and why it does not fit.
-std::string Misfit(const GuiCaption& caption)
-{
-    Font* font = caption.GetFont();
-    if (!font)
-        return "no font";
-    const Rect& area = caption.GetArea();
-    font->DrawTextWrapped(area, caption.GetText(), caption.GetAlign(), caption.GetColour());
-    std::istringstream lines(font->GetWrapBuffer());
-    std::string line;
-    int count = 0;
-    Vector2 size;
-    while (std::getline(lines, line)) {
-        ++count;
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        font->GetTextSize(line, size);
-        if (size.x > area.x2 - area.x1)
-            return "\"" + line + "\" is " + std::to_string(size.x) + " wide";
-    }
-    font->GetTextSize("Ag", size);
-    if (count * size.y > area.y2 - area.y1)
-        return std::to_string(count) + " lines of " + std::to_string(size.y) + " do not fit";
-    return "";
 }
 
 } // namespace

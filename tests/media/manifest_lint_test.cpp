@@ -21,6 +21,8 @@
 #include "engine/Sound/OggStream.h"
 #include "engine/Sound/Sound.h"
 #include "engine/Sound/SoundManager.h"
+#include "engine/Util/Moveable.h"
+#include "game/scenes/Scene.h"
 #include "support/GuiHarness.h"
 #include "support/Reports.h"
 #include "support/SoundTestBed.h"
@@ -41,6 +43,8 @@ namespace {
 
 using artdata::MediaPath;
 
+void CountEntries(LuaScript& script, const std::string& name, int& tables, int& positional);
+
 const std::string kMedia = std::string(ORV_BINARY_DIR) + "/media";
 
 struct ScriptNeed {
@@ -53,6 +57,9 @@ struct ScriptNeed {
         int cellW = 0, cellH = 0;
     };
     std::vector<Sprite> sprites;
+    std::vector<std::string> strings;               // globals that must be texts
+    std::vector<std::pair<std::string, int>> paths; // key paths, at least this many keys
+    std::vector<std::string> layouts;               // scene layout tables
 };
 
 struct ParticleNeed {
@@ -125,6 +132,11 @@ void ReadManifest(const std::string& path, Manifest& m)
             }
             need.sprites.push_back(sprite);
         });
+        ForEachElement(e.GetField("strings"), [&](const LuaObject& t) { need.strings.push_back(Text(t)); });
+        ForEachElement(e.GetField("paths"), [&](const LuaObject& p) {
+            need.paths.push_back({Text(p.GetField("name")), static_cast<int>(Number(p, "min", 1))});
+        });
+        ForEachElement(e.GetField("layouts"), [&](const LuaObject& t) { need.layouts.push_back(Text(t)); });
         m.scripts.push_back(need);
     });
     ForEachElement(manifest.GetField("fonts"), [&](const LuaObject& f) {
@@ -191,7 +203,7 @@ TEST(MediaManifest, NamesWhatTheGameNeeds)
 {
     const Manifest& m = TheManifest();
     EXPECT_GE(m.scripts.size(), 8u);
-    EXPECT_EQ(m.particles.size(), 37u);
+    EXPECT_EQ(m.particles.size(), 41u);
     std::set<std::string> names;
     for (const auto& s : m.sounds) {
         EXPECT_TRUE(names.insert(s.name).second) << s.name << " is named twice";
@@ -234,6 +246,39 @@ TEST(MediaManifest, EveryScriptRunsUnderTheEnginesReader)
             }
             EXPECT_GE(n, min) << name;
         }
+        for (const auto& name : need.strings) {
+            LuaObject text = script.GetGlobal(name);
+            EXPECT_TRUE(text.IsString() && *text.ToString()) << name << " is no text";
+        }
+        for (const auto& [name, min] : need.paths) {
+            Moveable path;
+            path.Load(need.file, name);
+            EXPECT_GE(path.GetSize(), min) << name;
+        }
+    }
+}
+
+// A scene layout gives an object for each of its entries, every picture found.
+TEST(MediaManifest, EveryLayoutLoadsWithItsPictures)
+{
+    SpriteHarness engine;
+    engine.files.AddDirectory(kMedia);
+    for (const auto& need : TheManifest().scripts) {
+        for (const auto& table : need.layouts) {
+            SCOPED_TRACE(need.file + ": " + table);
+            Scene scene;
+            scene.LoadSceneTable(need.file, table);
+            int entries = 0, positional = 0;
+            LuaScript counter;
+            ASSERT_EQ(counter.DoFile(need.file, true), 0);
+            CountEntries(counter, table, entries, positional);
+            EXPECT_EQ(entries, positional) << "layout entries must be positional, in drawing order";
+            EXPECT_GE(entries, 1);
+            EXPECT_EQ(scene.GetObjects().size(), static_cast<size_t>(entries));
+        }
+    }
+    for (const std::string& line : engine.LogLines()) {
+        EXPECT_EQ(line.find("File not load"), std::string::npos) << line;
     }
 }
 
