@@ -59,6 +59,11 @@ void TopPanel::Load()
     if (GuiManager* gui = GuiManager::GetSingletonPtr()) {
         mWindow = gui->CreateContainer(kGuiFile, "TopPanel");
         mRestartWindow = gui->CreateContainer(kGuiFile, "RestartLevel");
+        // Offered only on the levels that have it, from their start on.
+        if (mRestartWindow) {
+            mRestartWindow->SetVisible(false);
+            mRestartWindow->SetDisabled(true);
+        }
     }
     ParticleManager* particles = ParticleManager::GetSingletonPtr();
     mCapsuleEffect = LoadEffect(particles, "capsule");
@@ -255,7 +260,9 @@ void TopPanel::Draw()
         if (mWarningEffect)
             mWarningEffect->Render();
     }
-    if (mRestartWindow)
+    // A window draws its frame whatever its flags say: a hidden one would
+    // leave an empty frame under the capsule.
+    if (mRestartWindow && mRestartWindow->IsVisible())
         mRestartWindow->Render();
 }
 

@@ -2,6 +2,7 @@
 // the clock seen through its window, and the capsule filled halfway.
 #include "engine/App/InputManager.h"
 #include "engine/Gui/FontManager.h"
+#include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiManager.h"
 #include "engine/Particle/ParticleManager.h"
 #include "engine/Render/SpriteManager.h"
@@ -70,6 +71,44 @@ TEST(TopPanelPixels, TheCapsuleHalfFullShowsItsFillingBelowTheLevel)
     EXPECT_NE(w.Pixel(392 - 30, 20), kClearColour);
     // Below the strip, the board's area is left alone.
     EXPECT_EQ(w.Pixel(300, 200), kClearColour);
+}
+
+TEST(TopPanelPixels, TheRestartWindowShowsOnlyOnTheLevelsThatOfferIt)
+{
+    WindowHarness w{true};
+    w.files.AddDirectory(std::string(ORV_BINARY_DIR) + "/media");
+    SpriteManager sprites;
+    ParticleManager particles;
+    FontManager fonts;
+    GuiManager gui;
+    InputManager input(w.window, 800, 600);
+    ResetGameGlobals();
+    TopPanel panel;
+    panel.Init();
+    panel.SetLevelTime(100.0f, 500.0f);
+    panel.SetActive(true);
+    for (int i = 0; i < 20; ++i)
+        panel.Update(0.5f);
+    ASSERT_EQ(panel.GetSlide(), 0.0f);
+    GuiContainer* restart = panel.GetRestartWindow();
+    ASSERT_NE(restart, nullptr);
+    // The window's plate, left of the capsule's foot.
+    auto drawn = [&] {
+        w.Frame([&] { panel.Draw(); });
+        int count = 0;
+        for (int y = 545; y < 595; y += 2)
+            for (int x = 580; x < 720; x += 2)
+                count += w.Pixel(x, y) != kClearColour;
+        return count;
+    };
+    EXPECT_EQ(drawn(), 0) << "hidden from the start, not even its frame";
+    restart->SetVisible(true);
+    restart->SetDisabled(false);
+    EXPECT_GT(drawn(), 70 * 25 / 2);
+    w.WriteShotIfAsked("ORV_RESTART_SHOT");
+    restart->SetVisible(false);
+    restart->SetDisabled(true);
+    EXPECT_EQ(drawn(), 0) << "hidden again, no empty frame";
 }
 
 } // namespace
