@@ -2,6 +2,7 @@
 #include "tools/levelc/LevelCheck.h"
 #include "tools/levelc/LevelRecord.h"
 #include "tools/levelc/LevelText.h"
+#include "tools/levelc/PuzzleLayout.h"
 #include "tools/levelc/RulesGame.h"
 
 #include <gtest/gtest.h>
@@ -246,6 +247,71 @@ TEST(LevelCheck, SolvesBoardsWithoutRefill)
     CheckReport stuck = CheckLevel(Parse(Puzzle(". . . 3 3 2 2 1 1 . . . . . . . . . .")), options);
     ASSERT_FALSE(stuck.problems.empty());
     EXPECT_NE(stuck.problems.front().find("cannot be cleared"), std::string::npos);
+}
+
+TEST(PuzzleLayout, APuzzleIsCentredOnTheBoardAndPlaysTheSame)
+{
+    // Columns 3..8 and rows 10..13: six by four, moved to columns 6..11 and rows 5..8.
+    const LevelRecord written = Parse(Puzzle());
+    LevelRecord level = written;
+    level.overlay[CellIndex(4, 11)] = 1;
+    LevelRecord expected = level;
+    const Shift shift = CentrePuzzle(level);
+    EXPECT_EQ(shift.cols, 3);
+    EXPECT_EQ(shift.rows, -5);
+    for (int col = 0; col < kCols; ++col) {
+        for (int row = 0; row < kRows; ++row) {
+            SCOPED_TRACE(testing::Message() << col << "," << row);
+            const int from = col - 3 >= 0 && row + 5 < kRows ? CellIndex(col - 3, row + 5) : -1;
+            const auto was = [&](const auto& layer) { return from >= 0 ? layer[from] : 0; };
+            EXPECT_EQ(level.field[CellIndex(col, row)], was(expected.field));
+            EXPECT_EQ(level.figures[CellIndex(col, row)], was(expected.figures));
+            EXPECT_EQ(level.overlay[CellIndex(col, row)], was(expected.overlay));
+        }
+    }
+    CheckOptions options;
+    const CheckReport before = CheckLevel(written, options);
+    LevelRecord centred = written;
+    CentrePuzzle(centred);
+    const CheckReport after = CheckLevel(centred, options);
+    EXPECT_TRUE(after.problems.empty()) << after.problems.front();
+    EXPECT_EQ(after.goal, before.goal);
+    EXPECT_EQ(after.play.solved, before.play.solved);
+    EXPECT_EQ(after.play.clicks, before.play.clicks);
+}
+
+TEST(PuzzleLayout, OnlyAPuzzleOffCentreMoves)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        int cols, rows;
+    };
+    auto block = [](int left, int top, int width, int height) {
+        auto field = Rows("-------------------");
+        for (int r = top; r < top + height; ++r)
+            field[r].replace(static_cast<size_t>(left), static_cast<size_t>(width), std::string(width, '.'));
+        return field;
+    };
+    const std::string puzzle = "time 400\ncolours 3\nrefill no";
+    const Case cases[] = {
+        {"a level that refills stays", Text(kHeader, block(0, 9, 5, 5)), 0, 0},
+        {"a centred puzzle stays", Text(puzzle, block(7, 5, 5, 4)), 0, 0},
+        {"the odd cell left over goes right and below", Text(puzzle, block(0, 0, 6, 5)), 6, 4},
+        {"a whole board stays", Text(puzzle, Rows(kFull)), 0, 0},
+        {"no cells at all", Text(puzzle, Rows("-------------------")), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelRecord level = Parse(c.text);
+        const LevelRecord before = level;
+        const Shift shift = CentrePuzzle(level);
+        EXPECT_EQ(shift.cols, c.cols);
+        EXPECT_EQ(shift.rows, c.rows);
+        if (c.cols == 0 && c.rows == 0) {
+            EXPECT_EQ(level.Encode(), before.Encode());
+        }
+    }
 }
 
 TEST(RulesGame, ATriedClickIsTakenBackWhole)

@@ -1,4 +1,5 @@
 // levelc compile LEVEL.txt OUT.lev [options]   check a level text and write its record
+//                                              (a puzzle without refill centred on the board)
 // levelc check LEVEL.lev [options]             check a level record
 // levelc decode LEVEL.lev                      print a level record as text
 // Options: --world W --number N (taken from a name like "2level005" when not
@@ -12,6 +13,7 @@
 
 #include "tools/levelc/LevelCheck.h"
 #include "tools/levelc/LevelText.h"
+#include "tools/levelc/PuzzleLayout.h"
 
 using namespace levelc;
 
@@ -121,11 +123,14 @@ int main(int argc, char** argv)
         return 1;
     }
     LevelRecord level;
+    Shift shift;
     if (command == "compile") {
         if (!ParseLevelText(data, level, error)) {
             std::fprintf(stderr, "%s: %s\n", input.c_str(), error.c_str());
             return 1;
         }
+        // What is checked is what is written.
+        shift = CentrePuzzle(level);
     } else if (!Decode(std::vector<uint8_t>(data.begin(), data.end()), level, error)) {
         std::fprintf(stderr, "%s: %s\n", input.c_str(), error.c_str());
         return 1;
@@ -139,8 +144,12 @@ int main(int argc, char** argv)
         std::fputs(text.c_str(), stdout);
         return 0;
     }
-    if (!Report(input, CheckLevel(level, options), options, verbose))
+    if (!Report(input, CheckLevel(level, options), options, verbose)) {
+        if (shift.cols || shift.rows)
+            std::fprintf(stderr, "%s: (positions are the centred puzzle's: the text's moved by %d columns, %d rows)\n",
+                         input.c_str(), shift.cols, shift.rows);
         return 1;
+    }
     if (command == "compile" && !WriteFile(output, Encode(level))) {
         std::fprintf(stderr, "levelc: cannot write %s\n", output.c_str());
         return 1;
