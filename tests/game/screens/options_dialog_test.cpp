@@ -212,6 +212,10 @@ protected:
 
     void Run(OptionsHost& host, bool windowed)
     {
+        // A window just shown takes presses only after its first quarter
+        // second: each clock reading moves a tenth of a second on, so the
+        // press of every scripted click comes after that.
+        platform.clock.SetStepPerRead(100);
         ASSERT_EQ(host.Run("Orvanthe", 800, 600, windowed, 0), 0);
         // The GUI manager, and with it the window, went with the application.
         gOptionsDialog = nullptr;
