@@ -99,5 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(IsValidWorld(gWorld) && gLevel >= 0 && gLevel <= LevelsInWorld(gWorld));
     GameSettings settings;
     LoadSettings(settings);
+    // Damaged files are moved aside: clear them away for the next input.
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(".bad") != std::string::npos)
+            std::filesystem::remove_all(entry.path());
+    ForgetKeptSaveFiles();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "game/save/SaveStore.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -44,18 +45,30 @@ std::string EncodeSettings(const GameSettings& settings)
     return record.Bytes();
 }
 
-void DecodeSettings(const std::string& record, GameSettings& settings)
+void DecodeSettings(const std::string& record, GameSettings& settings, RecordDamage* damage)
 {
+    RecordDamage found;
     GameSettings read = settings;
     RecordReader reader(record);
-    reader.GetFloat(read.mMusicVolume);
-    reader.GetFloat(read.mSoundVolume);
-    reader.GetFlag(read.mTips);
-    reader.GetFlag(read.mSystemCursor);
-    reader.GetFlag(read.mWindowed);
-    read.mMusicVolume = KeepVolume(read.mMusicVolume, settings.mMusicVolume);
-    read.mSoundVolume = KeepVolume(read.mSoundVolume, settings.mSoundVolume);
+    bool whole = reader.GetFloat(read.mMusicVolume) && reader.GetFloat(read.mSoundVolume) &&
+                 reader.GetFlag(read.mTips) && reader.GetFlag(read.mSystemCursor) && reader.GetFlag(read.mWindowed);
+    if (!whole)
+        found.Note(std::to_string(record.size()) + " of its " + std::to_string(kSettingsRecordSize) + " bytes",
+                   "the missing options keep their values");
+    auto keep = [&found](float& volume, float fallback) {
+        const float kept = KeepVolume(volume, fallback);
+        if (!(kept == volume)) { // a NaN too
+            char text[32];
+            std::snprintf(text, sizeof text, "a volume of %g", static_cast<double>(volume));
+            found.Note(text, "volumes are kept within 0..1");
+        }
+        volume = kept;
+    };
+    keep(read.mMusicVolume, settings.mMusicVolume);
+    keep(read.mSoundVolume, settings.mSoundVolume);
     settings = read;
+    if (damage)
+        *damage = found;
 }
 
 bool LoadSettings(GameSettings& settings)
@@ -63,7 +76,9 @@ bool LoadSettings(GameSettings& settings)
     std::string path, record;
     if (!GetSaveFilePath(kSettingsFile, path, false) || !ReadTextModeFile(path, record))
         return false;
-    DecodeSettings(record, settings);
+    RecordDamage damage;
+    DecodeSettings(record, settings, &damage);
+    SetAsideIfDamaged(path, damage);
     return true;
 }
 

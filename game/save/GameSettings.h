@@ -1,4 +1,7 @@
 #pragma once
+#include "game/save/SaveRecord.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -7,6 +10,8 @@ class Application;
 // The record of "Settings.dat": 11 bytes before the text-mode expansion,
 // in this order. A fresh record holds what the game uses when there is no
 // file: volumes 0.7, tips on, the system cursor, full screen.
+constexpr size_t kSettingsRecordSize = 11;
+
 struct GameSettings {
     float mMusicVolume = 0.7f;
     float mSoundVolume = 0.7f;
@@ -24,11 +29,14 @@ struct GameSettings {
 // The settings file's record for the settings, and back. Decoding starts
 // from what the record held: fields past the end of a short record keep
 // their values; volumes are kept within 0..1 (a NaN keeps the old value).
+// A short record or a volume outside 0..1 is damage: its problem goes to
+// damage.
 std::string EncodeSettings(const GameSettings& settings);
-void DecodeSettings(const std::string& record, GameSettings& settings);
+void DecodeSettings(const std::string& record, GameSettings& settings, RecordDamage* damage = nullptr);
 
 // Reads "Settings.dat" into the record; false, record untouched, when there
-// is no such file or no save folder.
+// is no such file, one that cannot be read, or no save folder. A file that
+// cannot be read or is damaged is set aside (SetAsideSaveFile).
 bool LoadSettings(GameSettings& settings);
 // Writes "Settings.dat"; false (logged, the old file kept) when it fails.
 bool SaveSettings(const GameSettings& settings);

@@ -37,27 +37,33 @@ std::string EncodeUsers(const PlayerList& list)
     return record.Bytes();
 }
 
-bool DecodeUsers(const std::string& record, PlayerList& list)
+bool DecodeUsers(const std::string& record, PlayerList& list, RecordDamage* damage)
 {
+    RecordDamage found;
     list.Clear();
     RecordReader reader(record);
     int32_t count = 0, selected = 0;
     if (!reader.GetInt32(count) || !reader.GetInt32(selected)) {
-        LogManager::PrintIfOpen("The player list is too short: no players");
-        return false;
+        // An empty file is the list of a game saved without one.
+        if (!record.empty())
+            found.Note(std::to_string(record.size()) + " of its 8 header bytes", "no players are read");
+    } else if (count < 0) {
+        found.Note("it counts " + std::to_string(count) + " players", "no players are read");
     }
     for (int32_t i = 0; i < count; ++i) {
         char name[kNameBytes];
         PlayerEntry entry;
         if (!reader.GetBytes(name, kNameBytes) || !reader.GetInt32(entry.mFileNumber)) {
-            LogManager::PrintIfOpen("The player list ends after %d of its %d players", static_cast<int>(i),
-                                    static_cast<int>(count));
+            found.Note("it ends after " + std::to_string(i) + " of its " + std::to_string(count) + " players",
+                       "the players read whole are kept");
             break;
         }
         entry.mName.assign(name, strnlen(name, kNameBytes));
         list.AddItem(entry);
     }
     list.SetSelected(selected >= 0 && selected < list.GetCount() ? selected : 0);
+    if (damage)
+        *damage = found;
     return list.GetCount() > 0;
 }
 
@@ -84,7 +90,9 @@ bool LoadUsers(PlayerList* list)
     if (!GetSaveFilePath(kUsersFile, path, false) || !ReadTextModeFile(path, record))
         return false;
     PlayerEntryList scratch;
-    bool players = DecodeUsers(record, list ? *list : scratch);
+    RecordDamage damage;
+    bool players = DecodeUsers(record, list ? *list : scratch, &damage);
+    SetAsideIfDamaged(path, damage);
     SelectPlayer(list);
     return players;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/save/PlayerList.h"
+#include "game/save/SaveRecord.h"
 
 #include <string>
 
@@ -15,15 +16,19 @@ constexpr int kMaxPlayerFiles = 100000;
 std::string EncodeUsers(const PlayerList& list);
 // Fills the emptied list with the record's whole entries and selects the
 // stored index when it lies in the list, else entry 0. False when the
-// record holds no header or no whole entry.
-bool DecodeUsers(const std::string& record, PlayerList& list);
+// record holds no header or no whole entry. A record with a header cut
+// short, a negative count or fewer whole entries than it counts is damaged:
+// its problem goes to damage.
+bool DecodeUsers(const std::string& record, PlayerList& list, RecordDamage* damage = nullptr);
 
 // Writes "Users.dat" from the list (an empty file without one), making the
 // save folder when it is missing, then selects the list's player. False
 // when the file could not be written (logged; the old file is kept).
 bool SaveUsers(PlayerList* list);
 // Reads "Users.dat" into the list, then selects its player. False when the
-// file is missing (the list untouched) or holds no player (the list empty).
+// file is missing or cannot be read (the list untouched) or holds no player
+// (the list empty). A file that cannot be read or is damaged is set aside
+// (SetAsideSaveFile).
 bool LoadUsers(PlayerList* list);
 // The list's selected entry becomes the current player; without one the
 // current player stays.

@@ -1,6 +1,5 @@
 #include "game/save/PlayerProgress.h"
 
-#include "engine/Log/LogManager.h"
 #include "game/GameGlobals.h"
 #include "game/save/SaveRecord.h"
 #include "game/save/SaveStore.h"
@@ -51,26 +50,35 @@ std::string EncodeProgress()
     return record.Bytes();
 }
 
-bool DecodeProgress(const std::string& record)
+bool DecodeProgress(const std::string& record, RecordDamage* damage)
 {
+    RecordDamage found;
+    const std::string size =
+        std::to_string(record.size()) + " of its " + std::to_string(kProgressRecordSize) + " bytes";
     Progress read;
     RecordReader reader(record);
     if (!reader.GetInt32(read.level)) {
         // A new player's file is empty: a new game.
         if (!record.empty())
-            LogManager::PrintIfOpen("The progress file is too short: the progress starts anew");
+            found.Note(size, "the progress starts anew");
         ResetProgress();
+        if (damage)
+            *damage = found;
         return false;
     }
     bool whole = reader.GetByte(read.world) && reader.GetInt32(read.levelScore) && reader.GetInt32(read.totalScore) &&
                  reader.GetFlag(read.warningShown) && reader.GetFlag(read.hardMode) && reader.GetInt32(read.medals);
-    if (!whole)
-        LogManager::PrintIfOpen("The progress file is short: its missing fields start anew");
     // The world picks a scene and the level a level file: neither may lie
     // outside what the game has.
-    if (!IsValidProgress(read.world, read.level)) {
-        LogManager::PrintIfOpen("The progress file holds world %d, level %d: the progress starts anew", read.world,
-                                static_cast<int>(read.level));
+    const bool enterable = IsValidProgress(read.world, read.level);
+    if (!enterable)
+        found.Note("it holds world " + std::to_string(read.world) + ", level " + std::to_string(read.level),
+                   "the progress starts anew");
+    if (!whole)
+        found.Note(size, "its missing fields start anew");
+    if (damage)
+        *damage = found;
+    if (!enterable) {
         ResetProgress();
         return false;
     }
@@ -95,5 +103,8 @@ bool LoadProgress()
     std::string path, record;
     if (!GetSaveFilePath(ProgressFileName(gPlayerFileIndex), path, false) || !ReadTextModeFile(path, record))
         return false;
-    return DecodeProgress(record);
+    RecordDamage damage;
+    const bool read = DecodeProgress(record, &damage);
+    SetAsideIfDamaged(path, damage);
+    return read;
 }

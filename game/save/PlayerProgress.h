@@ -1,4 +1,7 @@
 #pragma once
+#include "game/save/SaveRecord.h"
+
+#include <cstddef>
 #include <string>
 
 // A player's progress: the globals gLevel, gWorld, gSavedLevelScore,
@@ -12,19 +15,26 @@ void ResetProgress();
 
 // The record of the progress in the globals.
 std::string EncodeProgress();
+// The size of a whole progress record.
+constexpr size_t kProgressRecordSize = 19;
+
 // Puts a record's progress into the globals. Fields missing from a short
 // record take their reset values. False, with the progress reset, when the
 // record does not hold the level whole, or holds a world outside 1..5 or a
-// level index outside 0..the world's level count.
-bool DecodeProgress(const std::string& record);
+// level index outside 0..the world's level count. A record that is not
+// whole (but empty) or holds such values is damaged: its first problem goes
+// to damage.
+bool DecodeProgress(const std::string& record, RecordDamage* damage = nullptr);
 
 // Writes the selected player's progress file. False: no player selected
 // (gPlayerFileIndex below 0), no save folder, or a failed write (logged;
 // the old file is kept).
 bool SaveProgress();
 // Reads the selected player's progress file into the globals. False with
-// the globals untouched when no player is selected or there is no file;
-// false with the progress reset when the file is empty or damaged.
+// the globals untouched when no player is selected or there is no file (or
+// one that cannot be read, which is set aside); false with the progress
+// reset when the file is empty or damaged past use. A damaged file is set
+// aside (SetAsideSaveFile).
 bool LoadProgress();
 
 // "User<n>.dat".

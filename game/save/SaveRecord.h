@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A save record is built and read field by field, little-endian, with no
 // gaps, whatever the machine's own layout of the structure it comes from.
@@ -40,4 +41,22 @@ public:
 private:
     std::string_view mRecord;
     size_t mOffset = 0;
+};
+
+// What is wrong with a record that was read: the first problem found and
+// what the game does about it. No problem: the record was whole (or empty,
+// as a new player's progress is).
+struct RecordDamage {
+    std::string problem; // "10 of its 19 bytes"
+    std::string outcome; // "its missing fields start anew"
+
+    explicit operator bool() const { return !problem.empty(); }
+    // Keeps the first problem only.
+    void Note(std::string what, std::string then)
+    {
+        if (problem.empty()) {
+            problem = std::move(what);
+            outcome = std::move(then);
+        }
+    }
 };

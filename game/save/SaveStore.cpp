@@ -1,50 +1,29 @@
 #include "game/save/SaveStore.h"
 
+#include "engine/Log/FileReport.h"
 #include "engine/Log/LogManager.h"
 #include "game/GameGlobals.h"
 #include "game/save/TextModeCodec.h"
+#include "platform/userfolder/UserFiles.h"
 #include "platform/userfolder/UserFolder.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <set>
 
 namespace {
 
 // Far beyond the largest player list (100000 entries of 14 bytes, doubled).
-constexpr off_t kMaxSaveFileSize = 16 * 1024 * 1024;
+constexpr size_t kMaxSaveFileSize = 16 * 1024 * 1024;
 
-size_t StandardWrite(const void* data, size_t size, std::FILE* file) { return std::fwrite(data, 1, size, file); }
-
-SaveWriteFunction gSaveWrite = StandardWrite;
-
-struct DescriptorCloser {
-    int descriptor;
-    ~DescriptorCloser()
-    {
-        if (descriptor >= 0)
-            close(descriptor);
-    }
-};
-
-// Makes the folder's entries durable after a rename; a failure here loses
-// nothing that the rename has not already put in place.
-void SyncFolder(const std::string& path)
-{
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos || slash == 0)
-        return;
-    DescriptorCloser folder{open(path.substr(0, slash).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (folder.descriptor >= 0)
-        fsync(folder.descriptor);
-}
+// Files that could not be read nor moved aside: never saved over in this run.
+std::set<std::string> gKeptSaveFiles;
 
 } // namespace
 
-void SetSaveWriteFunction(SaveWriteFunction write) { gSaveWrite = write ? write : StandardWrite; }
+void SetSaveWriteFunction(SaveWriteFunction write) { platform::SetUserFileWriteFunction(write); }
+
+void SetSaveOpenFunction(SaveOpenFunction open) { platform::SetUserFileOpenFunction(open); }
 
 bool GetSpecialFolderPath(int csidl, std::string& out)
 {
@@ -94,35 +73,18 @@ bool GetSaveFilePath(const std::string& name, std::string& out, bool createFolde
 
 bool ReadTextModeFile(const std::string& path, std::string& record)
 {
-    // Opened without waiting, so a named pipe in its place is passed over.
-    DescriptorCloser file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.descriptor < 0) {
-        if (errno != ENOENT)
-            LogManager::PrintIfOpen("Cannot open '%s': %s", path.c_str(), std::strerror(errno));
+    std::string stored, why;
+    switch (platform::ReadUserFile(path, kMaxSaveFileSize, stored, why)) {
+    case platform::UserFileRead::Missing:
         return false;
-    }
-    struct stat info;
-    if (fstat(file.descriptor, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxSaveFileSize) {
-        LogManager::PrintIfOpen("'%s' is not a save file", path.c_str());
+    case platform::UserFileRead::Unreadable:
+        SetAsideSaveFile(path, "cannot be read (" + why + ")", "the game goes on without it");
         return false;
-    }
-    std::string stored;
-    char buffer[4096];
-    for (;;) {
-        ssize_t got = read(file.descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            LogManager::PrintIfOpen("Cannot read '%s': %s", path.c_str(), std::strerror(errno));
-            return false;
-        }
-        if (got == 0)
-            break;
-        stored.append(buffer, static_cast<size_t>(got));
-        if (stored.size() > static_cast<size_t>(kMaxSaveFileSize)) {
-            LogManager::PrintIfOpen("'%s' is not a save file", path.c_str());
-            return false;
-        }
+    case platform::UserFileRead::Failed:
+        KeepSaveFile(path, "cannot be read now (" + why + ")", "the game goes on without it");
+        return false;
+    case platform::UserFileRead::Read:
+        break;
     }
     record = DecodeTextMode(stored);
     return true;
@@ -130,35 +92,44 @@ bool ReadTextModeFile(const std::string& path, std::string& record)
 
 bool WriteTextModeFile(const std::string& path, const std::string& record)
 {
-    const std::string stored = EncodeTextMode(record);
-    const std::string temporary = path + ".tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) {
-        LogManager::PrintIfOpen("Cannot write '%s': %s", temporary.c_str(), std::strerror(errno));
+    if (gKeptSaveFiles.count(path)) {
+        LogManager::PrintIfOpen("'%s' could not be read: it is not saved over", path.c_str());
         return false;
     }
-    const char* failed = nullptr;
-    if (gSaveWrite(stored.data(), stored.size(), out) != stored.size())
-        failed = "write";
-    else if (std::fflush(out) != 0)
-        failed = "flush";
-    else if (fsync(fileno(out)) != 0)
-        failed = "sync";
-    int error = errno;
-    if (std::fclose(out) != 0 && !failed) {
-        failed = "close";
-        error = errno;
-    }
-    if (!failed && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        failed = "rename";
-        error = errno;
-    }
-    if (failed) {
-        std::remove(temporary.c_str());
-        LogManager::PrintIfOpen("Saving '%s' failed (%s: %s); the old file is kept", path.c_str(), failed,
-                                std::strerror(error));
+    std::string why;
+    if (!platform::ReplaceUserFile(path, EncodeTextMode(record), why)) {
+        ReportBadFile("%s: saving failed (%s); the old file is kept", path.c_str(), why.c_str());
         return false;
     }
-    SyncFolder(path);
+    platform::RemoveStaleTemporaries(path);
     return true;
 }
+
+void SetAsideSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
+{
+    if (gKeptSaveFiles.count(path))
+        return; // reported already
+    std::string moved, why;
+    if (platform::SetAsideUserFile(path, moved, why)) {
+        const std::string name = moved.substr(moved.rfind('/') + 1);
+        ReportBadFile("%s: %s: moved aside as '%s'; %s", path.c_str(), problem.c_str(), name.c_str(), outcome.c_str());
+        return;
+    }
+    KeepSaveFile(path, problem + " and cannot be moved aside (" + why + ")", outcome);
+}
+
+void KeepSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
+{
+    if (!gKeptSaveFiles.insert(path).second)
+        return; // reported already
+    ReportBadFile("%s: %s: it is kept and not saved over while the game runs; %s", path.c_str(), problem.c_str(),
+                  outcome.c_str());
+}
+
+void SetAsideIfDamaged(const std::string& path, const RecordDamage& damage)
+{
+    if (damage)
+        SetAsideSaveFile(path, "is damaged (" + damage.problem + ")", damage.outcome);
+}
+
+void ForgetKeptSaveFiles() { gKeptSaveFiles.clear(); }

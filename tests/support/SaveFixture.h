@@ -4,12 +4,14 @@
 #include "game/save/SaveFiles.h"
 #include "support/RenderHarness.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // Bytes written as hexadecimal pairs: "0D 0A 1A".
 inline std::string Hex(const std::string& text)
@@ -38,6 +40,8 @@ protected:
     void TearDown() override
     {
         SetSaveWriteFunction(nullptr);
+        SetSaveOpenFunction(nullptr);
+        ForgetKeptSaveFiles();
         ResetGameGlobals();
     }
 
@@ -53,6 +57,16 @@ protected:
     void WriteRaw(const std::string& name, const std::string& bytes) const
     {
         std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+
+    // The names in the save folder, sorted.
+    std::vector<std::string> FolderEntries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     // A log line that contains the text was written.

@@ -5,8 +5,11 @@
 #include "support/SaveFixture.h"
 #include "support/TestFiles.h"
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,7 +84,8 @@ TEST_F(PlayerProfilesTest, AMissingListChangesNothing)
 }
 
 // A damaged list gives its whole entries only; with none the first-player
-// dialog follows (false); a stored selection outside the list selects 0.
+// dialog follows (false); a stored selection outside the list selects 0. A
+// damaged file is moved aside, so saving the list read from it loses nothing.
 TEST_F(PlayerProfilesTest, ADamagedListGivesItsWholeEntriesOnly)
 {
     const std::string ann = "41 6E 6E 00 00 00 00 00 00 00 04 00 00 00";
@@ -91,25 +95,35 @@ TEST_F(PlayerProfilesTest, ADamagedListGivesItsWholeEntriesOnly)
         bool players;
         int count;
         int selected;
+        bool damaged;
     } cases[] = {
-        {"", false, 0, 0},
-        {"02 00 00", false, 0, 0},                                    // a header cut short
-        {"01 00 00 00 00 00 00 00", false, 0, 0},                     // no entry
-        {"00 00 00 00 00 00 00 00", false, 0, 0},                     // no players at all
-        {"FF FF FF FF 00 00 00 00 " + ann, false, 0, 0},              // a negative count
-        {"02 00 00 00 01 00 00 00 " + ann + " 42 6F 62", true, 1, 0}, // the second entry is cut
-        {"02 00 00 00 01 00 00 00 " + ann + " " + bob, true, 2, 1},
-        {"02 00 00 00 02 00 00 00 " + ann + " " + bob, true, 2, 0}, // selection past the end
-        {"02 00 00 00 FF FF FF FF " + ann + " " + bob, true, 2, 0}, // a negative selection
-        {"01 00 00 00 00 00 00 00 " + ann + " " + bob, true, 1, 0}, // only as many as counted
+        {"", false, 0, 0, false},
+        {"02 00 00", false, 0, 0, true},                                    // a header cut short
+        {"01 00 00 00 00 00 00 00", false, 0, 0, true},                     // no entry
+        {"00 00 00 00 00 00 00 00", false, 0, 0, false},                    // no players at all
+        {"FF FF FF FF 00 00 00 00 " + ann, false, 0, 0, true},              // a negative count
+        {"02 00 00 00 01 00 00 00 " + ann + " 42 6F 62", true, 1, 0, true}, // the second entry is cut
+        {"02 00 00 00 01 00 00 00 " + ann + " " + bob, true, 2, 1, false},
+        {"02 00 00 00 02 00 00 00 " + ann + " " + bob, true, 2, 0, false}, // selection past the end
+        {"02 00 00 00 FF FF FF FF " + ann + " " + bob, true, 2, 0, false}, // a negative selection
+        {"01 00 00 00 00 00 00 00 " + ann + " " + bob, true, 1, 0, false}, // only as many as counted
     };
     for (const auto& c : cases) {
+        std::filesystem::remove(Path("Users.dat.bad"));
         WriteRaw("Users.dat", Hex(c.disk));
         PlayerEntryList list = Players({{"Old", 9}, {"Older", 8}}, 1);
         EXPECT_EQ(LoadUsers(&list), c.players) << c.disk;
         EXPECT_EQ(list.GetCount(), c.count) << c.disk;
         EXPECT_EQ(list.GetSelected(), c.selected) << c.disk;
+        EXPECT_EQ(std::filesystem::exists(Path("Users.dat.bad")), c.damaged) << c.disk;
+        if (c.damaged) {
+            EXPECT_EQ(ReadRaw("Users.dat.bad"), Hex(c.disk));
+            ASSERT_TRUE(SaveUsers(&list));
+            EXPECT_EQ(ReadRaw("Users.dat.bad"), Hex(c.disk));
+        }
     }
+    EXPECT_TRUE(Logged("Users.dat: is damaged (it ends after 1 of its 2 players): moved aside as "
+                       "'Users.dat.bad'; the players read whole are kept"));
 }
 
 TEST_F(PlayerProfilesTest, SelectingTakesTheSelectedEntryOrKeepsTheCurrentPlayer)
@@ -185,23 +199,29 @@ TEST_F(PlayerProfilesTest, DeletingRemovesTheSelectedPlayersFileOnly)
 }
 
 // The program stops part way through writing the list: the old list is what
-// the next start reads, and the next save replaces the leftover.
+// the next start reads, and a later save removes what a crash left behind.
 TEST_F(PlayerProfilesTest, AnInterruptedSaveKeepsTheOldPlayers)
 {
     PlayerEntryList before = Players({{"Ann", 0}, {"Bob", 1}}, 1);
     ASSERT_TRUE(SaveUsers(&before));
     const std::string saved = ReadRaw("Users.dat");
 
-    SetSaveWriteFunction(
-        [](const void* data, size_t size, std::FILE* file) { return std::fwrite(data, 1, size / 2, file); });
+    SetSaveWriteFunction([](int file, const void* data, size_t size) -> ssize_t {
+        if (write(file, data, size / 2) < 0)
+            return -1;
+        errno = ENOSPC;
+        return -1;
+    });
     PlayerEntryList after = Players({{"Ann", 0}, {"Bob", 1}, {"Cy", 2}}, 2);
     EXPECT_FALSE(SaveUsers(&after));
     EXPECT_EQ(ReadRaw("Users.dat"), saved);
-    EXPECT_TRUE(Logged("Users.dat' failed"));
+    EXPECT_TRUE(Logged("Users.dat: saving failed (write: No space left on device); the old file is kept"));
     SetSaveWriteFunction(nullptr);
 
-    // A leftover of a crash while writing.
-    WriteRaw("Users.dat.tmp", Hex("03 00 00 00 02 00"));
+    // The leftover of a crash while writing, hours ago.
+    WriteRaw("Users.dat.tmp.Xy12Zw", Hex("03 00 00 00 02 00"));
+    std::filesystem::last_write_time(Path("Users.dat.tmp.Xy12Zw"),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
     PlayerEntryList read;
     ASSERT_TRUE(LoadUsers(&read));
     EXPECT_EQ(read.GetCount(), 2);
@@ -209,7 +229,7 @@ TEST_F(PlayerProfilesTest, AnInterruptedSaveKeepsTheOldPlayers)
     ASSERT_TRUE(SaveUsers(&after));
     ASSERT_TRUE(LoadUsers(&read));
     EXPECT_EQ(read.GetCount(), 3);
-    EXPECT_FALSE(std::filesystem::exists(Path("Users.dat.tmp")));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Users.dat"}));
 }
 
 } // namespace

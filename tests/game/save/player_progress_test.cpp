@@ -1,8 +1,10 @@
 #include "game/save/SaveFiles.h"
 #include "support/SaveFixture.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,38 +93,49 @@ TEST_F(PlayerProgressTest, WithoutAPlayerOrAFileNothingChanges)
 }
 
 // Every damaged file gives a progress the game can enter: never a world
-// without a scene or a level past the world's last.
+// without a scene or a level past the world's last. A damaged file is moved
+// aside, so the next save cannot lose what it held.
 TEST_F(PlayerProgressTest, ADamagedFileGivesAProgressTheGameCanEnter)
 {
     const struct {
         const char* disk;
         bool read;
         std::vector<int> progress;
+        bool damaged;
     } cases[] = {
-        {"", false, {0, 1, 0, 0, 0, 0, 0}}, // a player just made
-        {"03 00 00", false, {0, 1, 0, 0, 0, 0, 0}},
-        {"03 00 00 00", true, {3, 1, 0, 0, 0, 0, 0}}, // missing fields start anew
-        {"03 00 00 00 02 78 00 00 00 94", true, {3, 2, 120, 0, 0, 0, 0}},
-        {"03 00 00 00 02 78 00 00 00 94 11 00 00 01 01 0A", true, {3, 2, 120, 4500, 1, 1, 0}},
-        {"03 00 00 00 00 78 00 00 00 94 11 00 00 01 00 0A 00 00 00", false, {0, 1, 0, 0, 0, 0, 0}}, // world 0
-        {"03 00 00 00 06 78 00 00 00 94 11 00 00 01 00 0A 00 00 00", false, {0, 1, 0, 0, 0, 0, 0}}, // world 6
-        {"03 00 00 00 FF", false, {0, 1, 0, 0, 0, 0, 0}},
-        {"FF FF FF FF 02", false, {0, 1, 0, 0, 0, 0, 0}}, // level -1
-        {"0C 00 00 00 01", false, {0, 1, 0, 0, 0, 0, 0}}, // level 12 of 11
-        {"0B 00 00 00 01", true, {11, 1, 0, 0, 0, 0, 0}}, // world 1 won whole
-        {"08 00 00 00 05", false, {0, 1, 0, 0, 0, 0, 0}}, // level 8 of 7
-        {"07 00 00 00 05 00 00 00 00 00 00 00 00 00 01", true, {7, 5, 0, 0, 0, 1, 0}},
-        {"00 00 00 40 03", false, {0, 1, 0, 0, 0, 0, 0}},                                                // a huge level
-        {"02 00 00 00 03 01 00 00 00 02 00 00 00 00 00 03 00 00 00 41 41", true, {2, 3, 1, 2, 0, 0, 3}}, // extra bytes
+        {"", false, {0, 1, 0, 0, 0, 0, 0}, false}, // a player just made
+        {"03 00 00", false, {0, 1, 0, 0, 0, 0, 0}, true},
+        {"03 00 00 00", true, {3, 1, 0, 0, 0, 0, 0}, true}, // missing fields start anew
+        {"03 00 00 00 02 78 00 00 00 94", true, {3, 2, 120, 0, 0, 0, 0}, true},
+        {"03 00 00 00 02 78 00 00 00 94 11 00 00 01 01 0A", true, {3, 2, 120, 4500, 1, 1, 0}, true},
+        {"03 00 00 00 00 78 00 00 00 94 11 00 00 01 00 0A 00 00 00", false, {0, 1, 0, 0, 0, 0, 0}, true}, // world 0
+        {"03 00 00 00 06 78 00 00 00 94 11 00 00 01 00 0A 00 00 00", false, {0, 1, 0, 0, 0, 0, 0}, true}, // world 6
+        {"03 00 00 00 FF", false, {0, 1, 0, 0, 0, 0, 0}, true},
+        {"FF FF FF FF 02", false, {0, 1, 0, 0, 0, 0, 0}, true}, // level -1
+        {"0C 00 00 00 01", false, {0, 1, 0, 0, 0, 0, 0}, true}, // level 12 of 11
+        {"0B 00 00 00 01", true, {11, 1, 0, 0, 0, 0, 0}, true}, // world 1 won whole
+        {"08 00 00 00 05", false, {0, 1, 0, 0, 0, 0, 0}, true}, // level 8 of 7
+        {"07 00 00 00 05 00 00 00 00 00 00 00 00 00 01", true, {7, 5, 0, 0, 0, 1, 0}, true},
+        {"00 00 00 40 03", false, {0, 1, 0, 0, 0, 0, 0}, true}, // a huge level
+        {"02 00 00 00 03 01 00 00 00 02 00 00 00 00 00 03 00 00 00 41 41", true, {2, 3, 1, 2, 0, 0, 3}, false},
     };
     gPlayerFileIndex = 1;
     for (const auto& c : cases) {
+        std::filesystem::remove(Path("User1.dat.bad"));
         WriteRaw("User1.dat", Hex(c.disk));
         SetWorldTwo(); // the previous player's values must not leak in
         EXPECT_EQ(LoadProgress(), c.read) << c.disk;
         EXPECT_EQ(Progress(), c.progress) << c.disk;
+        EXPECT_EQ(std::filesystem::exists(Path("User1.dat.bad")), c.damaged) << c.disk;
+        if (c.damaged) {
+            ASSERT_TRUE(SaveProgress());
+            EXPECT_EQ(ReadRaw("User1.dat.bad"), Hex(c.disk)) << c.disk;
+        }
     }
-    EXPECT_TRUE(Logged("holds world 6, level 3: the progress starts anew"));
+    EXPECT_TRUE(Logged("User1.dat: is damaged (it holds world 6, level 3): moved aside as 'User1.dat.bad'; the "
+                       "progress starts anew"));
+    EXPECT_TRUE(Logged("User1.dat: is damaged (4 of its 19 bytes): moved aside as 'User1.dat.bad'; its missing "
+                       "fields start anew"));
 }
 
 TEST_F(PlayerProgressTest, AnInterruptedSaveKeepsTheOldProgress)
@@ -131,13 +144,17 @@ TEST_F(PlayerProgressTest, AnInterruptedSaveKeepsTheOldProgress)
     SetWorldTwo();
     ASSERT_TRUE(SaveProgress());
     const std::string before = ReadRaw("User2.dat");
-    SetSaveWriteFunction(
-        [](const void* data, size_t size, std::FILE* file) { return std::fwrite(data, 1, size - 1, file); });
+    SetSaveWriteFunction([](int file, const void* data, size_t size) -> ssize_t {
+        if (write(file, data, size - 1) < 0)
+            return -1;
+        errno = EIO;
+        return -1;
+    });
     gLevel = 4;
     gSavedTotalScore = 4800;
     EXPECT_FALSE(SaveProgress());
     EXPECT_EQ(ReadRaw("User2.dat"), before);
-    EXPECT_FALSE(std::filesystem::exists(Path("User2.dat.tmp")));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"User2.dat"}));
     SetSaveWriteFunction(nullptr);
     ResetProgress();
     ASSERT_TRUE(LoadProgress());

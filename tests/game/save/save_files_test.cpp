@@ -3,13 +3,16 @@
 #include "engine/Sound/SoundManager.h"
 #include "game/save/SaveFiles.h"
 #include "game/save/TextModeCodec.h"
+#include "support/CapturedStderr.h"
 #include "support/SaveFixture.h"
 #include "support/ScriptedPlatform.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -133,25 +136,13 @@ TEST(GameSettingsCapture, TakesTheVolumesTipsCursorAndWindowModeOfTheRunningGame
     ResetGameGlobals();
 }
 
-TEST_F(SaveFilesTest, AFailedWriteLeavesTheOldFileWholeAndIsLogged)
-{
-    GameSettings first;
-    first.mWindowed = 1;
-    ASSERT_TRUE(SaveSettings(first));
-    const std::string before = ReadRaw("Settings.dat");
-    // The temporary file cannot be made: a folder stands in its place.
-    std::filesystem::create_directories(Path("Settings.dat.tmp"));
-    GameSettings second;
-    second.mMusicVolume = 0.1f;
-    EXPECT_FALSE(SaveSettings(second));
-    EXPECT_EQ(ReadRaw("Settings.dat"), before);
-    EXPECT_TRUE(Logged("Settings.dat.tmp"));
-}
-
 // The disk fills up part way through the temporary file.
-size_t WriteFiveBytes(const void* data, size_t size, std::FILE* file)
+ssize_t WriteFiveBytes(int file, const void* data, size_t size)
 {
-    return std::fwrite(data, 1, size < 5 ? size : 5, file);
+    if (write(file, data, size < 5 ? size : 5) < 0)
+        return -1;
+    errno = ENOSPC;
+    return -1;
 }
 
 TEST_F(SaveFilesTest, AWriteCutShortLeavesTheOldFileAndNoTemporaryFile)
@@ -161,10 +152,23 @@ TEST_F(SaveFilesTest, AWriteCutShortLeavesTheOldFileAndNoTemporaryFile)
     SetSaveWriteFunction(WriteFiveBytes);
     GameSettings changed;
     changed.mSoundVolume = 0.2f;
+    CapturedStderr err;
     EXPECT_FALSE(SaveSettings(changed));
     EXPECT_EQ(ReadRaw("Settings.dat"), before);
-    EXPECT_FALSE(std::filesystem::exists(Path("Settings.dat.tmp")));
-    EXPECT_TRUE(Logged("Saving '" + Path("Settings.dat") + "' failed (write"));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Settings.dat"}));
+    EXPECT_TRUE(Logged(Path("Settings.dat") + ": saving failed (write: No space left on device)"));
+    EXPECT_EQ(err.CountLinesWith("Settings.dat: saving failed (write"), 1);
+}
+
+// Whatever holds the name of a save fails the save aloud and is left as it is.
+TEST_F(SaveFilesTest, ASaveThatCannotReplaceItsFileFailsAloud)
+{
+    std::filesystem::create_directories(Path("Settings.dat/inside"));
+    CapturedStderr err;
+    EXPECT_FALSE(SaveSettings(GameSettings()));
+    EXPECT_TRUE(std::filesystem::is_directory(Path("Settings.dat/inside")));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Settings.dat"}));
+    EXPECT_EQ(err.CountLinesWith("Settings.dat: saving failed (rename"), 1);
 }
 
 TEST_F(SaveFilesTest, WithoutAUsableDataFolderNothingIsWrittenAndTheSkipIsLogged)
@@ -187,16 +191,6 @@ TEST_F(SaveFilesTest, EveryMissingFolderAboveTheSaveFolderIsMade)
     ScopedDataHome data(deep);
     ASSERT_TRUE(SaveSettings(GameSettings()));
     EXPECT_TRUE(std::filesystem::is_regular_file(deep + "/Orvanthe/Settings.dat"));
-}
-
-TEST_F(SaveFilesTest, OnlyARegularFileIsReadAsASaveFile)
-{
-    std::filesystem::create_directories(Path("Settings.dat"));
-    GameSettings settings;
-    settings.mTips = 0;
-    EXPECT_FALSE(LoadSettings(settings));
-    EXPECT_EQ(settings.mTips, 0);
-    EXPECT_TRUE(Logged("is not a save file"));
 }
 
 } // namespace

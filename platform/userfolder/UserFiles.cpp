@@ -1,0 +1,229 @@
+#include "platform/userfolder/UserFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+ssize_t StandardWrite(int file, const void* data, size_t size) { return write(file, data, size); }
+int StandardOpen(const char* path, int flags) { return open(path, flags); }
+
+UserFileWriteFunction gUserFileWrite = StandardWrite;
+UserFileOpenFunction gUserFileOpen = StandardOpen;
+
+constexpr int kSetAsideNames = 9;
+
+struct Descriptor {
+    int value;
+    explicit Descriptor(int descriptor) : value(descriptor) {}
+    ~Descriptor()
+    {
+        if (value >= 0)
+            close(value);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+};
+
+// The system's trouble rather than the file's: the file may read next time.
+UserFileRead Failure(int error, std::string& why)
+{
+    why = std::strerror(error);
+    switch (error) {
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+    case EIO:
+    case EAGAIN:
+    case EINTR:
+        return UserFileRead::Failed;
+    default:
+        return UserFileRead::Unreadable;
+    }
+}
+
+std::string Error(const char* step, int error) { return std::string(step) + ": " + std::strerror(error); }
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Makes the folder's entries durable after a rename; a failure here loses
+// nothing that the rename has not already put in place.
+void SyncFolder(const std::string& path)
+{
+    Descriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.value >= 0)
+        fsync(folder.value);
+}
+
+bool WriteAll(int file, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t wrote = gUserFileWrite(file, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            if (wrote == 0)
+                errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+// Renames without ever replacing what lies under the new name.
+int RenameNoReplace(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // A file system without the no-replace rename: look first.
+    struct stat info;
+    if (lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return rename(from.c_str(), to.c_str());
+}
+
+} // namespace
+
+void SetUserFileWriteFunction(UserFileWriteFunction write) { gUserFileWrite = write ? write : StandardWrite; }
+
+void SetUserFileOpenFunction(UserFileOpenFunction open) { gUserFileOpen = open ? open : StandardOpen; }
+
+UserFileRead ReadUserFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why)
+{
+    Descriptor file(gUserFileOpen(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.value < 0) {
+        // No file, or no folder to hold one.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return UserFileRead::Missing;
+        return Failure(errno, why);
+    }
+    struct stat info;
+    if (fstat(file.value, &info) != 0)
+        return Failure(errno, why);
+    if (!S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+        return UserFileRead::Unreadable;
+    }
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        why = tooLarge;
+        return UserFileRead::Unreadable;
+    }
+    std::string stored;
+    char buffer[4096];
+    for (;;) {
+        ssize_t got = read(file.value, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return Failure(errno, why);
+        if (got == 0)
+            break;
+        stored.append(buffer, static_cast<size_t>(got));
+        if (stored.size() > maxBytes) {
+            why = tooLarge;
+            return UserFileRead::Unreadable;
+        }
+    }
+    bytes = std::move(stored);
+    return UserFileRead::Read;
+}
+
+bool ReplaceUserFile(const std::string& path, const std::string& bytes, std::string& why)
+{
+    std::string temporary = path + ".tmp.XXXXXX";
+    Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.value < 0) {
+        why = Error("temporary file", errno);
+        return false;
+    }
+    const char* failed = nullptr;
+    if (!WriteAll(file.value, bytes))
+        failed = "write";
+    else if (fsync(file.value) != 0)
+        failed = "sync";
+    int error = errno;
+    if (close(file.value) != 0 && !failed) {
+        failed = "close";
+        error = errno;
+    }
+    file.value = -1;
+    if (!failed && rename(temporary.c_str(), path.c_str()) != 0) {
+        failed = "rename";
+        error = errno;
+    }
+    if (failed) {
+        unlink(temporary.c_str());
+        why = Error(failed, error);
+        return false;
+    }
+    SyncFolder(path);
+    return true;
+}
+
+bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string& why)
+{
+    for (int n = 1; n <= kSetAsideNames; ++n) {
+        const std::string candidate = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+        if (RenameNoReplace(path, candidate) == 0) {
+            SyncFolder(path);
+            newPath = candidate;
+            return true;
+        }
+        if (errno != EEXIST) {
+            why = std::strerror(errno);
+            return false;
+        }
+    }
+    why = "every name from " + NameOf(path) + ".bad to " + NameOf(path) + ".bad" + std::to_string(kSetAsideNames) +
+          " is taken";
+    return false;
+}
+
+void RemoveStaleTemporaries(const std::string& path)
+{
+    DIR* folder = opendir(FolderOf(path).c_str());
+    if (!folder)
+        return;
+    const std::string prefix = NameOf(path) + ".tmp";
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(folder)) {
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0)
+            continue;
+        struct stat info;
+        // Never through a link: only a regular file of this name goes.
+        if (fstatat(dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+            now - info.st_mtime > kStaleTemporarySeconds)
+            unlinkat(dirfd(folder), entry->d_name, 0);
+    }
+    closedir(folder);
+}
+
+} // namespace platform

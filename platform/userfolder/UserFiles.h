@@ -1,0 +1,54 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <sys/types.h>
+
+namespace platform {
+
+// The small files a program keeps in the user's data folder, read and
+// replaced so that no crash, full disk, second copy of the program or odd
+// entry in the folder loses or damages one.
+
+enum class UserFileRead {
+    Read,       // the whole file is in bytes
+    Missing,    // nothing under the name (a link to nowhere too)
+    Unreadable, // it is there but cannot be read whole; why says what stops it
+    Failed,     // the system could not read it this time (no descriptor or
+                // memory left, an input/output error): it may read next time
+};
+
+// Reads a regular file of at most maxBytes whole. Opened without waiting, so
+// a named pipe under the name is reported, not waited on.
+UserFileRead ReadUserFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why);
+
+// Replaces the file with the bytes: they go to a new temporary file of this
+// write's own beside it ("<name>.tmp.XXXXXX", made exclusively, so nothing
+// that already lies under a name, a link or a pipe, is written through), are
+// synced, and the temporary file is renamed over the file; then the folder
+// is synced. False, with why and the old file untouched, on any failure.
+bool ReplaceUserFile(const std::string& path, const std::string& bytes, std::string& why);
+
+// Moves the file (or whatever lies under the name) to "<name>.bad", or to
+// "<name>.bad2" .. "<name>.bad9" when those are taken, never replacing
+// anything. Gives the new path; false, with why, when it cannot be moved.
+bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string& why);
+
+// A temporary file older than this was left by a run that stopped between
+// making it and renaming it; a younger one may be another copy's save in
+// progress.
+constexpr int kStaleTemporarySeconds = 3600;
+
+// Removes the stale temporary files of that file: regular files named
+// "<name>.tmp" followed by anything, untouched for kStaleTemporarySeconds.
+void RemoveStaleTemporaries(const std::string& path);
+
+// Every write of a user file's bytes and every open of one for reading goes
+// through these; tests replace them to make a write stop part way, to run a
+// second save in the middle of the first, or to make an open fail. Null
+// restores the standard one.
+using UserFileWriteFunction = ssize_t (*)(int file, const void* data, size_t size);
+void SetUserFileWriteFunction(UserFileWriteFunction write);
+using UserFileOpenFunction = int (*)(const char* path, int flags);
+void SetUserFileOpenFunction(UserFileOpenFunction open);
+
+} // namespace platform

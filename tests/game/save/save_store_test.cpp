@@ -1,0 +1,259 @@
+#include "game/save/SaveFiles.h"
+#include "game/save/TextModeCodec.h"
+#include "support/CapturedStderr.h"
+#include "support/SaveFixture.h"
+#include "support/TestFolder.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One of the game's three save files, with its loader and its saver.
+struct SaveKind {
+    const char* name;
+    std::function<bool()> load;
+    std::function<bool()> save;
+};
+
+std::vector<SaveKind> Kinds()
+{
+    return {
+        {"Users.dat",
+         [] {
+             PlayerEntryList list;
+             return LoadUsers(&list);
+         },
+         [] {
+             PlayerEntryList list;
+             list.AddItem({"Ann", 0});
+             return SaveUsers(&list);
+         }},
+        {"User0.dat",
+         [] {
+             gPlayerFileIndex = 0;
+             return LoadProgress();
+         },
+         [] {
+             gPlayerFileIndex = 0;
+             return SaveProgress();
+         }},
+        {"Settings.dat",
+         [] {
+             GameSettings settings;
+             return LoadSettings(settings);
+         },
+         [] { return SaveSettings(GameSettings()); }},
+    };
+}
+
+// The file whose open is refused, as for a file of another owner or of mode
+// 000 (which the tests, run as root, cannot make).
+std::string gRefusedPath;
+
+int RefusingOpen(const char* path, int flags)
+{
+    if (path == gRefusedPath) {
+        errno = EACCES;
+        return -1;
+    }
+    return open(path, flags);
+}
+
+using SaveStoreTest = SaveFixture;
+
+// A save file that is there but cannot be read is moved aside whole, said so
+// once, and the game saves afresh under its name: the old data and the new
+// progress are both kept.
+TEST_F(SaveStoreTest, AnUnreadableSaveIsMovedAsideAndNeverSavedOver)
+{
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* why;
+        fs::file_type kind;
+    } ways[] = {
+        {"an open refused",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << "precious";
+             gRefusedPath = path;
+             SetSaveOpenFunction(RefusingOpen);
+         },
+         "cannot be read (Permission denied)", fs::file_type::regular},
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); },
+         "cannot be read (not a regular file)", fs::file_type::directory},
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "cannot be read (not a regular file)", fs::file_type::fifo},
+    };
+    for (const SaveKind& kind : Kinds()) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + way.what);
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            const std::string path = Path(kind.name);
+            way.make(path);
+            ResetGameGlobals();
+            gWorld = 3; // a progress already in play stays
+            {
+                CapturedStderr err;
+                EXPECT_FALSE(kind.load());
+                EXPECT_EQ(err.Lines().size(), 1u);
+                EXPECT_EQ(err.CountLinesWith(path + ": " + way.why + ": moved aside as '" + kind.name +
+                                             ".bad'; the game goes on without it"),
+                          1);
+            }
+            EXPECT_EQ(gWorld, 3);
+            EXPECT_TRUE(Logged(path + ": " + way.why));
+            SetSaveOpenFunction(nullptr);
+            EXPECT_EQ(fs::symlink_status(path + ".bad").type(), way.kind);
+            ASSERT_TRUE(kind.save());
+            EXPECT_TRUE(fs::is_regular_file(path));
+            if (way.kind == fs::file_type::regular) {
+                EXPECT_EQ(ReadRaw(std::string(kind.name) + ".bad"), "precious");
+            }
+        }
+    }
+}
+
+// A file that may read next time (the system failed to read it), or that
+// cannot be moved aside because even the names to move it to are taken,
+// stays where it is and no save of this run writes over it.
+int gOpenError = 0;
+
+int FailingOpen(const char* path, int flags)
+{
+    if (path == gRefusedPath) {
+        errno = gOpenError;
+        return -1;
+    }
+    return open(path, flags);
+}
+
+TEST_F(SaveStoreTest, AnUnreadableSaveThatCannotBeMovedIsKeptAndNotSavedOver)
+{
+    const struct {
+        int error;
+        bool namesTaken;
+        const char* problem;
+    } cases[] = {
+        {EIO, false, "cannot be read now (Input/output error): it is kept and not saved over while the game runs"},
+        {EACCES, true, "cannot be read (Permission denied) and cannot be moved aside (every name from "},
+    };
+    for (const auto& c : cases) {
+        for (const SaveKind& kind : Kinds()) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + c.problem);
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            ForgetKeptSaveFiles();
+            const std::string path = Path(kind.name);
+            for (int n = 1; c.namesTaken && n <= 9; ++n)
+                WriteRaw(kind.name + std::string(".bad") + (n == 1 ? "" : std::to_string(n)), "older");
+            WriteRaw(kind.name, "precious");
+            gRefusedPath = path;
+            gOpenError = c.error;
+            SetSaveOpenFunction(FailingOpen);
+            CapturedStderr err;
+            EXPECT_FALSE(kind.load());
+            EXPECT_FALSE(kind.load());
+            EXPECT_EQ(err.Lines().size(), 1u);
+            EXPECT_EQ(err.CountLinesWith(path + ": " + c.problem), 1);
+            SetSaveOpenFunction(nullptr);
+            EXPECT_FALSE(kind.save());
+            EXPECT_EQ(ReadRaw(kind.name), "precious");
+            EXPECT_EQ(fs::exists(Path(kind.name + std::string(".bad"))), c.namesTaken);
+        }
+    }
+}
+
+// Another program's folder, link, pipe or file under the name the game once
+// wrote its temporary files to: each save goes on, writes nothing through it,
+// waits on nothing, and leaves it alone.
+TEST_F(SaveStoreTest, WhateverLiesUnderTheOldTemporaryNameIsLeftAlone)
+{
+    const std::string outside = TestFolder() + "/outside.txt";
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        fs::file_type kind;
+    } entries[] = {
+        {"a folder", [](const std::string& path) { fs::create_directories(path); }, fs::file_type::directory},
+        {"a link to a file outside",
+         [&outside](const std::string& path) {
+             std::ofstream(outside) << "not the game's";
+             fs::create_symlink(outside, path);
+         },
+         fs::file_type::symlink},
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         fs::file_type::fifo},
+        {"a file just written", [](const std::string& path) { std::ofstream(path) << "another copy's"; },
+         fs::file_type::regular},
+    };
+    for (const SaveKind& kind : Kinds()) {
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + entry.what);
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            const std::string temporary = Path(kind.name + std::string(".tmp"));
+            entry.make(temporary);
+            ASSERT_TRUE(kind.save());
+            EXPECT_TRUE(kind.load());
+            EXPECT_EQ(fs::symlink_status(temporary).type(), entry.kind);
+            EXPECT_FALSE(fs::exists(Path(kind.name + std::string(".bad"))));
+            EXPECT_EQ(FolderEntries(), (std::vector<std::string>{kind.name, kind.name + std::string(".tmp")}));
+        }
+    }
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
+}
+
+// A second copy of the game saves while the first is writing: each save has
+// a temporary file of its own, so the last rename leaves one whole record.
+GameSettings gOuter{0.25f, 0.5f, 0, 1, 1};
+GameSettings gInner{1.0f, 0.0f, 1, 0, 0};
+bool gInnerSaved = false;
+
+ssize_t WriteAfterAnotherSave(int file, const void* data, size_t size)
+{
+    SetSaveWriteFunction(nullptr);
+    gInnerSaved = SaveSettings(gInner);
+    return write(file, data, size);
+}
+
+TEST_F(SaveStoreTest, TwoSavesAtOnceLeaveOneWholeFile)
+{
+    ASSERT_TRUE(SaveSettings(GameSettings()));
+    SetSaveWriteFunction(WriteAfterAnotherSave);
+    ASSERT_TRUE(SaveSettings(gOuter));
+    EXPECT_TRUE(gInnerSaved);
+    EXPECT_EQ(ReadRaw("Settings.dat"), EncodeTextMode(EncodeSettings(gOuter)));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Settings.dat"}));
+}
+
+// Temporary files left by a run that stopped while saving go with the next
+// save of their file once they are old; a young one may be another copy's
+// save in progress and stays, and so does anything that is not a file.
+TEST_F(SaveStoreTest, OldLeftoverTemporaryFilesAreRemoved)
+{
+    const auto hoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const char* name : {"User0.dat.tmp", "User0.dat.tmp.AbC123", "User0.dat.tmp.young", "Users.dat.tmp.Zz9Zz9"}) {
+        WriteRaw(name, "left over");
+        if (std::string(name) != "User0.dat.tmp.young")
+            fs::last_write_time(Path(name), hoursAgo);
+    }
+    fs::create_directories(Path("User0.dat.tmp.folder"));
+    fs::last_write_time(Path("User0.dat.tmp.folder"), hoursAgo);
+    gPlayerFileIndex = 0;
+    ASSERT_TRUE(SaveProgress());
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"User0.dat", "User0.dat.tmp.folder", "User0.dat.tmp.young",
+                                                         "Users.dat.tmp.Zz9Zz9"}));
+}
+
+} // namespace
