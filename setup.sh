@@ -10,7 +10,7 @@ PACKAGES=(
   cmake ninja-build pkg-config g++ clang libclang-rt-14-dev clang-format
   libsdl2-dev libgl-dev libx11-dev libxtst-dev libgl1-mesa-dri
   liblua5.1-0-dev libjpeg62-turbo-dev libpng-dev libvorbis-dev libogg-dev
-  libcairo2-dev libfreetype-dev fonts-dejavu-core
+  libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
