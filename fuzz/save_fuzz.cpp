@@ -4,6 +4,7 @@
 #include "game/GameGlobals.h"
 #include "game/flow/LevelFlowRules.h"
 #include "game/save/SaveFiles.h"
+#include "game/save/Scores.h"
 #include "game/save/TextModeCodec.h"
 
 #include <cstddef>
@@ -47,6 +48,8 @@ void CheckProgress(const std::string& record)
     DecodeProgress(record);
     Check(IsValidWorld(gWorld) && gLevel >= 0 && gLevel <= LevelsInWorld(gWorld));
     Check(gMisclickWarningShown <= 1 && gHardMode <= 1);
+    for (int tally : {gSavedLevelScore, gSavedTotalScore, gMedalTotal})
+        Check(tally >= 0 && tally <= kMaxScore);
     const std::string stored = EncodeProgress();
     Check(stored.size() == 19);
     Check(DecodeProgress(stored) && EncodeProgress() == stored);

@@ -4,6 +4,7 @@
 #include "game/flow/FlowPort.h"
 #include "game/flow/LevelFlowRules.h"
 #include "game/hud/LevelClock.h"
+#include "game/save/Scores.h"
 
 #include <cstring>
 
@@ -184,7 +185,7 @@ bool LevelFlow::OnClick(const char* name, FlowPort& port)
     } else if (Is(name, "Statistics_OK")) {
         gSavedLevelScore = port.GetLevelScore();
         gSavedTotalScore = port.GetTotalScore();
-        gMedalTotal += mStatistics.GetMedal();
+        gMedalTotal = AddToScore(gMedalTotal, mStatistics.GetMedal());
         port.ClearPanelEffects();
         AdvanceLevel(port);
     } else if (Is(name, "GameMenu_Exit")) {

@@ -13,6 +13,7 @@
 #include "engine/Sound/SoundManager.h"
 #include "engine/Util/MathUtil.h"
 #include "game/GameGlobals.h"
+#include "game/save/Scores.h"
 
 #include <string>
 
@@ -127,8 +128,8 @@ Vector2 TopPanel::GetCapsulePos() const
 
 void TopPanel::AddScore(int points)
 {
-    mLevelScore += points;
-    mTotalScore += points;
+    mLevelScore = AddToScore(mLevelScore, points);
+    mTotalScore = AddToScore(mTotalScore, points);
 }
 
 void TopPanel::SaveScores()

@@ -55,6 +55,7 @@ public:
     // Where pieces flying to the gauge land.
     Vector2 GetCapsulePos() const;
 
+    // Adds to the level and the total score; each stops at kMaxScore.
     void AddScore(int points);
     int GetLevelScore() const { return mLevelScore; }
     int GetTotalScore() const { return mTotalScore; }

@@ -3,6 +3,7 @@
 #include "game/GameGlobals.h"
 #include "game/save/SaveRecord.h"
 #include "game/save/SaveStore.h"
+#include "game/save/Scores.h"
 #include "game/save/Worlds.h"
 
 #include <cstdint>
@@ -76,6 +77,19 @@ bool DecodeProgress(const std::string& record, RecordDamage* damage)
                    "the progress starts anew");
     if (!whole)
         found.Note(size, "its missing fields start anew");
+    // No score the game reaches lies outside 0..kMaxScore; a wilder one
+    // would overflow at the next group.
+    const struct {
+        const char* what;
+        int32_t& value;
+    } tallies[] = {{"level score", read.levelScore}, {"total score", read.totalScore}, {"medal total", read.medals}};
+    for (const auto& tally : tallies) {
+        if (tally.value != ClampScore(tally.value))
+            found.Note(std::string("its ") + tally.what + " " + std::to_string(tally.value) + " lies outside 0.." +
+                           std::to_string(kMaxScore),
+                       "scores are kept within that range");
+        tally.value = ClampScore(tally.value);
+    }
     if (damage)
         *damage = found;
     if (!enterable) {

@@ -3,6 +3,7 @@
 #include "game/GameGlobals.h"
 #include "game/flow/FlowPort.h"
 #include "game/flow/LevelFlow.h"
+#include "game/save/Scores.h"
 
 #include <algorithm>
 #include <functional>
@@ -854,23 +855,31 @@ TEST_F(LevelFlowTest, DebugKeysActOnlyInTheDebugMode)
     EXPECT_EQ(gDebugFreezeClock + gDebugFastBonus + gDebugNoBonus, 0);
 }
 
+// The medal total stops at the highest score instead of overflowing.
 TEST_F(LevelFlowTest, StatisticsOkKeepsTheScoresAndTheMedals)
 {
-    StartLevel();
-    gMedalTotal = 4;
-    port.goal = true;
-    port.lightAlive = false;
-    port.percent = 57; // medal 4
-    Frame();
-    for (int i = 0; i < 600; ++i)
+    const struct {
+        int medalsBefore, medalsAfter;
+    } levels[] = {{4, 8}, {kMaxScore - 2, kMaxScore}};
+    int level = 0;
+    for (const auto& c : levels) {
+        StartLevel();
+        gMedalTotal = c.medalsBefore;
+        port.goal = true;
+        port.lightAlive = false;
+        port.percent = 57; // medal 4
         Frame();
-    EXPECT_GE(flow.GetStatistics().GetStep(), 10);
-    port.event = "Statistics_OK";
-    Frame();
-    EXPECT_EQ(gLevel, 1);
-    EXPECT_EQ(gSavedLevelScore, 120);
-    EXPECT_EQ(gSavedTotalScore, 4500);
-    EXPECT_EQ(gMedalTotal, 8);
+        for (int i = 0; i < 600; ++i)
+            Frame();
+        EXPECT_GE(flow.GetStatistics().GetStep(), 10);
+        port.event = "Statistics_OK";
+        Frame();
+        EXPECT_EQ(gLevel, ++level);
+        EXPECT_EQ(gSavedLevelScore, 120);
+        EXPECT_EQ(gSavedTotalScore, 4500);
+        EXPECT_EQ(gMedalTotal, c.medalsAfter);
+        port.goal = false;
+    }
 }
 
 } // namespace

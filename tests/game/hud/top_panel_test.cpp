@@ -1,7 +1,9 @@
 // The top panel's clock, gauge, scores and slide, without its pictures.
 #include "game/GameGlobals.h"
 #include "game/hud/TopPanel.h"
+#include "game/save/Scores.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +113,29 @@ TEST_F(TopPanelTest, ScoresAreCopiedForARestart)
     EXPECT_EQ(panel.GetTotalScore(), 3400);
     EXPECT_EQ(panel.ComputeTimeBonus(), 2185);
     EXPECT_EQ(panel.GetTimeBonus(), 2185);
+}
+
+// Points added to a score near the highest one stop there: no score ever
+// wraps to a negative number.
+TEST_F(TopPanelTest, ScoresStopAtTheHighestScore)
+{
+    const struct {
+        int level, total, points, levelAfter, totalAfter;
+    } cases[] = {
+        {120, 3400, 250, 370, 3650},
+        {120, kMaxScore - 100, 250, 370, kMaxScore},
+        {kMaxScore, kMaxScore, 29, kMaxScore, kMaxScore},
+        {INT_MAX, INT_MAX, INT_MAX, kMaxScore, kMaxScore},
+        {0, 10, -50, 0, 0},
+    };
+    for (const auto& c : cases) {
+        gSavedLevelScore = c.level;
+        gSavedTotalScore = c.total;
+        panel.Init();
+        panel.AddScore(c.points);
+        EXPECT_EQ(panel.GetLevelScore(), c.levelAfter) << c.total << " + " << c.points;
+        EXPECT_EQ(panel.GetTotalScore(), c.totalAfter) << c.total << " + " << c.points;
+    }
 }
 
 TEST_F(TopPanelTest, APieceReachingTheCapsuleMakesItGlow)

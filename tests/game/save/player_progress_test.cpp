@@ -1,7 +1,9 @@
 #include "game/save/SaveFiles.h"
+#include "game/save/Scores.h"
 #include "support/SaveFixture.h"
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -46,7 +48,7 @@ TEST_F(PlayerProgressTest, EdgeValuesComeBackWhole)
 {
     const std::vector<int> cases[] = {
         {10, 1, 10, 26, 1, 1, 26}, // 0x0A and 0x1A bytes
-        {7, 5, -1, 2147483647, 0, 1, -2147483647 - 1},
+        {7, 5, 0, kMaxScore, 0, 1, kMaxScore},
         {11, 1, 0x0A0A0A0A, 0x0D0A0D0A, 1, 0, 0x1A1A1A1A}, // a whole level count: the world's end
     };
     gPlayerFileIndex = 10;
@@ -63,6 +65,39 @@ TEST_F(PlayerProgressTest, EdgeValuesComeBackWhole)
         ASSERT_TRUE(LoadProgress());
         EXPECT_EQ(Progress(), c);
     }
+}
+
+// A score no game reaches (a damaged file, or one saved after an overflow)
+// is kept within 0..kMaxScore, so the next group cannot overflow it; the
+// file is moved aside as damaged.
+TEST_F(PlayerProgressTest, StoredScoresAreKeptWithinWhatTheGameCanReach)
+{
+    const struct {
+        int32_t stored, loaded;
+    } cases[] = {
+        {0, 0},
+        {4500, 4500},
+        {kMaxScore, kMaxScore},
+        {-1, 0},
+        {INT_MIN, 0},
+        {kMaxScore + 1, kMaxScore},
+        {INT_MAX - 10, kMaxScore},
+        {INT_MAX, kMaxScore},
+    };
+    gPlayerFileIndex = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::filesystem::remove(Path("User4.dat.bad"));
+        SetWorldTwo();
+        gSavedLevelScore = gSavedTotalScore = gMedalTotal = c.stored;
+        ASSERT_TRUE(SaveProgress());
+        ResetProgress();
+        ASSERT_TRUE(LoadProgress());
+        EXPECT_EQ(Progress(), (std::vector<int>{3, 2, c.loaded, c.loaded, 1, 0, c.loaded}));
+        EXPECT_EQ(std::filesystem::exists(Path("User4.dat.bad")), c.loaded != c.stored);
+    }
+    EXPECT_TRUE(Logged("User4.dat: is damaged (its level score 2147483647 lies outside 0..999999999): moved aside as "
+                       "'User4.dat.bad'; scores are kept within that range"));
 }
 
 TEST_F(PlayerProgressTest, FlagsAreStoredAndReadAsZeroOrOne)
