@@ -1,13 +1,16 @@
-// The options window on the real window, OpenGL and X mouse: unticking "play
-// in a window" and pressing OK puts the game in full screen at once, with the
-// picture between black side bars; ticking it again and OK brings the window
-// back. The window still draws after each switch.
+// The options window on the real window, OpenGL and X mouse: a volume slider
+// follows the pointer while its button is held; unticking "play in a window"
+// and pressing OK puts the game in full screen at once, with the picture
+// between black side bars; ticking it again and OK brings the window back.
+// The window still draws after each switch.
 #include "engine/App/Application.h"
+#include "engine/App/TimerManager.h"
 #include "engine/File/FileSysManager.h"
 #include "engine/Gui/GuiCheckBox.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiFind.h"
 #include "engine/Gui/GuiManager.h"
+#include "engine/Gui/GuiSlider.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
@@ -18,6 +21,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <string>
@@ -73,11 +77,13 @@ struct Look {
 };
 
 // The options window over the cleared screen, as a screen shows it, driven by
-// the X server's test mouse: frame counts pace the presses, and each switch is
-// awaited until the drawable has its new size.
+// the X server's test mouse. The script is a list of actions, one at a time,
+// each done when it says so; a switch is awaited until the drawable has its
+// new size.
 class OptionsProbe : public Application {
 public:
     std::vector<Look> looks;
+    std::vector<float> dragged; // the music slider's value after each move of a drag
     bool finished = false;
 
 protected:
@@ -91,8 +97,11 @@ protected:
         mBars = SpriteManager::GetSingleton()->CreateSprite("empty");
         mBars->SetColourRGBA(0.0f, 0.0f, 0.0f, 1.0f);
         LoadOptionsDialog();
+        if (!mDisplay || !gOptionsDialog)
+            return false;
         Open();
-        return mDisplay && gOptionsDialog;
+        Script();
+        return true;
     }
 
     void Render() override
@@ -120,80 +129,74 @@ protected:
                 ApplyOptionsDialog(*this);
         }
         UpdateOptionsVolumes();
-        Step();
+        // About a minute for every action: a switch that never came ends the run.
+        if (mAt == mActions.size() || ++mWaited > 3000) {
+            finished = mAt == mActions.size();
+            DestroyWindow();
+        } else if (mActions[mAt]()) {
+            ++mAt;
+            mWaited = 0;
+        }
         return true;
     }
 
 private:
-    // The script: a phase per switch, each a click on the box, a click on OK,
-    // a wait for the new size and a look at the frame.
-    void Step()
+    using Action = std::function<bool()>;
+
+    void Script()
     {
-        ++mFrame;
-        if (mFrame > 3000) { // about a minute: the switch never came
-            DestroyWindow();
-            return;
+        Settle(); // a window just shown takes no press for a moment
+        // A drag of the music slider: the thumb follows the pointer while the
+        // button is held, also when the pointer leaves the window.
+        Do([this] { return Move("Options_Music", 0.5f, 0.5f), Button(true), true; });
+        for (float along : {0.7f, 0.9f, -2.0f}) {
+            Wait(5);
+            Do([this, along] { return Move("Options_Music", along, along < 0 ? 3.0f : 0.5f), true; });
+            Wait(5);
+            Do([this] {
+                dragged.push_back(Find<GuiSlider>(gOptionsDialog, "Options_Music")->GetValue());
+                return true;
+            });
         }
-        const bool wantWindowed = mPhase == 1;
-        const platform::Size desktop = platform::GetWindowSystem().GetDesktopSize();
-        const platform::Size wanted = wantWindowed ? platform::Size{800, 600} : desktop;
-        switch (mStage) {
-        case 0: // the window settles
-            if (mFrame > 20)
-                Next();
-            break;
-        case 1:
-            Press("Options_Windowed", true);
-            Next();
-            break;
-        case 2:
-            if (mFrame - mStageFrame > 5) {
-                Press("Options_Windowed", false);
-                Next();
-            }
-            break;
-        case 3:
-            if (mFrame - mStageFrame > 10) {
-                Press("Options_OK", true);
-                Next();
-            }
-            break;
-        case 4:
-            if (mFrame - mStageFrame > 5) {
-                Press("Options_OK", false);
-                Next();
-            }
-            break;
-        case 5: {
-            const platform::Size size = platform::GetWindowSystem().GetDrawableSize();
-            if (IsWindowed() == wantWindowed && size.width == wanted.width && size.height == wanted.height) {
-                Open(); // opened again from the menu, in the new mode
-                Next();
-            }
-            break;
-        }
-        case 6:
-            if (mFrame - mStageFrame > 10) {
-                mLookNow = true;
-                Next();
-            }
-            break;
-        case 7:
-            if (++mPhase == 2) {
-                finished = true;
-                DestroyWindow();
-                return;
-            }
-            mStage = 0;
-            mFrame = 0;
-            break;
+        Do([this] { return Button(false), true; });
+        Wait(10);
+        // Full screen, then back in a window.
+        for (bool windowed : {false, true}) {
+            Click("Options_Windowed");
+            Click("Options_OK");
+            Do([this, windowed] {
+                const platform::Size wanted =
+                    windowed ? platform::Size{800, 600} : platform::GetWindowSystem().GetDesktopSize();
+                const platform::Size size = platform::GetWindowSystem().GetDrawableSize();
+                return IsWindowed() == windowed && size.width == wanted.width && size.height == wanted.height;
+            });
+            Do([this] { return Open(), true; }); // opened again from the menu, in the new mode
+            Settle();
+            Do([this] { return mLookNow = true, true; });
+            Wait(2);
         }
     }
 
-    void Next()
+    void Do(Action action) { mActions.push_back(std::move(action)); }
+    void Wait(int frames)
     {
-        ++mStage;
-        mStageFrame = mFrame;
+        for (int i = 0; i < frames; ++i)
+            Do([] { return true; });
+    }
+    // Half a second of frames.
+    void Settle()
+    {
+        Do([this] { return mSettleFrom = TimerManager::GetSingleton()->GetTotal(), true; });
+        Do([this] { return TimerManager::GetSingleton()->GetTotal() - mSettleFrom > 0.5f; });
+    }
+    void Click(const char* name)
+    {
+        Do([this, name] { return Move(name, 0.5f, 0.5f), true; });
+        Wait(3);
+        Do([this] { return Button(true), true; });
+        Wait(5);
+        Do([this] { return Button(false), true; });
+        Wait(10);
     }
 
     void Open()
@@ -212,19 +215,24 @@ private:
         y = static_cast<int>(vy * scale);
     }
 
-    void Press(const char* name, bool down)
+    // The pointer to a point of the widget, in fractions of its hit rectangle.
+    void Move(const char* name, float alongX, float alongY)
     {
         const GuiElement* element = Find<GuiElement>(gOptionsDialog, name);
         Window window = FindWindow(mDisplay, DefaultRootWindow(mDisplay), kTitle);
         if (!element || !window)
             return;
         const Rect& hit = element->GetHitRect();
+        const Vector2& at = element->GetPosition();
         int x = 0, y = 0, rootX = 0, rootY = 0;
-        ToPixels(element->GetPosition().x + (hit.x1 + hit.x2) / 2, element->GetPosition().y + (hit.y1 + hit.y2) / 2, x,
-                 y);
+        ToPixels(at.x + hit.x1 + (hit.x2 - hit.x1) * alongX, at.y + hit.y1 + (hit.y2 - hit.y1) * alongY, x, y);
         Window child = 0;
         XTranslateCoordinates(mDisplay, window, DefaultRootWindow(mDisplay), x, y, &rootX, &rootY, &child);
         XTestFakeMotionEvent(mDisplay, DefaultScreen(mDisplay), rootX, rootY, CurrentTime);
+        XSync(mDisplay, False);
+    }
+    void Button(bool down)
+    {
         XTestFakeButtonEvent(mDisplay, 1, down ? True : False, CurrentTime);
         XSync(mDisplay, False);
     }
@@ -268,21 +276,26 @@ private:
 
     Display* mDisplay = nullptr;
     Sprite* mBars = nullptr;
-    int mFrame = 0;
-    int mStage = 0;
-    int mStageFrame = 0;
-    int mPhase = 0;
+    std::vector<Action> mActions;
+    size_t mAt = 0;
+    int mWaited = 0;
     bool mLookNow = false;
+    float mSettleFrom = 0.0f;
 };
 
 // Runs in a process of its own on the display the parent chose.
-TEST(OptionsWindowModeOnThisDisplay, DISABLED_SwitchesToFullScreenAndBack)
+TEST(OptionsWindowModeOnThisDisplay, DISABLED_DragsASliderAndSwitchesToFullScreenAndBack)
 {
     ResetGameGlobals();
     OptionsProbe probe;
     ASSERT_EQ(probe.Run(kTitle, 800, 600, true, 0), 0);
     gOptionsDialog = nullptr;
     ASSERT_TRUE(probe.finished) << "the window mode did not switch (" << probe.looks.size() << " switches seen)";
+    // Dragged right to 0.7 and 0.9 of the track, then left out of the window.
+    ASSERT_EQ(probe.dragged.size(), 3u);
+    EXPECT_NEAR(probe.dragged[0], 0.7f, 0.05f);
+    EXPECT_NEAR(probe.dragged[1], 0.9f, 0.05f);
+    EXPECT_EQ(probe.dragged[2], 0.0f);
     ASSERT_EQ(probe.looks.size(), 2u);
     const platform::Size desktop = platform::GetWindowSystem().GetDesktopSize();
 
@@ -310,7 +323,7 @@ TEST(OptionsWindowModeOnThisDisplay, DISABLED_SwitchesToFullScreenAndBack)
 }
 
 // The virtual display's screen 0 is wide (1280 x 720), so full screen has side bars.
-TEST(OptionsWindowMode, SwitchesToFullScreenAndBackFromTheOptionsWindow)
+TEST(OptionsWindowMode, ASliderDragsAndTheModeSwitchesToFullScreenAndBackFromTheOptionsWindow)
 {
     char self[4096] = {};
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);

@@ -305,6 +305,14 @@ bool SdlWindowSystem::ReadMouse(MouseState& out)
 
 void SdlWindowSystem::GetCursorPos(int& x, int& y)
 {
+    // Over the window, and while a button pressed there is held (the window
+    // then has the pointer to itself and X's global state stops following
+    // it: a slider could not be dragged), the window's own state follows the
+    // pointer, outside the window too.
+    if (mWindow && SDL_GetMouseFocus() == mWindow) {
+        SDL_GetMouseState(&x, &y);
+        return;
+    }
     int gx = 0, gy = 0, wx = 0, wy = 0;
     SDL_GetGlobalMouseState(&gx, &gy);
     if (mWindow)
