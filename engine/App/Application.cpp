@@ -92,7 +92,10 @@ int Application::Run(const std::string& title, int width, int height, bool windo
 
     mTimerManager->Start();
 
-    // One message per turn; a frame whenever none waits. No sleep, no limiter.
+    // One message per turn; a frame whenever none waits. Where presenting
+    // does not wait for the display, the pacer does.
+    mPacer.SetRefreshRate(mWindow->GetRefreshRate());
+    mPacer.Start();
     platform::Message message;
     for (;;) {
         if (mWindow->PeekMessage(message)) {
@@ -101,6 +104,8 @@ int Application::Run(const std::string& title, int width, int height, bool windo
             mWindow->DispatchMessage(message);
         } else if (!Frame()) {
             return 0;
+        } else {
+            mPacer.EndFrame();
         }
     }
     mRendered = false;
@@ -140,6 +145,8 @@ void Application::ResetDevice(bool windowed)
     mRenderSystem->Reset(windowed);
     ApplyWindowStyle();
     platform::GetClock().Sleep(100);
+    // Full screen may have moved the window to another display.
+    mPacer.SetRefreshRate(mWindow ? mWindow->GetRefreshRate() : 0);
 }
 
 void Application::DestroyWindow()

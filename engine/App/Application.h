@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/App/FramePacer.h"
 #include "platform/window/WindowSystem.h"
 
 #include <string>
@@ -89,4 +90,5 @@ private:
     // The frames-per-second sample: frames since, and the time of, the last one.
     int mFpsFrames = 0;
     float mFpsLastSample = 0.0f;
+    FramePacer mPacer;
 };

@@ -94,6 +94,8 @@ public:
     virtual void GetCursorPos(int& x, int& y) = 0;
 
     virtual Size GetDesktopSize() = 0;
+    // The refresh rate of the display the window is on, in Hz; 0 when unknown.
+    virtual int GetRefreshRate() = 0;
     virtual Size GetClientSize() = 0;
     virtual Size GetDrawableSize() = 0;
 

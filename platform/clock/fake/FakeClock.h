@@ -15,7 +15,12 @@ public:
         return now;
     }
     int64_t Frequency() override { return mFrequency; }
-    void Sleep(int milliseconds) override { mSlept += milliseconds; }
+    void Sleep(int milliseconds) override
+    {
+        mSlept += milliseconds;
+        if (mSleepAdvances)
+            mNow += milliseconds * mFrequency / 1000;
+    }
     std::time_t Now() override { return mWallTime; }
 
     void Set(int64_t now) { mNow = now; }
@@ -23,6 +28,8 @@ public:
     void SetStepPerRead(int64_t counts) { mStepPerRead = counts; }
     int64_t Slept() const { return mSlept; }
     void SetNow(std::time_t wallTime) { mWallTime = wallTime; }
+    // Sleeping moves the counter on by the time slept, as a real sleep would.
+    void SetSleepAdvances(bool advances) { mSleepAdvances = advances; }
 
 private:
     int64_t mFrequency;
@@ -30,6 +37,7 @@ private:
     int64_t mStepPerRead = 0;
     int64_t mSlept = 0;
     std::time_t mWallTime = 0;
+    bool mSleepAdvances = false;
 };
 
 } // namespace platform

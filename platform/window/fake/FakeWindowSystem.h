@@ -36,6 +36,7 @@ public:
     }
 
     Size GetDesktopSize() override { return mDesktop; }
+    int GetRefreshRate() override { return mRefreshRate; }
     Size GetClientSize() override { return mClient; }
     Size GetDrawableSize() override { return mClient; }
 
@@ -58,6 +59,7 @@ public:
         mCursorY = y;
     }
     void FailMouseRead(bool fail) { mFailMouseRead = fail; }
+    void SetRefreshRate(int hz) { mRefreshRate = hz; }
 
     // What happened.
     std::string mTitle;
@@ -85,6 +87,7 @@ private:
     bool mFailMouseRead = false;
     int mCursorX = 0;
     int mCursorY = 0;
+    int mRefreshRate = 0;
 };
 
 } // namespace platform

@@ -351,6 +351,16 @@ Size SdlWindowSystem::GetDesktopSize()
     return {mode.w, mode.h};
 }
 
+int SdlWindowSystem::GetRefreshRate()
+{
+    // The display mode is never changed, so the desktop's is the one shown.
+    SDL_DisplayMode mode;
+    int display = mWindow ? SDL_GetWindowDisplayIndex(mWindow) : 0;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0)
+        return 0;
+    return mode.refresh_rate;
+}
+
 Size SdlWindowSystem::GetClientSize()
 {
     Size size;

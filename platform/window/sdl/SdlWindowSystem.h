@@ -31,6 +31,7 @@ public:
     void GetCursorPos(int& x, int& y) override;
 
     Size GetDesktopSize() override;
+    int GetRefreshRate() override;
     Size GetClientSize() override;
     Size GetDrawableSize() override;
 
