@@ -161,8 +161,9 @@ TEST_F(GuiWindowTest, AWindowJustShownTakesNoPressBegunBeforeItOrInItsFirstQuart
             }
             EXPECT_EQ(clicked, c.clicked);
             // The mouse still hovers while presses are kept out.
-            if (!c.clicked)
+            if (!c.clicked) {
                 EXPECT_EQ(State("A"), GuiElement::kHover);
+            }
         }
 }
 
