@@ -33,8 +33,6 @@ uint8_t& gDebugNoBonus = gGlobals.mDebugNoBonus;
 Vector2& gFieldOrigin = gGlobals.mFieldOrigin;
 GuiContainer*& gOptionsDialog = gGlobals.mOptionsDialog;
 GuiContainer*& gBookTextLeft = gGlobals.mBookTextLeft;
-float& gTitleSparkleTimer = gGlobals.mTitleSparkleTimer;
-float& gMenuEffectTimer = gGlobals.mMenuEffectTimer;
 int& gIntroLetter = gGlobals.mIntroLetter;
 float& gIntroClock = gGlobals.mIntroClock;
 

@@ -51,8 +51,6 @@ struct GameGlobals {
     GuiContainer* mBookTextLeft = nullptr;
 
     // Values that one screen keeps between frames.
-    float mTitleSparkleTimer = 0.0f;
-    float mMenuEffectTimer = 0.0f;
     int mIntroLetter = 0;
     float mIntroClock = 0.0f;
 };
@@ -82,8 +80,6 @@ extern uint8_t& gDebugNoBonus;
 extern Vector2& gFieldOrigin;
 extern GuiContainer*& gOptionsDialog;
 extern GuiContainer*& gBookTextLeft;
-extern float& gTitleSparkleTimer;
-extern float& gMenuEffectTimer;
 extern int& gIntroLetter;
 extern float& gIntroClock;
 

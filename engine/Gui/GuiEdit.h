@@ -19,6 +19,9 @@ public:
     const std::string& GetText() const { return mText; }
     void Clear();
     int GetCursor() const { return mCursor; }
+    // The most characters that typing adds.
+    int GetMaxChars() const { return mMaxChars; }
+    void SetMaxChars(int maxChars) { mMaxChars = maxChars; }
     bool IsCursorShown() const { return mCursorShown; }
 
 private:

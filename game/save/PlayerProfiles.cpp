@@ -16,7 +16,7 @@
 namespace {
 
 const char kUsersFile[] = "Users.dat";
-constexpr size_t kNameBytes = 10;
+constexpr size_t kNameBytes = kPlayerNameChars;
 
 } // namespace
 

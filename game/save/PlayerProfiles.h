@@ -9,6 +9,8 @@
 // then per entry the name in 10 bytes (zero-padded; a longer name keeps its
 // first 10 characters) and the file number.
 
+// A name keeps this many characters in "Users.dat".
+constexpr int kPlayerNameChars = 10;
 // Players' file numbers are 0..kMaxPlayerFiles - 1.
 constexpr int kMaxPlayerFiles = 100000;
 

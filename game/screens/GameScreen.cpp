@@ -1,7 +1,5 @@
 #include "game/screens/GameScreen.h"
 
-#include "engine/File/FileReader.h"
-#include "engine/File/FileSysManager.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiManager.h"
 #include "engine/Log/LogManager.h"
@@ -16,6 +14,7 @@
 #include "game/scenes/Scene.h"
 #include "game/scenes/WorldScenes.h"
 #include "game/screens/OptionsDialog.h"
+#include "game/screens/ScreenData.h"
 
 namespace {
 
@@ -47,17 +46,7 @@ PanelSource PanelFile(int panel)
     }
 }
 
-// A file of the game screen's media that is not in the data leaves its part
-// of the screen out, logged, instead of stopping the game with a report.
-bool InData(const std::string& file)
-{
-    FileSysManager* files = FileSysManager::GetSingletonPtr();
-    FileReader reader; // opened, not read: the loader reads the file next
-    if (!files || files->FindFile(file, reader))
-        return true;
-    LogManager::PrintIfOpen("No %s in the data: the game screen goes without it", file.c_str());
-    return false;
-}
+bool InData(const std::string& file) { return InScreenData(file, "game screen"); }
 
 ParticleSystem* LoadEffect(ParticleManager* particles, const char* name)
 {

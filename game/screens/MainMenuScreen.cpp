@@ -1,17 +1,395 @@
 #include "game/screens/MainMenuScreen.h"
 
+#include "engine/App/InputManager.h"
+#include "engine/Gui/Font.h"
+#include "engine/Gui/FontManager.h"
+#include "engine/Gui/GuiContainer.h"
+#include "engine/Gui/GuiEdit.h"
+#include "engine/Gui/GuiFind.h"
+#include "engine/Gui/GuiList.h"
+#include "engine/Gui/GuiManager.h"
+#include "engine/Gui/GuiText.h"
+#include "engine/Particle/ParticleManager.h"
+#include "engine/Particle/ParticleSystem.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Render/SpriteManager.h"
+#include "engine/Script/LuaScript.h"
+#include "engine/Sound/Sound.h"
+#include "engine/Sound/SoundManager.h"
+#include "engine/Util/Random.h"
 #include "game/GameGlobals.h"
-#include "game/screens/GameScreen.h"
+#include "game/save/GuiPlayerList.h"
+#include "game/save/PlayerProfiles.h"
+#include "game/screens/ScreenData.h"
+#include "platform/window/VirtualKeys.h"
 
-// Until the menu and its player dialogs exist, the one player's game goes
-// on where its progress file left it (a new game the first time), at once.
-bool MainMenuScreen::Run(float)
+#include <algorithm>
+
+namespace {
+
+const char kScreen[] = "main menu";
+constexpr float kSparkleInterval = 0.2f;
+constexpr float kButtonLightInterval = 10.0f;
+// The waterfall is already flowing when the menu first shows.
+constexpr int kWaterfallRunAhead = 50;
+constexpr float kWaterfallRunAheadStep = 0.1f;
+
+GuiContainer* LoadWindow(const char* file, const char* table)
 {
-    if (!mScreens || !mScreens->mGame)
+    GuiManager* gui = GuiManager::GetSingletonPtr();
+    if (!gui || !InScreenData(file, kScreen))
+        return nullptr;
+    GuiContainer* window = gui->CreateContainer(file, table);
+    window->SetDisabled(true);
+    return window;
+}
+
+ParticleSystem* LoadEffect(const char* name)
+{
+    ParticleManager* particles = ParticleManager::GetSingletonPtr();
+    const std::string file = std::string(name) + ".particle";
+    return particles && InScreenData(file, kScreen) ? particles->CreateParticleSystem(file, name) : nullptr;
+}
+
+// A string global of the script; empty when it is missing or no string.
+std::string ReadText(LuaScript& script, const char* name)
+{
+    LuaStackGuard guard(script);
+    LuaObject text = script.GetGlobal(name);
+    return text.IsString() ? text.ToString() : "";
+}
+
+// The name edit takes no more characters than "Users.dat" keeps, so a name
+// never comes back cut, maybe equal to another one.
+void LimitNameEdit(GuiContainer* window, const char* name)
+{
+    if (GuiEdit* edit = Find<GuiEdit>(window, name))
+        edit->SetMaxChars(std::clamp(edit->GetMaxChars(), 0, kPlayerNameChars));
+}
+
+void UpdateEffect(ParticleSystem* effect, float dt)
+{
+    if (effect)
+        effect->Update(dt);
+}
+
+void RenderEffect(ParticleSystem* effect)
+{
+    if (effect)
+        effect->Render();
+}
+
+void RenderWindow(GuiContainer* window)
+{
+    if (window)
+        window->Render();
+}
+
+} // namespace
+
+const char* const MainMenuScreen::kPlayerNotSavedText =
+    "This player could not be saved: the game's data folder cannot be written.";
+
+MainMenuScreen::MainMenuScreen() = default;
+
+MainMenuScreen::~MainMenuScreen() = default;
+
+void MainMenuScreen::Show(bool playMusic)
+{
+    gScreenMode = kModeMainMenu;
+    mMusic = nullptr;
+    mTypedPos = 0;
+    mTypedKeys = gDebugAccessCode;
+    if (!mLoaded)
+        LoadOnce();
+    mLeft = false;
+    mAwaitRelease = true;
+    HideWindows();
+    SetDialogState(mDialogState == kDialogFirstPlayer ? kDialogFirstPlayer : kDialogNone);
+    if (playMusic) {
+        SoundManager* sound = SoundManager::GetSingletonPtr();
+        mMusic = sound ? sound->GetByName("mainmenu", false) : nullptr;
+        if (mMusic)
+            mMusic->PlayFadeIn(true);
+    }
+}
+
+void MainMenuScreen::LoadOnce()
+{
+    mLoaded = true;
+    if (FontManager* fonts = FontManager::GetSingletonPtr(); fonts && InScreenData("Title.fnt", kScreen))
+        mTitleFont = fonts->GetFont("Title.fnt");
+    ReadTexts();
+    if (InScreenData("menu_bk.lua", kScreen))
+        LoadSceneTable("menu_bk.lua", "menu_bk");
+    mMainMenu = LoadWindow("mainmenu.gui", "MainMenu");
+    mFirstPlayerName = LoadWindow("playername.gui", "FirstPlayerName");
+    mPlayerName = LoadWindow("playername.gui", "PlayerName");
+    mDeletePlayer = LoadWindow("deleteplayer.gui", "DeletePlayer");
+    mDeleteLastPlayer = LoadWindow("deleteplayer.gui", "DeleteLastPlayer");
+    mContinueGame = LoadWindow("continuegame.gui", "ContinueGame");
+    mNewGame = LoadWindow("continuegame.gui", "NewGame");
+    LimitNameEdit(mFirstPlayerName, "FirstPlayerName_Edit");
+    LimitNameEdit(mPlayerName, "PlayerName_Edit");
+    mTitleLight = LoadEffect("titlelight");
+    if (InScreenData("menu_bk.lua", kScreen))
+        mTitlePath.Load("menu_bk.lua", "Title");
+    mMenuWaterfallLight = LoadEffect("menu_waterfall_l");
+    mProfiles = LoadWindow("profiles.gui", "Profiles");
+    mPlayerList = Find<GuiList>(mProfiles, "Profiles_List");
+    if (mPlayerList)
+        mPlayers = std::make_unique<GuiPlayerList>(*mPlayerList);
+    // A missing, empty or damaged player list is no player: the first one is named.
+    if (!LoadUsers(mPlayers.get()) || !mPlayers || mPlayers->GetCount() == 0)
+        mDialogState = kDialogFirstPlayer;
+    mMenuWaterfall = LoadEffect("menu_waterfall");
+    mButtonLight = LoadEffect("butlight");
+    for (int i = 0; i < kWaterfallRunAhead; ++i)
+        UpdateEffect(mMenuWaterfall, kWaterfallRunAheadStep);
+    if (SpriteManager* sprites = SpriteManager::GetSingletonPtr()) {
+        mDim = sprites->CreateSprite("empty");
+        mDim->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.4f);
+    }
+}
+
+void MainMenuScreen::ReadTexts()
+{
+    if (InScreenData("playername.gui", kScreen)) {
+        LuaScript script;
+        script.DoFile("playername.gui", true);
+        mText1 = ReadText(script, "Text1");
+        mText2 = ReadText(script, "Text2");
+        mText3 = ReadText(script, "Text3");
+    }
+    if (mText3.empty())
+        mText3 = kPlayerNotSavedText;
+    if (InScreenData("continuegame.gui", kScreen)) {
+        LuaScript script;
+        script.DoFile("continuegame.gui", true);
+        mText01 = ReadText(script, "Text01");
+        mText02 = ReadText(script, "Text02");
+    }
+}
+
+GuiContainer* MainMenuScreen::WindowOfState(int state) const
+{
+    switch (state) {
+    case kDialogFirstPlayer:
+        return mFirstPlayerName;
+    case kDialogNone:
+        return mMainMenu;
+    case kDialogOptions:
+        return gOptionsDialog;
+    case kDialogProfiles:
+        return mProfiles;
+    case kDialogNewPlayer:
+        return mPlayerName;
+    case kDialogDeletePlayer:
+        return mDeletePlayer;
+    case kDialogDeleteLastPlayer:
+        return mDeleteLastPlayer;
+    case kDialogContinue:
+        return mContinueGame;
+    case kDialogNewGame:
+        return mNewGame;
+    default:
+        return nullptr;
+    }
+}
+
+void MainMenuScreen::SetDialogState(int state)
+{
+    mDialogState = state;
+    if (!mAwaitRelease && !mLeft)
+        ApplyWindows();
+}
+
+void MainMenuScreen::ApplyWindows()
+{
+    GuiContainer* const live = WindowOfState(mDialogState);
+    if (mDialogState == kDialogFirstPlayer && mMainMenu && mMainMenu->IsDisabled()) {
+        // The menu stays dimmed behind the first player's dialog: one update
+        // lays its texts out for drawing.
+        mMainMenu->SetDisabled(false);
+        mMainMenu->Update();
+    }
+    for (int state = 0; state < kDialogCount; ++state) {
+        GuiContainer* window = WindowOfState(state);
+        // Only on a change: showing or hiding resets the window's buttons.
+        if (window && window != live && !window->IsDisabled())
+            window->SetDisabled(true);
+    }
+    if (live && live->IsDisabled())
+        live->SetDisabled(false);
+}
+
+void MainMenuScreen::HideWindows()
+{
+    for (int state = 0; state < kDialogCount; ++state)
+        if (GuiContainer* window = WindowOfState(state); window && !window->IsDisabled())
+            window->SetDisabled(true);
+}
+
+void MainMenuScreen::StopMusic()
+{
+    if (mMusic)
+        mMusic->StopAll();
+}
+
+void MainMenuScreen::Leave()
+{
+    mLeft = true;
+    HideWindows();
+    StopMusic();
+}
+
+bool MainMenuScreen::TakeInput()
+{
+    if (!mAwaitRelease)
         return true;
-    mScreens->mGame->LoadProgress();
-    mScreens->mGame->EnterGame();
+    const InputManager* input = InputManager::GetSingletonPtr();
+    if (input && input->IsMouseDown())
+        return false;
+    // The windows take the mouse from the next frame's update on; what was
+    // pressed or typed before this frame never reaches them.
+    mAwaitRelease = false;
+    if (!mLeft)
+        ApplyWindows();
     return false;
 }
 
-void MainMenuScreen::Show(bool) { gScreenMode = kModeMainMenu; }
+bool MainMenuScreen::Run(float dt)
+{
+    if (!mLoaded)
+        return true;
+    const bool input = TakeInput();
+    if (input)
+        DetectDebugCode();
+    UpdateEffects(dt);
+
+    bool stays = true;
+    if (input) {
+        // Enter confirms the name being typed, as a click on its OK would.
+        const InputManager* keys = InputManager::GetSingletonPtr();
+        if (keys && keys->IsKeyPressed(platform::kVkReturn)) {
+            if (mDialogState == kDialogNewPlayer && Find<GuiElement>(mPlayerName, "PlayerName_OK"))
+                stays = OnClick("PlayerName_OK");
+            else if (mDialogState == kDialogFirstPlayer && Find<GuiElement>(mFirstPlayerName, "FirstPlayerName_OK"))
+                stays = OnClick("FirstPlayerName_OK");
+        }
+        const GuiManager* gui = GuiManager::GetSingletonPtr();
+        const GuiElement* event = gui ? gui->GetEvent() : nullptr;
+        if (stays && event && event->GetState() == GuiElement::kClicked)
+            stays = OnClick(event->GetName());
+    }
+    UpdateWelcome();
+    return stays;
+}
+
+void MainMenuScreen::UpdateEffects(float dt)
+{
+    mMenuEffectTimer += dt;
+    if (mMenuEffectTimer > kButtonLightInterval) {
+        mMenuEffectTimer = 0.0f;
+        if (mButtonLight)
+            mButtonLight->Restart();
+    }
+    mTitleSparkleTimer += dt;
+    if (mTitleSparkleTimer > kSparkleInterval) {
+        mTitleSparkleTimer = 0.0f;
+        // A path without points has nowhere to sparkle.
+        if (mTitleLight && mTitlePath.GetSize() > 0) {
+            const int key = Rand() % mTitlePath.GetSize();
+            mTitleLight->SetPosition(mTitlePath.GetValue(static_cast<uint16_t>(key)));
+            mTitleLights.AddCopy(mTitleLight);
+        }
+    }
+    mTitleLights.Update(dt);
+    UpdateEffect(mButtonLight, dt);
+    UpdateEffect(mMenuWaterfallLight, dt);
+    Scene::Update(dt);
+    UpdateEffect(mMenuWaterfall, dt);
+}
+
+void MainMenuScreen::DetectDebugCode()
+{
+    const InputManager* input = InputManager::GetSingletonPtr();
+    const int length = static_cast<int>(mTypedKeys.size());
+    if (!input || length == 0)
+        return;
+    int key = 0;
+    while (key < 256 && !input->IsKeyPressed(static_cast<uint8_t>(key)))
+        ++key;
+    if (key == 256)
+        return;
+    if (key == platform::kVkReturn) {
+        mTypedPos = 0;
+        return;
+    }
+    // The keys' codes are compared as characters: the digits of the main
+    // row are their own characters, the keypad's are not.
+    mTypedKeys[mTypedPos] = static_cast<char>(key);
+    if (mTypedKeys == gDebugAccessCode && mTypedPos + 1 == length)
+        gDebugMode = 1;
+    if (++mTypedPos >= length)
+        mTypedPos = 0;
+}
+
+void MainMenuScreen::UpdateWelcome()
+{
+    // Set on a change only: no new text every frame.
+    if (mWelcomeShown && mWelcomeName == gPlayerName)
+        return;
+    GuiText* welcome = Find<GuiText>(mMainMenu, "MainMenu_Welcome");
+    if (!welcome)
+        return;
+    mWelcomeShown = true;
+    mWelcomeName = gPlayerName;
+    welcome->mCaption.SetText(gPlayerName.empty() ? std::string() : "Welcome, " + gPlayerName + "!");
+}
+
+void MainMenuScreen::SetText(GuiContainer* window, const char* name, const std::string& text)
+{
+    if (GuiText* element = Find<GuiText>(window, name))
+        element->mCaption.SetText(text);
+}
+
+void MainMenuScreen::DrawDim()
+{
+    if (mDim)
+        mDim->DrawScale(0, 0, 800, 600);
+}
+
+void MainMenuScreen::Draw()
+{
+    if (!mLoaded)
+        return;
+    if (RenderSystem* render = RenderSystem::GetSingletonPtr())
+        render->SetClearColour(Colour(0.0f, 0.3f, 0.6f, 0.0f));
+    Scene::Draw();
+    mTitleLights.Render();
+    RenderEffect(mMenuWaterfall);
+    RenderEffect(mMenuWaterfallLight);
+    RenderWindow(mMainMenu);
+    RenderEffect(mButtonLight);
+    const int state = mDialogState;
+    if (state == kDialogOptions) {
+        DrawDim();
+        RenderWindow(gOptionsDialog);
+    }
+    if (state >= kDialogProfiles && state <= kDialogDeleteLastPlayer) {
+        DrawDim();
+        RenderWindow(mProfiles);
+    }
+    if (state == kDialogFirstPlayer || (state >= kDialogNewPlayer && state <= kDialogNewGame)) {
+        DrawDim();
+        RenderWindow(state == kDialogNewGame ? mContinueGame : WindowOfState(state));
+    }
+    if (state == kDialogNewGame) {
+        DrawDim();
+        RenderWindow(mNewGame);
+    }
+    if (gDebugMode && mTitleFont)
+        mTitleFont->DrawText(Vector2(5.0f, 0.0f), ":)");
+}

@@ -1,11 +1,123 @@
 #pragma once
+#include "engine/Particle/ParticleList.h"
+#include "engine/Util/Moveable.h"
 #include "game/scenes/Scene.h"
 #include "game/screens/Screen.h"
 
-// The main menu with its player dialogs.
+#include <memory>
+#include <string>
+
+class Font;
+class GuiContainer;
+class GuiElement;
+class GuiList;
+class GuiPlayerList;
+class ParticleSystem;
+class Sound;
+class Sprite;
+
+// What the main menu shows over its window: the dialog of mDialogState.
+enum MenuDialog {
+    kDialogFirstPlayer = 0,      // "FirstPlayerName": name the first player
+    kDialogNone = 1,             // the main menu window itself
+    kDialogOptions = 2,          // the options window
+    kDialogProfiles = 3,         // "Profiles"
+    kDialogNewPlayer = 4,        // "Profiles" and "PlayerName"
+    kDialogDeletePlayer = 5,     // "Profiles" and "DeletePlayer"
+    kDialogDeleteLastPlayer = 6, // "Profiles" and "DeleteLastPlayer"
+    kDialogContinue = 7,         // "ContinueGame": continue or start anew
+    kDialogNewGame = 8,          // "ContinueGame" and "NewGame": confirm the new game
+    kDialogCount
+};
+
+// The main menu over its animated background (title sparkles, waterfalls,
+// a button light, its music) with the player dialogs: naming the first
+// player, the profile list (select, create, delete), continuing or starting
+// anew. It leaves for the game or, for a new game, the map; it ends the
+// program; and it watches the keyboard for the debug mode's access code.
 class MainMenuScreen : public Scene, public Screen {
 public:
+    MainMenuScreen();
+    ~MainMenuScreen() override;
+
+    // Screen mode 3 with every dialog closed, the first player's open while
+    // there is no player, and the music when asked. The first call loads the
+    // menu. Its windows take the mouse only once the button has been seen up
+    // in a frame of the menu, so the press that led here clicks nothing.
+    void Show(bool playMusic);
+    // One frame; false only when a new game handed over to the map.
     bool Run(float dt) override;
-    void Draw() override {}
-    void Show(bool withMusic);
+    // The background, the effects, the menu and the open dialog over a dim.
+    void Draw() override;
+    // Off to the game or the map: the windows hide, the music stops.
+    void Leave() override;
+
+    int GetDialogState() const { return mDialogState; }
+    // The text shown when a new player cannot be kept.
+    static const char* const kPlayerNotSavedText;
+
+private:
+    void LoadOnce();
+    void ReadTexts();
+    // Enables exactly the window of the dialog state, and only once the
+    // mouse button has been seen up.
+    void SetDialogState(int state);
+    void ApplyWindows();
+    void HideWindows();
+    void StopMusic();
+    GuiContainer* WindowOfState(int state) const;
+    // False while the menu still waits for the button's release.
+    bool TakeInput();
+    void DetectDebugCode();
+    void UpdateEffects(float dt);
+    // The menu's answer to a clicked element; false when it handed over in
+    // this frame.
+    bool OnClick(const std::string& name);
+    void OnPlay();
+    void StartNewGame();
+    void AskDelete();
+    void DeleteSelected();
+    // Creates the player named in the dialog's edit; false, with the reason
+    // in the dialog's text, when the dialog stays open.
+    bool CreatePlayer(GuiContainer* dialog, const char* edit, const char* text);
+    bool KeepNewPlayer(const std::string& name);
+    void SetText(GuiContainer* window, const char* name, const std::string& text);
+    void UpdateWelcome();
+    void DrawDim();
+
+    GuiContainer* mMainMenu = nullptr;
+    GuiContainer* mProfiles = nullptr;
+    GuiContainer* mPlayerName = nullptr;
+    GuiContainer* mFirstPlayerName = nullptr;
+    GuiContainer* mDeletePlayer = nullptr;
+    GuiContainer* mDeleteLastPlayer = nullptr;
+    GuiContainer* mContinueGame = nullptr;
+    GuiContainer* mNewGame = nullptr;
+    ParticleSystem* mMenuWaterfall = nullptr;
+    ParticleSystem* mButtonLight = nullptr;
+    ParticleSystem* mMenuWaterfallLight = nullptr;
+    Sprite* mDim = nullptr;
+    int mDialogState = kDialogNone;
+    std::string mText1, mText2;   // the name prompt; the answer when a name is taken
+    std::string mText3;           // the answer when a player cannot be kept
+    std::string mText01, mText02; // the continue question, in normal and in hard mode
+    Moveable mTitlePath;
+    ParticleList mTitleLights;
+    ParticleSystem* mTitleLight = nullptr;
+    Sound* mMusic = nullptr;
+    std::string mTypedKeys;
+    int mTypedPos = 0;
+    Font* mTitleFont = nullptr;
+
+    // The players of "Profiles_List"; null when the list is not in the data.
+    std::unique_ptr<GuiPlayerList> mPlayers;
+    GuiList* mPlayerList = nullptr;
+    float mTitleSparkleTimer = 0.0f; // gTitleSparkleTimer
+    float mMenuEffectTimer = 0.0f;   // gMenuEffectTimer
+    // Set by Show until a frame of the menu sees the mouse button up.
+    bool mAwaitRelease = false;
+    // Off to the game or the map: no window of the menu takes input.
+    bool mLeft = false;
+    std::string mWelcomeName; // the name the welcome text shows
+    bool mWelcomeShown = false;
 };

@@ -20,7 +20,7 @@ TEST(GameGlobals, StartValuesAndReset)
     gPlayerFileIndex = 3;
     gDebugMode = gDebugFreezeClock = gDebugFastBonus = gDebugNoBonus = 1;
     gFieldOrigin = Vector2(24, 71);
-    gTitleSparkleTimer = gMenuEffectTimer = gIntroClock = 1.0f;
+    gIntroClock = 1.0f;
     gIntroLetter = 5;
     EXPECT_EQ(gGlobals.mWorld, 4); // the names are the object's values
     ResetGameGlobals();
@@ -42,7 +42,7 @@ TEST(GameGlobals, StartValuesAndReset)
     EXPECT_EQ(gCellSize, Vector2(36, 36));
     EXPECT_EQ(gOptionsDialog, nullptr);
     EXPECT_EQ(gBookTextLeft, nullptr);
-    EXPECT_EQ(gTitleSparkleTimer + gMenuEffectTimer + gIntroClock, 0.0f);
+    EXPECT_EQ(gIntroClock, 0.0f);
     EXPECT_EQ(gIntroLetter, 0);
     EXPECT_FLOAT_EQ(gHalfPi, 1.5707964f);
     EXPECT_TRUE(gSoundPlayer.GetVoices().empty());

@@ -10,7 +10,7 @@ GuiHarness::GuiHarness()
     timer.Start();
 }
 
-void GuiHarness::WriteFixtureMedia()
+void GuiHarness::WriteFixtureMedia(const std::string& folder)
 {
     std::string fnt = "Image = \"fixture.png\"\nCharList = {\n";
     for (int code = 32; code <= 126; ++code) {
@@ -20,9 +20,9 @@ void GuiHarness::WriteFixtureMedia()
                std::to_string(w) + ", 20},\n";
     }
     fnt += "}\nCursorRect = {250, 0, 252, 20}\n";
-    WriteTestFile("fixture.fnt", fnt);
-    WritePicture("fixture.png", 256, 256);
-    WritePicture("skin.png", 256, 256);
+    WriteTestFile(folder + "fixture.fnt", fnt);
+    WritePicture(folder + "fixture.png", 256, 256);
+    WritePicture(folder + "skin.png", 256, 256);
 }
 
 void GuiHarness::Frame(float x, float y, bool down, std::initializer_list<int> keys, int wheel, float dt)
@@ -48,5 +48,7 @@ void GuiHarness::Frame(float x, float y, bool down, std::initializer_list<int> k
     gui.Update();
     GuiElement* front = gui.GetEvent();
     fronts.push_back(front ? front->GetName() + ":" + std::to_string(front->GetState()) : "-");
+    if (afterGui)
+        afterGui();
     gui.PopEvent();
 }

@@ -5,6 +5,7 @@
 #include "engine/Gui/GuiManager.h"
 #include "support/SpriteHarness.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -22,13 +23,16 @@ struct GuiHarness : SpriteHarness {
     GuiHarness();
 
     // Writes "fixture.fnt" over "fixture.png": codes 32..126, every glyph
-    // 10 x 20 but '!', which is 1 wide; and "skin.png", 256 x 256.
-    static void WriteFixtureMedia();
+    // 10 x 20 but '!', which is 1 wide; and "skin.png", 256 x 256; into the
+    // folder, given with its "/", or the test's folder.
+    static void WriteFixtureMedia(const std::string& folder = "");
 
     // One frame: the mouse at (x, y), the left button down or up, the keys
     // held this frame, the wheel moved, dt seconds since the last frame; then
-    // the GUI's update, the front event noted, and the event popped.
+    // the GUI's update, the front event noted, the game's part of the frame
+    // (afterGui, when set) and the event popped.
     void Frame(float x, float y, bool down, std::initializer_list<int> keys = {}, int wheel = 0, float dt = 0.0f);
+    std::function<void()> afterGui;
     // "<name>:<state>" of the front event of each frame so far, "-" for none.
     std::vector<std::string> fronts;
 

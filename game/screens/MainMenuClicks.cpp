@@ -1,0 +1,139 @@
+// The main menu's answers to its clicked elements, and its players.
+#include "engine/App/Application.h"
+#include "engine/Gui/GuiContainer.h"
+#include "engine/Gui/GuiEdit.h"
+#include "engine/Gui/GuiFind.h"
+#include "engine/Gui/GuiList.h"
+#include "game/GameGlobals.h"
+#include "game/save/GuiPlayerList.h"
+#include "game/save/PlayerProfiles.h"
+#include "game/save/PlayerProgress.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/MainMenuScreen.h"
+#include "game/screens/MapScreen.h"
+
+bool MainMenuScreen::OnClick(const std::string& name)
+{
+    if (name == "MainMenu_Play") {
+        if (mScreens && mScreens->mGame && mScreens->mGame->LoadProgress()) {
+            SetText(mContinueGame, "ContinueGame_Text3", gHardMode ? mText02 : mText01);
+            SetDialogState(kDialogContinue);
+        } else {
+            StartNewGame();
+            return false;
+        }
+    } else if (name == "ContinueGame_Continue") {
+        Leave();
+        if (mScreens && mScreens->mGame)
+            mScreens->mGame->EnterGame();
+    } else if (name == "ContinueGame_New") {
+        SetDialogState(kDialogNewGame);
+    } else if (name == "NewGame_No") {
+        SetDialogState(kDialogContinue);
+    } else if (name == "NewGame_Yes") {
+        StartNewGame();
+    } else if (name == "MainMenu_Exit") {
+        if (mScreens && mScreens->mApplication)
+            mScreens->mApplication->DestroyWindow();
+    } else if (name == "MainMenu_Profiles") {
+        SetDialogState(kDialogProfiles);
+    } else if (name == "Profiles_OK") {
+        SaveUsers(mPlayers.get());
+        SetDialogState(kDialogNone);
+    } else if (name == "Profiles_Cancel") {
+        // The list and its selection as the file has them.
+        LoadUsers(mPlayers.get());
+        SetDialogState(kDialogNone);
+    } else if (name == "Profiles_Delete") {
+        AskDelete();
+    } else if (name == "DeletePlayer_Yes") {
+        DeleteSelected();
+        SetDialogState(kDialogProfiles);
+    } else if (name == "DeletePlayer_No" || name == "DeleteLastPlayer_OK" || name == "PlayerName_Cancel") {
+        SetDialogState(kDialogProfiles);
+    } else if (name == "Profiles_Create") {
+        SetText(mPlayerName, "PlayerName_Text", mText1);
+        if (GuiEdit* edit = Find<GuiEdit>(mPlayerName, "PlayerName_Edit"))
+            edit->Clear();
+        SetDialogState(kDialogNewPlayer);
+    } else if (name == "PlayerName_OK") {
+        if (CreatePlayer(mPlayerName, "PlayerName_Edit", "PlayerName_Text"))
+            SetDialogState(kDialogProfiles);
+    } else if (name == "FirstPlayerName_OK") {
+        if (CreatePlayer(mFirstPlayerName, "FirstPlayerName_Edit", "FirstPlayerName_Text"))
+            SetDialogState(kDialogNone);
+    }
+    return true;
+}
+
+void MainMenuScreen::StartNewGame()
+{
+    Leave();
+    if (mScreens && mScreens->mMap) {
+        mScreens->mMap->Load();
+        mScreens->mMap->SetStage(1);
+    }
+    ResetProgress();
+    SaveProgress();
+}
+
+void MainMenuScreen::AskDelete()
+{
+    if (mPlayerList && mPlayerList->GetCount() >= 2) {
+        SetText(mDeletePlayer, "DeletePlayer_Text_Name", mPlayerList->GetSelectedItem().text);
+        SetDialogState(kDialogDeletePlayer);
+    } else {
+        SetDialogState(kDialogDeleteLastPlayer);
+    }
+}
+
+void MainMenuScreen::DeleteSelected()
+{
+    if (!mPlayerList || mPlayerList->GetCount() <= 1)
+        return;
+    DeletePlayerFile(mPlayers.get());
+    mPlayerList->RemoveItem(mPlayerList->GetSelected());
+    SaveUsers(mPlayers.get());
+}
+
+bool MainMenuScreen::CreatePlayer(GuiContainer* dialog, const char* edit, const char* text)
+{
+    const GuiEdit* field = Find<GuiEdit>(dialog, edit);
+    if (!field || field->GetText().empty())
+        return false;
+    const std::string name = field->GetText().substr(0, kPlayerNameChars);
+    // Names are told apart exactly, case included.
+    if (mPlayerList && mPlayerList->FindItem(name) >= 0) {
+        SetText(dialog, text, mText2);
+        return false;
+    }
+    if (!KeepNewPlayer(name)) {
+        SetText(dialog, text, mText3);
+        return false;
+    }
+    return true;
+}
+
+bool MainMenuScreen::KeepNewPlayer(const std::string& name)
+{
+    if (!mPlayerList)
+        return false;
+    const int fileNumber = CreatePlayerFile(mPlayers.get());
+    if (fileNumber < 0)
+        return false;
+    const int selected = mPlayerList->GetSelected();
+    const std::string playerName = gPlayerName;
+    const int playerFile = gPlayerFileIndex;
+    mPlayerList->AddItem(name, fileNumber, false);
+    mPlayerList->SetSelected(mPlayerList->GetCount() - 1);
+    if (SaveUsers(mPlayers.get()))
+        return true;
+    // "Users.dat" could not take the player: the player is not made, and the
+    // list, the selection and the current player stay as they were.
+    DeletePlayerFile(mPlayers.get());
+    mPlayerList->RemoveItem(mPlayerList->GetCount() - 1);
+    mPlayerList->SetSelected(selected);
+    gPlayerName = playerName;
+    gPlayerFileIndex = playerFile;
+    return false;
+}

@@ -1,0 +1,700 @@
+// The main menu and its player dialogs, played through the scripted mouse
+// and keyboard with small windows, a temporary save folder and the game and
+// map screens it hands over to.
+#include "engine/Gui/GuiContainer.h"
+#include "engine/Gui/GuiEdit.h"
+#include "engine/Gui/GuiFind.h"
+#include "engine/Gui/GuiList.h"
+#include "engine/Gui/GuiText.h"
+#include "engine/Particle/ParticleManager.h"
+#include "engine/Sound/Sound.h"
+#include "engine/Sound/SoundManager.h"
+#include "game/GameGlobals.h"
+#include "game/ScreenDispatch.h"
+#include "game/save/SaveFiles.h"
+#include "game/scenes/Scene.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/MainMenuScreen.h"
+#include "game/screens/MapScreen.h"
+#include "platform/window/VirtualKeys.h"
+#include "support/GuiHarness.h"
+#include "support/MenuMedia.h"
+#include "support/Reports.h"
+#include "support/SaveFixture.h"
+#include "support/SoundTestBed.h"
+#include "support/TestFiles.h"
+
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+// A world scene that needs no data.
+class PlainScene : public Scene {};
+
+// One run of the menu: the GUI with the scripted mouse and keyboard, the
+// particles, and the screens the menu hands over to, dispatched each frame.
+struct MenuRun {
+    GuiHarness h;
+    ParticleManager particles;
+    GameScreen game;
+    MainMenuScreen menu;
+    MapScreen map;
+    ScreenSet screens{nullptr, nullptr, &game, &menu, &map};
+    ScreenDispatch dispatch;
+    // Runs once, in the next frame, just before the screens.
+    std::function<void()> beforeRun;
+    std::vector<int> ran; // the screen mode at the start of each frame's screens
+
+    MenuRun()
+    {
+        for (Screen* screen : {static_cast<Screen*>(&game), static_cast<Screen*>(&menu), static_cast<Screen*>(&map)})
+            screen->Connect(screens);
+        dispatch.SetScreen(kModeGame, &game);
+        dispatch.SetScreen(kModeMap, &map);
+        dispatch.SetScreen(kModeMainMenu, &menu);
+        h.afterGui = [this] {
+            if (beforeRun)
+                std::exchange(beforeRun, nullptr)();
+            ran.push_back(gScreenMode);
+            EXPECT_TRUE(dispatch.Run(h.timer.GetDelta(), 8));
+        };
+    }
+};
+
+class MainMenuTest : public testing::Test {
+protected:
+    MainMenuTest()
+    {
+        WriteMenuMedia();
+        for (unsigned i = 0; i < kWorldCount; ++i)
+            gScenes.Add(new PlainScene());
+        Fresh();
+    }
+    ~MainMenuTest() override
+    {
+        run.reset();
+        if (gameReports)
+            for (const std::string& report : gameReports->Descriptions())
+                for (const char* file :
+                     {"mainmenu", "playername", "profiles", "deleteplayer", "continuegame", "menu_bk"})
+                    EXPECT_EQ(report.find(file), std::string::npos) << report;
+        gameReports.reset();
+        for (unsigned i = 0; i < gScenes.mUsed; ++i) {
+            delete gScenes.mBuffer[i];
+            gScenes.mBuffer[i] = nullptr;
+        }
+        gScenes.Free();
+        SetSaveWriteFunction(nullptr);
+        ResetGameGlobals();
+    }
+
+    // The game screen runs here without its board's data, which it reports;
+    // the menu's files are all here, and none of them may be reported.
+    void EnterTheGameWithoutItsData() { gameReports = std::make_unique<ReportCatcher>(); }
+
+    // A new run of the program: the game's globals at their start, an empty
+    // save folder, a menu not yet shown.
+    void Fresh()
+    {
+        run.reset();
+        ResetGameGlobals();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        run = std::make_unique<MenuRun>();
+    }
+    MainMenuScreen& Menu() { return run->menu; }
+
+    // One frame at the pointer, the button down or up, the keys held.
+    void Frame(bool down = false, std::initializer_list<int> keys = {}) { run->h.Frame(mX, mY, down, keys, 0, 0.05f); }
+    void MoveTo(float x, float y)
+    {
+        mX = x;
+        mY = y;
+    }
+    // Frames with the pointer still and the button up, until the GUI's
+    // events are read.
+    void Idle(int frames = 1)
+    {
+        for (int i = 0; i < frames || (run->h.gui.GetEventCount() > 0 && i < 20); ++i)
+            Frame();
+    }
+    // Over the element, then down, then up, as a person clicks.
+    void Click(const char* name)
+    {
+        float x = 0, y = 0;
+        ASSERT_TRUE(FindElementCentre(name, x, y)) << name << " is not in an enabled window";
+        MoveTo(x, y);
+        Idle();
+        Frame(true);
+        Frame(false);
+        Idle();
+    }
+    // Each key pressed and let go; capitals with Shift.
+    void Type(const std::string& text)
+    {
+        for (char c : text) {
+            const int key = std::toupper(static_cast<unsigned char>(c));
+            if (std::isupper(static_cast<unsigned char>(c))) {
+                Frame(false, {kVkShift});
+                Frame(false, {kVkShift, key});
+            } else {
+                Frame(false, {key});
+            }
+            Frame();
+        }
+    }
+    void Press(int key)
+    {
+        Frame(false, {key});
+        Frame();
+    }
+    // The menu shown as the splash leaves it, and its windows live.
+    void ShowMenu(bool music = false)
+    {
+        Menu().Show(music);
+        Idle(2);
+    }
+
+    // "Users.dat" with these players, and an empty progress file for each.
+    void WritePlayers(const std::vector<PlayerEntry>& players, int selected)
+    {
+        PlayerEntryList list;
+        for (const PlayerEntry& player : players) {
+            list.AddItem(player);
+            std::ofstream(folder + "/" + ProgressFileName(player.mFileNumber));
+        }
+        list.SetSelected(selected);
+        ASSERT_TRUE(WriteTextModeFile(folder + "/Users.dat", EncodeUsers(list)));
+    }
+    // The players that "Users.dat" holds; false without a readable list.
+    bool SavedPlayers(PlayerEntryList& list) const
+    {
+        std::string record;
+        return ReadTextModeFile(folder + "/Users.dat", record) && DecodeUsers(record, list);
+    }
+    std::vector<std::string> SavedNames() const
+    {
+        PlayerEntryList list;
+        std::vector<std::string> names;
+        if (SavedPlayers(list))
+            for (const PlayerEntry& entry : list.Entries())
+                names.push_back(entry.mName);
+        return names;
+    }
+    GuiContainer* Window(const char* name) const { return dynamic_cast<GuiContainer*>(run->h.gui.GetGuiElement(name)); }
+    // The names of the menu's enabled windows.
+    std::vector<std::string> Live() const
+    {
+        static const std::set<std::string> kMenu = {"MainMenu",        "Profiles",     "PlayerName",
+                                                    "FirstPlayerName", "DeletePlayer", "DeleteLastPlayer",
+                                                    "ContinueGame",    "NewGame"};
+        std::vector<std::string> live;
+        for (GuiElement* window : run->h.gui.GetChildren())
+            if (!window->IsDisabled() && kMenu.count(window->GetName()))
+                live.push_back(window->GetName());
+        return live;
+    }
+    std::string Text(const char* window, const char* name) const
+    {
+        const GuiText* text = Find<GuiText>(Window(window), name);
+        return text ? text->mCaption.GetText() : "(none)";
+    }
+    std::string Edited(const char* window, const char* name) const
+    {
+        const GuiEdit* edit = Find<GuiEdit>(Window(window), name);
+        return edit ? edit->GetText() : "(none)";
+    }
+    GuiList& List() const { return *Find<GuiList>(Window("Profiles"), "Profiles_List"); }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(folder + "/" + name); }
+
+    std::string folder = SaveFolderPath();
+    std::unique_ptr<ReportCatcher> gameReports;
+    std::unique_ptr<MenuRun> run;
+    float mX = 790, mY = 590;
+};
+
+TEST_F(MainMenuTest, WithoutPlayersTheFirstPlayerIsNamedAndEnterCreatesAndSelectsIt)
+{
+    // Missing, empty, too short for its header, no players, or players
+    // promised but not there: no player at all.
+    const char* const lists[] = {nullptr, "", "01 00 00", "00 00 00 00 00 00 00 00", "02 00 00 00 00 00 00 00 41 6E"};
+    for (const char* list : lists) {
+        SCOPED_TRACE(list ? list : "no file");
+        Fresh();
+        if (list)
+            std::ofstream(folder + "/Users.dat", std::ios::binary) << Hex(list);
+        ShowMenu();
+        EXPECT_EQ(Menu().GetDialogState(), kDialogFirstPlayer);
+        EXPECT_EQ(Live(), std::vector<std::string>{"FirstPlayerName"});
+
+        Press(kVkReturn); // nothing typed: nothing made
+        EXPECT_EQ(Menu().GetDialogState(), kDialogFirstPlayer);
+        EXPECT_FALSE(Exists("User0.dat"));
+
+        Type("Ann");
+        Press(kVkReturn);
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        EXPECT_EQ(Live(), std::vector<std::string>{"MainMenu"});
+        EXPECT_EQ(SavedNames(), std::vector<std::string>{"Ann"});
+        EXPECT_EQ(gPlayerName, "Ann");
+        EXPECT_EQ(ReadTestFile(folder + "/" + ProgressFileName(gPlayerFileIndex)), "");
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Welcome"), "Welcome, Ann!");
+    }
+}
+
+TEST_F(MainMenuTest, EnterConfirmsTheNameAlsoWhileTheMouseHasEventsWaiting)
+{
+    ShowMenu();
+    Type("Ann");
+    // Over the OK button and away again: the GUI queues the way in and out.
+    float x = 0, y = 0;
+    ASSERT_TRUE(FindElementCentre("FirstPlayerName_OK", x, y));
+    // From the button onto the edit and back, each frame a way out and a way
+    // in: more events than the frames read.
+    for (int i = 0; i < 4; ++i) {
+        MoveTo(x, y);
+        Frame();
+        MoveTo(x, 265);
+        Frame();
+    }
+    ASSERT_GT(run->h.gui.GetEventCount(), 0u);
+    Press(kVkReturn);
+    EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+    EXPECT_EQ(gPlayerName, "Ann");
+}
+
+TEST_F(MainMenuTest, ANewPlayerFromTheProfilesIsSelectedAndWelcomedOnOk)
+{
+    WritePlayers({{"Ann", 0}}, 0);
+    ShowMenu();
+    EXPECT_EQ(Text("MainMenu", "MainMenu_Welcome"), "Welcome, Ann!");
+    Click("MainMenu_Profiles");
+    EXPECT_EQ(Live(), std::vector<std::string>{"Profiles"});
+    Click("Profiles_Create");
+    EXPECT_EQ(Menu().GetDialogState(), kDialogNewPlayer);
+    EXPECT_EQ(Live(), std::vector<std::string>{"PlayerName"});
+    EXPECT_EQ(Text("PlayerName", "PlayerName_Text"), "Name?");
+    Type("Bob");
+    Click("PlayerName_OK");
+    EXPECT_EQ(Menu().GetDialogState(), kDialogProfiles);
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(List().GetSelected(), 1);
+    EXPECT_TRUE(Exists("User1.dat"));
+    Click("Profiles_OK");
+    EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+    EXPECT_EQ(gPlayerName, "Bob");
+    EXPECT_EQ(gPlayerFileIndex, 1);
+    EXPECT_EQ(Text("MainMenu", "MainMenu_Welcome"), "Welcome, Bob!");
+    // A new player's dialog opens empty; its Cancel makes nobody.
+    Click("MainMenu_Profiles");
+    Click("Profiles_Create");
+    EXPECT_EQ(Edited("PlayerName", "PlayerName_Edit"), "");
+    Type("Cy");
+    Click("PlayerName_Cancel");
+    EXPECT_EQ(Menu().GetDialogState(), kDialogProfiles);
+    EXPECT_EQ(List().GetCount(), 2);
+}
+
+TEST_F(MainMenuTest, ATakenNameIsRefusedExactlyAndNamesKeepTenCharacters)
+{
+    WritePlayers({{"Ann", 0}, {"Abcdefghij", 1}}, 0);
+    ShowMenu();
+    Click("MainMenu_Profiles");
+    Click("Profiles_Create");
+    Type("Ann");
+    Click("PlayerName_OK");
+    EXPECT_EQ(Menu().GetDialogState(), kDialogNewPlayer);
+    EXPECT_EQ(Text("PlayerName", "PlayerName_Text"), "Taken");
+    EXPECT_EQ(List().GetCount(), 2);
+
+    // Eleven letters: the edit takes ten, which name the second player.
+    Click("PlayerName_Cancel");
+    Click("Profiles_Create");
+    Type("Abcdefghijk");
+    EXPECT_EQ(Edited("PlayerName", "PlayerName_Edit"), "Abcdefghij");
+    Click("PlayerName_OK");
+    EXPECT_EQ(Text("PlayerName", "PlayerName_Text"), "Taken");
+
+    // Another case is another name.
+    Click("PlayerName_Cancel");
+    Click("Profiles_Create");
+    Type("ann");
+    Click("PlayerName_OK");
+    EXPECT_EQ(Menu().GetDialogState(), kDialogProfiles);
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Ann", "Abcdefghij", "ann"}));
+}
+
+// A save write that fails at once.
+ssize_t FailingWrite(int, const void*, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+TEST_F(MainMenuTest, APlayerThatCannotBeSavedIsNotMadeAndTheDialogSaysSo)
+{
+    struct Case {
+        bool firstPlayer;
+        bool folderIsAFile; // else "Users.dat" cannot be written
+    } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folderIsAFile ? "no folder" : "no write") + (c.firstPlayer ? ", first" : ", new"));
+        Fresh();
+        if (!c.firstPlayer)
+            WritePlayers({{"Ann", 0}}, 0);
+        const std::string users = ReadTestFile(folder + "/Users.dat");
+        ShowMenu();
+        if (!c.firstPlayer) {
+            Click("MainMenu_Profiles");
+            Click("Profiles_Create");
+        }
+        if (c.folderIsAFile) {
+            std::filesystem::rename(folder, folder + ".away");
+            std::ofstream(folder) << "not a folder";
+        } else {
+            SetSaveWriteFunction(&FailingWrite);
+        }
+        Type("Bob");
+        Click(c.firstPlayer ? "FirstPlayerName_OK" : "PlayerName_OK");
+        SetSaveWriteFunction(nullptr);
+        if (c.folderIsAFile) {
+            std::filesystem::remove(folder);
+            std::filesystem::rename(folder + ".away", folder);
+        }
+
+        const char* dialog = c.firstPlayer ? "FirstPlayerName" : "PlayerName";
+        EXPECT_EQ(Menu().GetDialogState(), c.firstPlayer ? kDialogFirstPlayer : kDialogNewPlayer);
+        EXPECT_EQ(Live(), std::vector<std::string>{dialog});
+        EXPECT_EQ(Text(dialog, c.firstPlayer ? "FirstPlayerName_Text" : "PlayerName_Text"),
+                  MainMenuScreen::kPlayerNotSavedText);
+        EXPECT_EQ(List().GetCount(), c.firstPlayer ? 0 : 1);
+        EXPECT_EQ(List().GetSelected(), 0);
+        EXPECT_EQ(gPlayerName, c.firstPlayer ? "" : "Ann");
+        EXPECT_EQ(ReadTestFile(folder + "/Users.dat"), users);
+        EXPECT_FALSE(Exists(c.firstPlayer ? "User0.dat" : "User1.dat")) << "no progress file left behind";
+    }
+}
+
+TEST_F(MainMenuTest, DeletingOneOfTwoPlayersRemovesItsFileAndSelectsTheOther)
+{
+    WritePlayers({{"Ann", 0}, {"Bob", 1}}, 1);
+    ShowMenu();
+    EXPECT_EQ(gPlayerName, "Bob");
+    Click("MainMenu_Profiles");
+    Click("Profiles_Delete");
+    EXPECT_EQ(Menu().GetDialogState(), kDialogDeletePlayer);
+    EXPECT_EQ(Live(), std::vector<std::string>{"DeletePlayer"});
+    EXPECT_EQ(Text("DeletePlayer", "DeletePlayer_Text_Name"), "Bob");
+    Click("DeletePlayer_No");
+    EXPECT_EQ(List().GetCount(), 2);
+    EXPECT_TRUE(Exists("User1.dat"));
+    Click("Profiles_Delete");
+    Click("DeletePlayer_Yes");
+    EXPECT_EQ(Menu().GetDialogState(), kDialogProfiles);
+    EXPECT_EQ(Live(), std::vector<std::string>{"Profiles"});
+    EXPECT_FALSE(Exists("User1.dat"));
+    EXPECT_TRUE(Exists("User0.dat"));
+    EXPECT_EQ(SavedNames(), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(gPlayerName, "Ann");
+    EXPECT_EQ(gPlayerFileIndex, 0);
+}
+
+TEST_F(MainMenuTest, TheLastPlayerCannotBeDeleted)
+{
+    WritePlayers({{"Ann", 0}}, 0);
+    const std::string users = ReadTestFile(folder + "/Users.dat");
+    ShowMenu();
+    Click("MainMenu_Profiles");
+    Click("Profiles_Delete");
+    EXPECT_EQ(Menu().GetDialogState(), kDialogDeleteLastPlayer);
+    EXPECT_EQ(Live(), std::vector<std::string>{"DeleteLastPlayer"});
+    Click("DeleteLastPlayer_OK");
+    EXPECT_EQ(Menu().GetDialogState(), kDialogProfiles);
+    EXPECT_EQ(Live(), std::vector<std::string>{"Profiles"});
+    EXPECT_TRUE(Exists("User0.dat"));
+    EXPECT_EQ(ReadTestFile(folder + "/Users.dat"), users);
+}
+
+TEST_F(MainMenuTest, CancelForgetsASelectionChangeAndOkKeepsIt)
+{
+    WritePlayers({{"Ann", 0}, {"Bob", 1}}, 0);
+    ShowMenu();
+    for (const std::string button : {"Profiles_Cancel", "Profiles_OK"}) {
+        SCOPED_TRACE(button);
+        Click("MainMenu_Profiles");
+        // The second row of the list (rows of 20 from (100, 100)), pressed and let go.
+        MoveTo(150, 130);
+        Idle();
+        Frame(true);
+        Frame(false);
+        Idle();
+        EXPECT_EQ(List().GetSelected(), 1);
+        Click(button.c_str());
+        const bool kept = button == "Profiles_OK";
+        EXPECT_EQ(gPlayerName, kept ? "Bob" : "Ann");
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Welcome"), kept ? "Welcome, Bob!" : "Welcome, Ann!");
+        PlayerEntryList saved;
+        ASSERT_TRUE(SavedPlayers(saved));
+        EXPECT_EQ(saved.GetSelected(), kept ? 1 : 0);
+        EXPECT_EQ(List().GetSelected(), kept ? 1 : 0);
+    }
+}
+
+TEST_F(MainMenuTest, PlayWithoutProgressStartsANewGameThroughTheMapInTheSameFrame)
+{
+    EnterTheGameWithoutItsData();
+    WritePlayers({{"Ann", 0}, {"Bob", 3}}, 1);
+    ShowMenu();
+    gHardMode = 1;
+    Click("MainMenu_Play");
+    // The click's frame ran the menu, then the map, whose stand-in starts world 1.
+    ASSERT_FALSE(run->ran.empty());
+    EXPECT_EQ(gScreenMode, kModeGame);
+    EXPECT_EQ(gWorld, 1);
+    EXPECT_EQ(gLevel, 0);
+    EXPECT_EQ(gHardMode, 0);
+    EXPECT_EQ(ReadTestFile(folder + "/User3.dat"), Hex("00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+    EXPECT_EQ(ReadTestFile(folder + "/User0.dat"), "");
+    EXPECT_TRUE(Live().empty()) << "the menu's windows are hidden";
+}
+
+TEST_F(MainMenuTest, PlayWithProgressAsksToContinueOrStartAnew)
+{
+    EnterTheGameWithoutItsData();
+    for (int hard : {0, 1}) {
+        SCOPED_TRACE(hard);
+        Fresh();
+        WritePlayers({{"Ann", 0}}, 0);
+        gPlayerFileIndex = 0;
+        gWorld = 3;
+        gLevel = 4;
+        gSavedTotalScore = 900;
+        gHardMode = static_cast<uint8_t>(hard);
+        ASSERT_TRUE(SaveProgress());
+        ResetProgress();
+
+        ShowMenu();
+        Click("MainMenu_Play");
+        EXPECT_EQ(Menu().GetDialogState(), kDialogContinue);
+        EXPECT_EQ(Live(), std::vector<std::string>{"ContinueGame"});
+        EXPECT_EQ(Text("ContinueGame", "ContinueGame_Text3"), hard ? "Go on, hard?" : "Go on?");
+        Click("ContinueGame_New");
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNewGame);
+        EXPECT_EQ(Live(), std::vector<std::string>{"NewGame"});
+        Click("NewGame_No");
+        EXPECT_EQ(Menu().GetDialogState(), kDialogContinue);
+        Click("ContinueGame_Continue");
+        EXPECT_EQ(gScreenMode, kModeGame);
+        EXPECT_EQ(gWorld, 3);
+        EXPECT_EQ(gLevel, 4);
+        EXPECT_EQ(gHardMode, hard);
+        EXPECT_EQ(gSavedTotalScore, 900);
+        EXPECT_TRUE(Live().empty());
+
+        // Back in the menu: a new game after all.
+        ShowMenu();
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        Click("MainMenu_Play");
+        Click("ContinueGame_New");
+        Click("NewGame_Yes");
+        EXPECT_EQ(gScreenMode, kModeGame); // the map's stand-in starts world 1 at once
+        EXPECT_EQ(gWorld, 1);
+        EXPECT_EQ(gLevel, 0);
+        EXPECT_EQ(gHardMode, 0);
+        EXPECT_EQ(ReadTestFile(folder + "/User0.dat"), Hex("00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+    }
+}
+
+TEST_F(MainMenuTest, TheAccessCodeIsTypedOnTheMainRowAlignedToItsCycle)
+{
+    const std::string code = gDebugAccessCode;
+    ASSERT_EQ(code.size(), 3u);
+    const int other = code[0] == '1' ? '2' : '1';
+    constexpr int kClick = -1;
+    auto typed = [&](std::vector<int> before, bool keypad) {
+        for (char c : code)
+            before.push_back(keypad ? kVkNumpad0 + (c - '0') : c);
+        return before;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> keys;
+        bool on;
+    } cases[] = {
+        {"main row", typed({}, false), true},
+        {"keypad", typed({}, true), false},
+        {"one key before", typed({other}, false), false},
+        {"a key, then Enter", typed({other, kVkReturn}, false), true},
+        {"three keys before", typed({other, other, other}, false), true},
+        {"a click in the middle", {code[0], kClick, code[1], code[2]}, false},
+        {"a click before", typed({kClick}, false), false},
+    };
+    WritePlayers({{"Ann", 0}}, 0);
+    for (const Case& c : cases) {
+        gDebugMode = 0;
+        ShowMenu();
+        MoveTo(10, 580); // no button here
+        for (int key : c.keys) {
+            if (key == kClick) {
+                Frame(true);
+                Frame(false);
+            } else {
+                Press(key);
+            }
+        }
+        EXPECT_EQ(gDebugMode, c.on ? 1 : 0) << c.what;
+    }
+    // Show starts the cycle again.
+    gDebugMode = 0;
+    ShowMenu();
+    Press(other);
+    ShowMenu();
+    for (char c : code)
+        Press(c);
+    EXPECT_EQ(gDebugMode, 1);
+}
+
+// The click that ends the splash, and what was typed on it, never reach the
+// menu: its windows stay off during the splash and until the button is up.
+TEST_F(MainMenuTest, TheSplashClickAndKeysDoNotReachTheMenu)
+{
+    for (bool players : {true, false}) {
+        SCOPED_TRACE(players ? "players" : "no player");
+        Fresh();
+        if (players)
+            WritePlayers({{"Ann", 0}}, 0);
+        Menu().Show(false); // behind the loading screen
+        gScreenMode = kModeLogo;
+        EXPECT_TRUE(Live().empty());
+
+        // Over the menu's third button, with the name's edit under it too:
+        // clicks, letters and Enter.
+        MoveTo(400, 265);
+        for (int i = 0; i < 3; ++i) {
+            Frame(true);
+            Frame(false);
+        }
+        Type("abc");
+        Press(kVkReturn);
+        EXPECT_TRUE(Live().empty());
+        // The click that ends the last logo opens the menu in its frame.
+        MoveTo(400, 315);
+        run->beforeRun = [this] { Menu().Show(true); };
+        Frame(true, {'X'});
+        Frame(true);
+        Frame(true);
+        EXPECT_TRUE(Live().empty()) << "the button is still down";
+        Frame(false); // let go over the button
+        Idle(3);
+        EXPECT_EQ(Menu().GetDialogState(), players ? kDialogNone : kDialogFirstPlayer);
+        EXPECT_EQ(Live(), std::vector<std::string>{players ? "MainMenu" : "FirstPlayerName"});
+        EXPECT_EQ(Edited("FirstPlayerName", "FirstPlayerName_Edit"), "");
+        EXPECT_EQ(Exists("Users.dat"), players);
+        // From now on the menu answers.
+        if (players) {
+            Click("MainMenu_Profiles");
+            EXPECT_EQ(Menu().GetDialogState(), kDialogProfiles);
+        } else {
+            Type("x");
+            EXPECT_EQ(Edited("FirstPlayerName", "FirstPlayerName_Edit"), "x");
+        }
+    }
+}
+
+// The click that ends the last world of the game saves its hard mode and
+// opens the menu; neither it nor its release starts a level.
+TEST_F(MainMenuTest, TheClickThatEndsTheLastWorldOpensTheMenuAndStartsNoLevel)
+{
+    EnterTheGameWithoutItsData();
+    WritePlayers({{"Ann", 0}}, 0);
+    LoadUsers(nullptr);
+    gPlayerName = "Ann";
+    gPlayerFileIndex = 0;
+    gWorld = 5;
+    gLevel = 7;
+    run->game.EnterGame();
+    Idle(2);
+    ASSERT_EQ(gGameState, kStateWaitingForClick);
+    MoveTo(400, 315); // where the menu's third button will be
+    Frame(true);
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+    run->ran.clear();
+    for (int i = 0; i < 3; ++i)
+        Frame(true);
+    Frame(false);
+    Idle(5);
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+    EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+    EXPECT_EQ(Live(), std::vector<std::string>{"MainMenu"});
+    for (int mode : run->ran)
+        EXPECT_EQ(mode, kModeMainMenu) << "the game ran again";
+    // Hard mode from world 1 on.
+    EXPECT_EQ(ReadTestFile(folder + "/User0.dat"), Hex("00 00 00 00 01 00 00 00 00 00 00 00 00 00 01 00 00 00 00"));
+}
+
+// The quads drawn in the title's band at the top of the screen.
+size_t TitleQuads(const std::vector<platform::Vertex>& vertices)
+{
+    size_t quads = 0;
+    for (size_t i = 0; i + 3 < vertices.size(); i += 4)
+        quads += vertices[i].y < 120.0f;
+    return quads;
+}
+
+TEST_F(MainMenuTest, TitleSparklesComeEveryFifthOfASecondAndNeverFromAnEmptyPath)
+{
+    SpriteHarness::WritePicture("dot.png", 8, 8);
+    WriteTestFile("titlelight.particle",
+                  "titlelight = { { Sprite = { Image = 'dot.png' }, PartSysLifeTime = 5, "
+                  "ParticlesQuota = 16, PerSecond = 100, LifeTime = 30, SizeList = {{100, 100, 0}}, "
+                  "ColourList = {{1, 1, 1, 1, 0}} } }");
+    for (bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "no points" : "two points");
+        if (empty)
+            WriteTestFile("menu_bk.lua", "menu_bk = {}\nTitle = { List2 = {} }\n");
+        Fresh();
+        WritePlayers({{"Ann", 0}}, 0);
+        Menu().Show(false);
+        // 0.07 s a frame: past 0.2 s in the third.
+        Menu().Run(0.07f);
+        Menu().Run(0.07f);
+        EXPECT_EQ(TitleQuads(run->h.Drawn([&] { Menu().Draw(); })), 0u);
+        Menu().Run(0.07f);
+        const size_t shown = TitleQuads(run->h.Drawn([&] { Menu().Draw(); }));
+        if (empty)
+            EXPECT_EQ(shown, 0u);
+        else
+            EXPECT_GT(shown, 0u);
+    }
+}
+
+TEST_F(MainMenuTest, TheMenuMusicPlaysWhenShownWithItAndStopsWhenTheMenuIsLeft)
+{
+    EnterTheGameWithoutItsData();
+    WriteSoundFile("menu.ogg", MakeTone(1.0, 2, 44100, 330, 8000), 2, 44100);
+    WriteTestFile("menu.audio", "menulist = { {Name = 'mainmenu', File = 'menu.ogg', Type = 1} }");
+    SoundManager sounds(&run->h.platform.window);
+    sounds.LoadAudioList("menu.audio", "menulist");
+    Sound* music = sounds.GetByName("mainmenu", false);
+    ASSERT_NE(music, nullptr);
+    WritePlayers({{"Ann", 0}}, 0);
+    ShowMenu(false);
+    EXPECT_FALSE(music->IsPlaying(0));
+    ShowMenu(true);
+    EXPECT_TRUE(music->IsPlaying(0));
+    Click("MainMenu_Play"); // a new game: to the map
+    EXPECT_EQ(gScreenMode, kModeGame);
+    EXPECT_FALSE(music->IsPlaying(0));
+    run.reset(); // the menu goes before the sounds
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// The road from start-up on, played through the scripted window: loading,
+// the logo splash, the main menu with a first player named on the keyboard,
+// then the game, or the end of the program.
+#include "game/GameApplication.h"
+#include "game/GameGlobals.h"
+#include "game/save/SaveFiles.h"
+#include "game/screens/MainMenuScreen.h"
+#include "platform/window/VirtualKeys.h"
+#include "support/MenuMedia.h"
+#include "support/Reports.h"
+#include "support/SceneLayouts.h"
+#include "support/ScriptedPlatform.h"
+#include "support/TestFiles.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using platform::MessageType;
+
+// The game with a player who follows a script: each step acts on the
+// frame's screen and says when it is done; the next step starts in the
+// next frame. The game ends after the last step, or when it runs too long.
+class ScriptedRun : public GameApplication {
+public:
+    explicit ScriptedRun(ScriptedPlatform& platform) : mPlatform(platform)
+    {
+        WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg"));
+        WriteTestFile("media/cursor.lua", "cursor = { Image = 'cursor.png' }");
+        WriteEmptySceneLayouts();
+        WriteMenuMedia("media/");
+    }
+
+    std::vector<std::function<bool()>> steps;
+    size_t done = 0; // steps done
+    int frames = 0;  // frames after loading
+
+    // Steps of the player.
+    std::function<bool()> Wait(int count)
+    {
+        return [this, count, left = count]() mutable { return --left <= 0; };
+    }
+    std::function<bool()> Until(std::function<bool()> condition) { return condition; }
+    std::function<bool()> Send(MessageType type, int param = 0)
+    {
+        return [this, type, param] {
+            mPlatform.window.Push(type, param);
+            return true;
+        };
+    }
+    std::function<bool()> PointAtElement(const char* name)
+    {
+        return [this, name] {
+            float x = 0, y = 0;
+            if (!FindElementCentre(name, x, y))
+                return false;
+            mPlatform.window.SetCursor(static_cast<int>(x), static_cast<int>(y));
+            return true;
+        };
+    }
+    void AddClick(const char* name)
+    {
+        steps.push_back(PointAtElement(name));
+        steps.push_back(Send(MessageType::ButtonDown, 1));
+        steps.push_back(Send(MessageType::ButtonUp, 1));
+        steps.push_back(Wait(3));
+    }
+    void AddKey(int key)
+    {
+        steps.push_back(Send(MessageType::KeyDown, key));
+        steps.push_back(Send(MessageType::KeyUp, key));
+    }
+
+protected:
+    bool Update() override
+    {
+        mPlatform.clock.Advance(50);
+        if (gScreenMode != kModeLoading) {
+            ++frames;
+            if (done < steps.size() && steps[done]())
+                ++done;
+            if (done == steps.size() || frames > 2000)
+                DestroyWindow();
+        }
+        return GameApplication::Update();
+    }
+
+private:
+    ScriptedPlatform& mPlatform;
+};
+
+// The button goes down at the point while the game loads: the first frame
+// after loading, the splash's, sees it.
+void PressDuringLoading(ScriptedPlatform& platform, int x, int y)
+{
+    platform.window.SetCursor(x, y);
+    platform.window.Push(MessageType::ButtonDown, 1);
+}
+
+TEST(StartUpRoad, ANewPlayerIsNamedOnTheKeyboardAndStartsTheGame)
+{
+    ScriptedPlatform platform;
+    ResetGameGlobals();
+    // The game screen goes without its board's data here, which it reports.
+    ReportCatcher gameReports;
+    ScriptedRun game(platform);
+    // The splash is clicked away, and the button let go once the menu shows.
+    PressDuringLoading(platform, 400, 365);
+    game.steps.push_back(game.Until([] { return gScreenMode == kModeMainMenu; }));
+    game.steps.push_back(game.Wait(3));
+    game.steps.push_back(game.Send(MessageType::ButtonUp, 1));
+    game.steps.push_back(game.Wait(5));
+    game.steps.push_back(game.Send(MessageType::KeyDown, platform::kVkShift));
+    game.AddKey('A');
+    game.steps.push_back(game.Send(MessageType::KeyUp, platform::kVkShift));
+    game.AddKey('N');
+    game.AddKey('N');
+    game.AddKey(platform::kVkReturn);
+    game.steps.push_back(game.Until([] { return gPlayerName == "Ann"; }));
+    const size_t named = game.steps.size();
+    game.AddClick("MainMenu_Play");
+    game.steps.push_back(game.Until([] { return gScreenMode == kModeGame; }));
+    ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
+
+    ASSERT_EQ(game.done, game.steps.size()) << "stopped at step " << game.done << " of " << game.steps.size()
+                                            << (game.done < named ? " (before the player was named)" : "");
+    EXPECT_EQ(gWorld, 1);
+    EXPECT_EQ(gLevel, 0);
+    PlayerEntryList players;
+    ASSERT_TRUE(LoadUsers(&players));
+    ASSERT_EQ(players.GetCount(), 1);
+    EXPECT_EQ(players.Entries()[0].mName, "Ann");
+    EXPECT_EQ(std::filesystem::file_size(SaveFolderPath() + "/" + ProgressFileName(players.Entries()[0].mFileNumber)),
+              19u)
+        << "a new game's progress is saved";
+}
+
+TEST(StartUpRoad, TheSplashClickIsNoClickOnExitButExitEndsTheProgram)
+{
+    ScriptedPlatform platform;
+    ResetGameGlobals();
+    std::filesystem::create_directories(SaveFolderPath());
+    PlayerEntryList players;
+    players.AddItem({"Ann", 0});
+    ASSERT_TRUE(SaveUsers(&players));
+    ScriptedRun game(platform);
+    // The splash is clicked away over the Exit button, which is let go
+    // only once the menu shows: that is no click on Exit.
+    PressDuringLoading(platform, 400, 365);
+    game.steps.push_back(game.Until([] { return gScreenMode == kModeMainMenu; }));
+    game.steps.push_back(game.Wait(3));
+    game.steps.push_back(game.Send(MessageType::ButtonUp, 1));
+    game.steps.push_back(game.Wait(10));
+    game.AddClick("MainMenu_Exit");
+    game.steps.push_back(game.Wait(100)); // never reached: the click ends the program
+    ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
+    EXPECT_EQ(game.done, game.steps.size() - 2) << "the program ended on the click";
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+}
+
+} // namespace
