@@ -64,6 +64,8 @@ public:
     void AddClick(const char* name)
     {
         steps.push_back(PointAtElement(name));
+        // A window just shown waits a quarter second before it takes a press.
+        steps.push_back(Wait(6));
         steps.push_back(Send(MessageType::ButtonDown, 1));
         steps.push_back(Send(MessageType::ButtonUp, 1));
         steps.push_back(Wait(3));

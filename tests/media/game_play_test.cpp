@@ -8,6 +8,7 @@
 #include "game/GameGlobals.h"
 #include "game/board/ScriptedPlayer.h"
 #include "game/flow/HintSchedule.h"
+#include "game/save/PlayerProfiles.h"
 #include "game/save/PlayerProgress.h"
 #include "game/screens/GameScreen.h"
 #include "support/ScriptedPlatform.h"
@@ -96,6 +97,17 @@ private:
             log.push_back(std::string(name) + "@" + std::to_string(gLevel));
     }
 
+    void ClickMenuButton(const char* name)
+    {
+        const auto* menu = dynamic_cast<GuiContainer*>(GuiManager::GetSingleton()->GetGuiElement("MainMenu"));
+        GuiElement* button = menu ? menu->GetGuiElement(name) : nullptr;
+        ASSERT_NE(button, nullptr) << name;
+        const Rect& hit = button->GetHitRect();
+        const Vector2& at = button->GetPosition();
+        Click(at.x + (hit.x1 + hit.x2) / 2, at.y + (hit.y1 + hit.y2) / 2);
+        log.push_back(name);
+    }
+
     void Click(float x, float y)
     {
         mPlatform.window.SetCursor(static_cast<int>(x), static_cast<int>(y));
@@ -118,6 +130,17 @@ private:
         if (++mWait < 3 || GuiManager::GetSingleton()->GetEventCount() > 0)
             return;
         mWait = 0;
+        if (gScreenMode == kModeLogo) {
+            Click(790, 590); // the splash is clicked away
+            return;
+        }
+        if (gScreenMode == kModeMainMenu) {
+            // A window just shown takes presses after a quarter second.
+            if (++mMenuLooks > 4)
+                ClickMenuButton("MainMenu_Play");
+            return;
+        }
+        mMenuLooks = 0;
         GameScreen& screen = GetGameScreen();
         const LevelFlow& flow = screen.GetFlow();
         switch (flow.GetState()) {
@@ -178,11 +201,17 @@ private:
     int mPending = 0;
     int mWait = 0;
     int mTries = 0;
+    int mMenuLooks = 0;
 };
 
 TEST(GamePlay, TheScriptedPlayerFinishesWorldOneAndItsProgressOutlivesTheWindow)
 {
     ScriptedPlatform platform;
+    ResetGameGlobals();
+    // One player, who has not played yet: the menu's Play starts a new game.
+    PlayerEntryList players;
+    players.AddItem({"Ann", CreatePlayerFile(nullptr)});
+    ASSERT_TRUE(SaveUsers(&players));
     ResetGameGlobals();
     PlayedGame game(platform);
     // Two levels into world 2, the window's close box.

@@ -82,3 +82,18 @@ bool FindElementCentre(const std::string& name, float& x, float& y)
     }
     return false;
 }
+
+bool DataElementCentre(const std::string& dataFolder, const char* file, const char* window, const char* element, int& x,
+                       int& y)
+{
+    GuiHarness gui;
+    gui.files.AddDirectory(dataFolder);
+    const GuiContainer* container = gui.gui.CreateContainer(file, window);
+    const GuiElement* found = container ? container->GetGuiElement(element) : nullptr;
+    if (!found)
+        return false;
+    const Rect& hit = found->GetHitRect();
+    x = static_cast<int>(found->GetPosition().x + (hit.x1 + hit.x2) / 2);
+    y = static_cast<int>(found->GetPosition().y + (hit.y1 + hit.y2) / 2);
+    return true;
+}

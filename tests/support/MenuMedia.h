@@ -12,3 +12,8 @@ void WriteMenuMedia(const std::string& folder = "");
 // The point in the middle of the element of that name in the enabled GUI
 // window that has it; false when none has it.
 bool FindElementCentre(const std::string& name, float& x, float& y);
+
+// The middle of a window's element where the game places it, read headless
+// from the data folder; false when the data has no such element.
+bool DataElementCentre(const std::string& dataFolder, const char* file, const char* window, const char* element, int& x,
+                       int& y);

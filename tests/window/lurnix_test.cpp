@@ -1,5 +1,6 @@
 #include "engine/Render/ImageFile.h"
 #include "game/save/SaveFiles.h"
+#include "support/MenuMedia.h"
 #include "support/TestFiles.h"
 #include "support/TestFolder.h"
 #include "support/TestImages.h"
@@ -24,6 +25,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 extern char** environ;
 
@@ -395,17 +397,69 @@ bool ScoreDiffers(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b
     return false;
 }
 
-TEST_F(LurnixProcess, AClickStartsTheFirstLevelAndClearingAGroupScores)
+// A key of the keyboard pressed and let go, with Shift held for a capital.
+void TypeKey(Display* display, KeySym key, bool shift = false)
 {
+    const KeyCode shiftCode = XKeysymToKeycode(display, XK_Shift_L);
+    const KeyCode code = XKeysymToKeycode(display, key);
+    if (shift) {
+        XTestFakeKeyEvent(display, shiftCode, True, CurrentTime);
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    for (Bool press : {True, False}) {
+        XTestFakeKeyEvent(display, code, press, CurrentTime);
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    if (shift) {
+        XTestFakeKeyEvent(display, shiftCode, False, CurrentTime);
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+}
+
+// A new player starts the program with no saves, clicks the logos away,
+// names a profile on the keyboard, starts a game from the main menu and
+// scores on the first level's board.
+TEST_F(LurnixProcess, ANewPlayerNamesAProfileStartsAGameAndClearingAGroupScores)
+{
+    int playX = 0, playY = 0;
+    ASSERT_TRUE(DataElementCentre("media", "mainmenu.gui", "MainMenu", "MainMenu_Play", playX, playY));
     // Tips off, so that no hint covers the board.
     GameSettings settings;
     settings.mWindowed = 1;
     settings.mTips = 0;
-    Start(DataHomeWithSettings("play", settings));
+    const std::string home = DataHomeWithSettings("play", settings);
+    const std::string users = home + "/Orvanthe/Users.dat";
+    Start(home);
     Window window = 0;
     ASSERT_TRUE(WaitForWindow(window).viewable);
-    std::this_thread::sleep_for(std::chrono::seconds(10)); // loading (slow on a busy machine), then the prompt
+    std::this_thread::sleep_for(std::chrono::seconds(10)); // loading (slow on a busy machine)
 
+    // A click ends each logo; in the first player's dialog more clicks off
+    // its buttons do nothing.
+    for (int i = 0; i < 4; ++i) {
+        ClickAt(display, window, 790, 590);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+    WriteShot(Shot(display, window, 800, 600), "ORV_PLAY_SHOT", "first_player.png");
+    TypeKey(display, XK_t, true);
+    for (KeySym key : {XK_e, XK_s, XK_s})
+        TypeKey(display, key);
+    TypeKey(display, XK_Return);
+    bool named = false;
+    for (int i = 0; i < 100 && !named; ++i) {
+        named = std::filesystem::exists(users);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(named) << "no player was made";
+    EXPECT_NE(ReadTestFile(users).find("Tess"), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    WriteShot(Shot(display, window, 800, 600), "ORV_PLAY_SHOT", "main_menu.png");
+
+    ClickAt(display, window, playX, playY); // a new game: world 1
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     ClickAt(display, window, 400, 330); // the level starts and its board drops in
     MovePointer(display, window, 790, 590);
     std::this_thread::sleep_for(std::chrono::seconds(5)); // the drop-in

@@ -82,11 +82,12 @@ protected:
     ~MainMenuTest() override
     {
         run.reset();
-        if (gameReports)
+        if (gameReports) {
             for (const std::string& report : gameReports->Descriptions())
                 for (const char* file :
                      {"mainmenu", "playername", "profiles", "deleteplayer", "continuegame", "menu_bk"})
                     EXPECT_EQ(report.find(file), std::string::npos) << report;
+        }
         gameReports.reset();
         for (unsigned i = 0; i < gScenes.mUsed; ++i) {
             delete gScenes.mBuffer[i];
@@ -133,7 +134,8 @@ protected:
         float x = 0, y = 0;
         ASSERT_TRUE(FindElementCentre(name, x, y)) << name << " is not in an enabled window";
         MoveTo(x, y);
-        Idle();
+        // A window just shown waits a quarter second before it takes a press.
+        Idle(6);
         Frame(true);
         Frame(false);
         Idle();
@@ -623,7 +625,7 @@ TEST_F(MainMenuTest, TheClickThatEndsTheLastWorldOpensTheMenuAndStartsNoLevel)
     gLevel = 7;
     run->game.EnterGame();
     Idle(2);
-    ASSERT_EQ(gGameState, kStateWaitingForClick);
+    ASSERT_EQ(run->game.GetFlow().GetState(), kStateWaitingForClick);
     MoveTo(400, 315); // where the menu's third button will be
     Frame(true);
     EXPECT_EQ(gScreenMode, kModeMainMenu);
