@@ -11,6 +11,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/MapScreen.h"
+#include "game/screens/OptionsDialog.h"
 
 bool MainMenuScreen::OnClick(const std::string& name)
 {
@@ -32,6 +33,14 @@ bool MainMenuScreen::OnClick(const std::string& name)
         SetDialogState(kDialogContinue);
     } else if (name == "NewGame_Yes") {
         StartNewGame();
+    } else if (name == "MainMenu_Options") {
+        if (mScreens && mScreens->mApplication)
+            OpenOptionsDialog(*mScreens->mApplication);
+        SetDialogState(kDialogOptions);
+    } else if (name == "Options_OK") {
+        if (mScreens && mScreens->mApplication)
+            ApplyOptionsDialog(*mScreens->mApplication);
+        SetDialogState(kDialogNone);
     } else if (name == "MainMenu_Exit") {
         if (mScreens && mScreens->mApplication)
             mScreens->mApplication->DestroyWindow();

@@ -21,6 +21,7 @@
 #include "game/GameGlobals.h"
 #include "game/save/GuiPlayerList.h"
 #include "game/save/PlayerProfiles.h"
+#include "game/screens/OptionsDialog.h"
 #include "game/screens/ScreenData.h"
 #include "platform/window/VirtualKeys.h"
 
@@ -136,6 +137,7 @@ void MainMenuScreen::LoadOnce()
     if (InScreenData("menu_bk.lua", kScreen))
         mTitlePath.Load("menu_bk.lua", "Title");
     mMenuWaterfallLight = LoadEffect("menu_waterfall_l");
+    LoadOptionsDialog();
     mProfiles = LoadWindow("profiles.gui", "Profiles");
     mPlayerList = Find<GuiList>(mProfiles, "Profiles_List");
     if (mPlayerList)
@@ -280,10 +282,13 @@ bool MainMenuScreen::Run(float dt)
         }
         const GuiManager* gui = GuiManager::GetSingletonPtr();
         const GuiElement* event = gui ? gui->GetEvent() : nullptr;
-        if (stays && event && event->GetState() == GuiElement::kClicked)
+        if (stays && event && event->GetState() == GuiElement::kClicked) {
+            OnOptionsClick(event);
             stays = OnClick(event->GetName());
+        }
     }
     UpdateWelcome();
+    UpdateOptionsVolumes();
     return stays;
 }
 

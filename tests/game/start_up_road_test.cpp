@@ -140,7 +140,7 @@ TEST(StartUpRoad, ANewPlayerIsNamedOnTheKeyboardAndStartsTheGame)
         << "a new game's progress is saved";
 }
 
-TEST(StartUpRoad, TheSplashClickIsNoClickOnExitButExitEndsTheProgram)
+TEST(StartUpRoad, TheSplashClickIsNoClickOnExitButTheOptionsAndExitAnswer)
 {
     ScriptedPlatform platform;
     ResetGameGlobals();
@@ -156,6 +156,11 @@ TEST(StartUpRoad, TheSplashClickIsNoClickOnExitButExitEndsTheProgram)
     game.steps.push_back(game.Wait(3));
     game.steps.push_back(game.Send(MessageType::ButtonUp, 1));
     game.steps.push_back(game.Wait(10));
+    // The options, opened and confirmed: the settings are written.
+    game.AddClick("MainMenu_Options");
+    game.steps.push_back(game.Until([] { return !std::filesystem::exists(SaveFolderPath() + "/Settings.dat"); }));
+    game.AddClick("Options_OK");
+    game.steps.push_back(game.Until([] { return std::filesystem::exists(SaveFolderPath() + "/Settings.dat"); }));
     game.AddClick("MainMenu_Exit");
     game.steps.push_back(game.Wait(100)); // never reached: the click ends the program
     ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);

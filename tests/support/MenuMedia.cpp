@@ -65,6 +65,7 @@ void WriteMenuMedia(const std::string& folder)
                       "}\n"
                       "NewGame = {\n" +
                       Button("NewGame_Yes", 300, 350) + Button("NewGame_No", 450, 350) + "}\n");
+    WriteTestFile(folder + "options.gui", "Options = {\n" + Button("Options_OK", 350, 450) + "}\n");
     WriteTestFile(folder + "menu_bk.lua", "menu_bk = {}\nTitle = { List2 = {{100, 50}, {200, 50}} }\n");
 }
 

@@ -5,7 +5,8 @@
 // element the menu uses, each button 100 x 30 at a place of its own within
 // its window, the fixture font of GuiHarness (written too), the texts
 // "Text1" "Name?", "Text2" "Taken", "Text01" "Go on?", "Text02" "Go on, hard?",
-// an empty layout "menu_bk" and a "Title" path of two points. Into the
+// an empty layout "menu_bk" and a "Title" path of two points; and the
+// options window with its OK alone. Into the
 // folder, given with its "/", or the test's folder.
 void WriteMenuMedia(const std::string& folder = "");
 
