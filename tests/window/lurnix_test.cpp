@@ -197,34 +197,37 @@ TEST_F(LurnixProcess, FullScreenWithoutSettingsCoversTheScreenAndEndsWithZeroOnT
     EXPECT_EQ(WaitForExit(), 0);
 }
 
-// Waits until the log in the test's folder has a line holding the text;
-// false when the program ended first or a minute went by.
-bool WaitForLogLine(pid_t pid, const char* text)
-{
-    for (int i = 0; i < 1200; ++i) {
-        if (ReadTestFile("log.log").find(text) != std::string::npos)
-            return true;
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 // A closed terminal or session (SIGHUP) ends the game as the close box, Ctrl+C
 // and SIGTERM do: the progress is saved and the exit code is 0.
+void ClickAt(Display* display, Window window, int x, int y);
+
 TEST_F(LurnixProcess, HangUpInterruptAndTermSaveTheProgressAndEndWithZero)
 {
+    int playX = 0, playY = 0;
+    ASSERT_TRUE(DataElementCentre("media", "mainmenu.gui", "MainMenu", "MainMenu_Play", playX, playY));
     for (auto [signal, name] : {std::pair{SIGHUP, "hup"}, std::pair{SIGINT, "int"}, std::pair{SIGTERM, "term"}}) {
         SCOPED_TRACE(name);
         const std::string home = DataHomeWithSettings(std::string("signal-") + name, true);
         const std::string progress = home + "/Orvanthe/User0.dat";
+        // A player who has not played yet.
+        PlayerEntryList players;
+        players.AddItem({"Ann", 0});
+        ASSERT_TRUE(SaveUsers(&players));
         ASSERT_FALSE(std::filesystem::exists(progress));
         std::filesystem::remove("log.log");
         Start(home, LOGGED_LURNIX_PATH);
-        // The top panel's last picture: loading is over and the game screen
-        // has been entered, so there is progress to keep.
-        ASSERT_TRUE(WaitForLogLine(pid, "Create Texture: gamegui_hand.png"));
+        Window window = 0;
+        ASSERT_TRUE(WaitForWindow(window).viewable);
+        // Clicks end the logos, then Play starts a new game. The top panel's
+        // last picture: the game screen has been entered.
+        bool entered = false;
+        for (int i = 0; i < 120 && !entered; ++i) {
+            ClickAt(display, window, playX, playY);
+            entered = ReadTestFile("log.log").find("Create Texture: gamegui_hand.png") != std::string::npos;
+        }
+        ASSERT_TRUE(entered);
+        // The new game was saved as it began: what the signal keeps is looked for afresh.
+        std::filesystem::remove(progress);
         kill(pid, signal);
         EXPECT_EQ(WaitForExit(), 0);
         EXPECT_TRUE(std::filesystem::exists(progress)) << "nothing saved";
