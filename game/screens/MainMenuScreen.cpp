@@ -272,7 +272,8 @@ bool MainMenuScreen::Run(float dt)
 
     bool stays = true;
     if (input) {
-        // Enter confirms the name being typed, as a click on its OK would.
+        // Enter confirms the name being typed, as a click on its OK would;
+        // at once, so it is never lost behind the mouse's queued events.
         const InputManager* keys = InputManager::GetSingletonPtr();
         if (keys && keys->IsKeyPressed(platform::kVkReturn)) {
             if (mDialogState == kDialogNewPlayer && Find<GuiElement>(mPlayerName, "PlayerName_OK"))
