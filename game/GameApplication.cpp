@@ -47,8 +47,9 @@ void GameApplication::ProgressStep(float progress)
 
 bool GameApplication::Init()
 {
-    // The game's sounds decode on every core while the loading screen is
-    // made and drawn; they are made below, at their place in the loading.
+    // The game's sound files are checked on every core while the loading
+    // screen is made and drawn; the sounds are made below, at their place in
+    // the loading, and each is decoded when first played.
     SoundManager::GetSingleton()->BeginAudioList("audiolist1.audio", "audiolist1");
     mEmptySprite = SpriteManager::GetSingleton()->CreateSprite("empty");
     mEmptySprite->SetColourRGBA(0, 0, 0, 1);

@@ -31,6 +31,11 @@ void DecodedSound::Decode()
         return; // a bad file
     mFormat = mStream->GetFormat();
     mRefusal = nullptr;
+    if (mDeferred) {
+        // The decoder's state goes too; the first play opens it again.
+        mStream->Close();
+        return;
+    }
     if (mStreamed) {
         try {
             mPcm.resize(mRingBytes);

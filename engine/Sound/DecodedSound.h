@@ -14,7 +14,8 @@ class OggStream;
 // Decode turns them into PCM without touching anything shared. A sound
 // decoded whole keeps only its PCM, in the file's own channels and rate; a
 // streamed sound keeps its open decoder on its open file and the ring's
-// first fill.
+// first fill. A deferred sound's Decode only checks the file's headers and
+// keeps its bytes (or its open file): the Sound decodes it when first played.
 struct DecodedSound {
     DecodedSound(std::string file, bool streamed, uint32_t ringBytes);
     ~DecodedSound();
@@ -27,6 +28,7 @@ struct DecodedSound {
     std::string mFile;
     bool mStreamed;
     uint32_t mRingBytes;
+    bool mDeferred = false;
     // What the steps found: the file exists; why the sound cannot be made
     // ("sound file is bad", "not enough memory for sound"), or null.
     bool mFound = false;

@@ -67,10 +67,13 @@ void Sound::Init(DecodedSound&& decoded, SoundType type, uint16_t cache)
     mFile = decoded.mFile;
     mType = type;
     mBuffers.reset(new (std::nothrow) Buffer[mCount]);
-    if (mBuffers)
-        Load(std::move(decoded));
-    else
+    const bool defer = decoded.mDeferred && !decoded.mRefusal;
+    if (mBuffers && defer)
+        mPending.reset(new (std::nothrow) DecodedSound(std::move(decoded)));
+    if (!mBuffers || (defer && !mPending))
         Refuse("not enough memory for sound");
+    else if (!defer)
+        Load(std::move(decoded));
     mMasterVolume = 1.0f;
     mFade = 1.0f;
     mFadeSpeed = kNoFade;
@@ -133,7 +136,29 @@ void Sound::Refuse(const char* why)
 {
     LogManager::Print("%s: %s", why, mFile.c_str());
     mStream.reset();
+    mPending.reset();
     mDevice = nullptr;
+}
+
+bool Sound::Prepare()
+{
+    Lock lock(SoundManager::GetLock());
+    if (mPending && mDevice) {
+        std::unique_ptr<DecodedSound> pending = std::move(mPending);
+        pending->mDeferred = false;
+        pending->Decode();
+        Load(std::move(*pending));
+        if (mDevice) {
+            // What was set while the buffers did not exist.
+            for (uint16_t i = 0; i < mCount; ++i) {
+                mBuffers[i].buffer->SetPan(mBuffers[i].pan);
+                if (mFrequency)
+                    mBuffers[i].buffer->SetFrequency(mFrequency);
+            }
+            ApplyVolumes();
+        }
+    }
+    return mDevice != nullptr;
 }
 
 void Sound::FillBuffer(platform::AudioBuffer& buffer, uint32_t offset, uint32_t count)
@@ -193,6 +218,8 @@ int Sound::PlayFadeIn(bool loop) { return StartPlay(loop, 0.0f, kFadeIn); }
 int Sound::StartPlay(bool loop, float fade, float fadeSpeed)
 {
     Lock lock(SoundManager::GetLock());
+    if (!Prepare())
+        return -1;
     mFadeSpeed = fadeSpeed;
     mFade = fade;
     ApplyVolumes();
@@ -211,7 +238,7 @@ int Sound::StartPlay(bool loop, float fade, float fadeSpeed)
 void Sound::Stop(uint16_t index)
 {
     Lock lock(SoundManager::GetLock());
-    if (!mDevice || index >= mCount)
+    if (!mDevice || index >= mCount || !mBuffers[index].buffer)
         return;
     mStreamPlaying = false;
     mPlaying = false;
@@ -251,7 +278,8 @@ void Sound::SetVolume(uint16_t index, float volume, float master, float fade)
         return;
     volume = Clamp01(volume);
     mBuffers[index].volume = volume;
-    mBuffers[index].buffer->SetVolume(LinearToAttenuation(volume * Clamp01(master) * Clamp01(fade)));
+    if (mBuffers[index].buffer)
+        mBuffers[index].buffer->SetVolume(LinearToAttenuation(volume * Clamp01(master) * Clamp01(fade)));
 }
 
 void Sound::SetVolumeAll(float volume, float master, float fade)
@@ -297,9 +325,10 @@ void Sound::SetFrequency(float factor)
         hertz = 100.0f;
     if (hertz > 100000.0f)
         hertz = 100000.0f;
-    auto frequency = static_cast<uint32_t>(std::nearbyint(hertz));
+    mFrequency = static_cast<uint32_t>(std::nearbyint(hertz));
     for (uint16_t i = 0; i < mCount; ++i)
-        mBuffers[i].buffer->SetFrequency(frequency);
+        if (mBuffers[i].buffer)
+            mBuffers[i].buffer->SetFrequency(mFrequency);
 }
 
 void Sound::SetPan(uint16_t index, float pan)
@@ -310,7 +339,9 @@ void Sound::SetPan(uint16_t index, float pan)
     // Out of -1..1 the attenuation would take the logarithm of a negative number.
     pan = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
     int32_t side = LinearToAttenuation(1.0f - std::fabs(pan));
-    mBuffers[index].buffer->SetPan(pan > 0.0f ? -side : (pan < 0.0f ? side : 0));
+    mBuffers[index].pan = pan > 0.0f ? -side : (pan < 0.0f ? side : 0);
+    if (mBuffers[index].buffer)
+        mBuffers[index].buffer->SetPan(mBuffers[index].pan);
 }
 
 void Sound::SetPanAll(float pan)
@@ -325,7 +356,7 @@ void Sound::SetPanAll(float pan)
 bool Sound::IsPlaying(uint16_t index)
 {
     Lock lock(SoundManager::GetLock());
-    if (!mDevice || index >= mCount)
+    if (!mDevice || index >= mCount || !mBuffers[index].buffer)
         return false;
     return (mBuffers[index].buffer->GetStatus() & platform::kStatusPlaying) != 0;
 }
@@ -395,23 +426,23 @@ float Sound::GetMasterVolume() const
 }
 
 template <typename T>
-T Sound::ReadBuffer(uint16_t index, T fallback, bool (platform::AudioBuffer::*get)(T*) const) const
+T Sound::ReadBuffer(uint16_t index, T fallback, bool (platform::AudioBuffer::*get)(T*) const)
 {
     Lock lock(SoundManager::GetLock());
     T value = fallback;
-    if (mDevice && index < mCount)
+    if (Prepare() && index < mCount)
         (mBuffers[index].buffer.get()->*get)(&value);
     return value;
 }
 
-int32_t Sound::GetBufferVolume(uint16_t index) const
+int32_t Sound::GetBufferVolume(uint16_t index)
 {
     return ReadBuffer(index, platform::kVolumeMin, &platform::AudioBuffer::GetVolume);
 }
 
-int32_t Sound::GetBufferPan(uint16_t index) const { return ReadBuffer(index, 0, &platform::AudioBuffer::GetPan); }
+int32_t Sound::GetBufferPan(uint16_t index) { return ReadBuffer(index, 0, &platform::AudioBuffer::GetPan); }
 
-uint32_t Sound::GetBufferFrequency(uint16_t index) const
+uint32_t Sound::GetBufferFrequency(uint16_t index)
 {
     return ReadBuffer(index, 0u, &platform::AudioBuffer::GetFrequency);
 }

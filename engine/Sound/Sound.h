@@ -22,6 +22,9 @@ int32_t LinearToAttenuation(float volume);
 // type) and a fade. A sound decoded whole keeps one static buffer and plays
 // several times at once through duplicates; a streamed sound (music,
 // ambience) plays from a ring that the streaming thread refills. A sound
+// made from a deferred DecodedSound (every sound of a sound list) keeps its
+// file's bytes, or its open file, until it is first played: its buffers are
+// made then, with the volumes, pans and frequency set meanwhile. A sound
 // whose file or first buffer failed is logged and silent: every operation
 // does nothing and reports -1, false or -1.0. Every public operation holds
 // the sound lock.
@@ -33,7 +36,7 @@ public:
     static constexpr float kFadeIn = 5.0f;
     static constexpr float kFadeOut = -5.0f;
 
-    // Loads the file at once; a null device leaves the sound silent.
+    // Loads and decodes the file at once; a null device leaves the sound silent.
     Sound(platform::AudioDevice* device, const std::string& file, SoundType type, uint16_t cache);
     // The same from a file read and decoded already (see SoundManager::ReadScript).
     Sound(platform::AudioDevice* device, DecodedSound&& decoded, SoundType type, uint16_t cache);
@@ -41,6 +44,9 @@ public:
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
+    // Decodes a deferred sound and makes its buffers, as its first play
+    // does; false when it turns out silent (logged then).
+    bool Prepare();
     // Plays on the first free buffer at full fade; the buffer's index, or -1.
     int Play(bool loop);
     // The same from fade 0, faded in by the streaming thread.
@@ -66,20 +72,25 @@ public:
     // the play cursor, and the end of a stream that does not loop.
     void Update();
 
-    // For tests and the manager.
+    // For tests and the manager. A deferred sound counts the buffers it
+    // will make; it is not silent until its decoding fails. The buffers'
+    // own values make a deferred sound ready first.
     uint16_t GetBufferCount() const { return mDevice ? mCount : 0; }
     bool IsSilent() const { return mDevice == nullptr; }
+    bool IsDeferred() const { return mPending != nullptr; }
     float GetFade() const;
     float GetFadeSpeed() const;
     float GetMasterVolume() const;
-    int32_t GetBufferVolume(uint16_t index) const;
-    int32_t GetBufferPan(uint16_t index) const;
-    uint32_t GetBufferFrequency(uint16_t index) const;
+    int32_t GetBufferVolume(uint16_t index);
+    int32_t GetBufferPan(uint16_t index);
+    uint32_t GetBufferFrequency(uint16_t index);
 
 private:
     struct Buffer {
         std::unique_ptr<platform::AudioBuffer> buffer;
         float volume = 1.0f;
+        // The pan as the buffer takes it, kept for a buffer still to be made.
+        int32_t pan = 0;
     };
 
     void Init(DecodedSound&& decoded, SoundType type, uint16_t cache);
@@ -97,9 +108,13 @@ private:
     // A control's value of one buffer; the fallback for a silent sound or a
     // buffer that does not exist.
     template <typename T>
-    T ReadBuffer(uint16_t index, T fallback, bool (platform::AudioBuffer::*get)(T*) const) const;
+    T ReadBuffer(uint16_t index, T fallback, bool (platform::AudioBuffer::*get)(T*) const);
 
     std::unique_ptr<Buffer[]> mBuffers;
+    // A deferred sound's file, until its first play.
+    std::unique_ptr<DecodedSound> mPending;
+    // The playback rate set so far in Hz; 0 for the file's own.
+    uint32_t mFrequency = 0;
     platform::AudioBufferDesc mDesc;
     platform::AudioDevice* mDevice = nullptr;
     std::unique_ptr<SoundStream> mStream;

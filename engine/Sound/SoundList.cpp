@@ -35,9 +35,12 @@ SoundList::SoundList(const LuaObject& table)
         mEntries.push_back(Entry{std::move(name), cache, type, entry.GetFloat("Volume").value_or(1.0f),
                                  entry.GetFloat("Frequency"), entry.GetFloat("Pan").value_or(0.0f),
                                  DecodedSound(std::move(file), type == SoundType::Music, Sound::kRingBytes)});
+        // Decoded when first played: the first screens play few of a list's
+        // sounds, and most of a game's sounds belong to scenes not yet shown.
+        mEntries.back().sound.mDeferred = true;
     });
-    // The files are read here, in list order; the decoding, most of the
-    // time of a list, runs on every core.
+    // The files are read here, in list order; their headers are checked on
+    // every core.
     for (Entry& entry : mEntries)
         entry.sound.Read();
 }

@@ -40,10 +40,11 @@ public:
 
     // Reads a sound list: the global table `table` of the script `file`.
     // When the same list was begun, its sounds are made from what was
-    // decoded meanwhile; the log gets the same lines in the same order.
+    // checked meanwhile; the log gets the same lines in the same order. Each
+    // sound is decoded when first played.
     void LoadAudioList(const std::string& file, const std::string& table);
     // Begins a list that LoadAudioList will load later: runs its script and
-    // reads its files now, and decodes them in the background while the
+    // reads its files now, and checks them in the background while the
     // caller goes on (a loading screen draws meanwhile). Only the script's
     // and the file layer's own reports come now, before their time.
     void BeginAudioList(const std::string& file, const std::string& table);

@@ -202,11 +202,11 @@ TEST(DataNumbersSounds, SoundListsKeepTheirDefaults)
     WriteTestFile("audiolist1.audio", list + " }");
     SoundManager manager(nullptr);
     manager.LoadAudioList("audiolist1.audio", "audiolist1");
-    const Sound* plain = manager.GetByName("plain", false);
+    Sound* plain = manager.GetByName("plain", false);
     ASSERT_NE(plain, nullptr);
     for (int i = 0; i < n; ++i) {
         SCOPED_TRACE(kBadNumbers[i]);
-        const Sound* sound = manager.GetByName("s" + std::to_string(i), false);
+        Sound* sound = manager.GetByName("s" + std::to_string(i), false);
         ASSERT_NE(sound, nullptr);
         EXPECT_EQ(sound->GetBufferVolume(0), plain->GetBufferVolume(0));
         EXPECT_EQ(sound->GetBufferPan(0), plain->GetBufferPan(0));

@@ -446,7 +446,7 @@ TEST(MediaManifest, EverySoundIsInItsListDecodesAndStreamsWhereItIsFaded)
         ASSERT_TRUE(list.count(need.name)) << "not in " << need.list;
         Sound* sound = manager.GetByName(need.name, false);
         ASSERT_NE(sound, nullptr);
-        EXPECT_FALSE(sound->IsSilent()) << list[need.name].first << " did not decode";
+        EXPECT_TRUE(sound->Prepare()) << list[need.name].first << " did not decode";
         EXPECT_EQ(sound->GetType(), need.type == 1 ? SoundType::Music : SoundType::Sound);
         if (need.cache) {
             EXPECT_EQ(list[need.name].second, need.cache);

@@ -326,3 +326,45 @@ TEST_F(SoundManagerTest, ABegunListWaitsForItsOwnLoadAndIsDroppedWhenNeverLoaded
         EXPECT_EQ(manager.GetSoundCount(), 0u);
     }
 }
+
+TEST_F(SoundManagerTest, AListsSoundsAreDecodedAtTheirFirstPlayWithTheSettingsGivenMeanwhile)
+{
+    WriteSoundFile("surround.ogg", MakeTone(0.1, 3, 44100, 440, 5000), 3, 44100);
+    WriteTestFile("audiolist1.audio", R"(
+audiolist1 = {
+  {Name="slow", File="pop.ogg", Volume=0.5, Pan=-1, Frequency=0.5},
+  {Name="surround", File="surround.ogg"},
+})");
+    SoundManager manager(nullptr);
+    manager.LoadAudioList("audiolist1.audio", "audiolist1");
+    Sound* slow = manager.GetByName("slow", false);
+    Sound* surround = manager.GetByName("surround", false);
+    ASSERT_TRUE(slow && surround);
+    EXPECT_TRUE(slow->IsDeferred());
+    EXPECT_TRUE(surround->IsDeferred());
+    EXPECT_FALSE(surround->IsSilent());
+    manager.SetVolume(0.6f, SoundType::Sound);
+
+    // Played, it sounds as the same sound decoded at once with the same settings.
+    Sound alone(manager.GetDevice(), "pop.ogg", SoundType::Sound, 1);
+    alone.SetVolumeAll(0.5f, 1.0f, 1.0f);
+    alone.SetMasterVolume(0.6f);
+    alone.SetFrequency(0.5f);
+    alone.SetPanAll(-1.0f);
+    std::vector<int16_t> played[2];
+    for (Sound* sound : {slow, &alone}) {
+        EXPECT_EQ(sound->Play(false), 0);
+        played[sound == &alone] = bed.audio.Render(4410);
+    }
+    EXPECT_FALSE(slow->IsDeferred());
+    EXPECT_EQ(played[0], played[1]);
+    EXPECT_NE(played[0], std::vector<int16_t>(played[0].size(), 0));
+
+    // Three channels are more than the device plays: found out at the first
+    // play, logged then, and silent from then on.
+    EXPECT_FALSE(Logged("sound file is bad: surround.ogg"));
+    EXPECT_EQ(surround->Play(false), -1);
+    EXPECT_TRUE(Logged("sound file is bad: surround.ogg"));
+    EXPECT_TRUE(surround->IsSilent());
+    EXPECT_EQ(surround->Play(false), -1);
+}
