@@ -11,7 +11,6 @@
 #include "game/GameGlobals.h"
 #include "game/save/SaveFiles.h"
 #include "game/scenes/Scene.h"
-#include "game/scenes/WorldScenes.h"
 
 GameApplication::GameApplication() : mScreens{this, &mLogoScreen, &mGameScreen, &mMainMenuScreen, &mMapScreen}
 {
@@ -80,18 +79,13 @@ bool GameApplication::Init()
     }
     ProgressStep(0.6f);
 
-    // The map makes the world-5 scene, its background, first.
-    mMapScreen.Load();
-    WorldScene(1)->Load();
-    WorldScene(2)->Load();
-    ProgressStep(0.8f);
-
-    WorldScene(3)->Load();
-    WorldScene(4)->Load();
-    ProgressStep(0.9f);
-
-    WorldScene(5)->Load();
+    // The world scenes and the map's background load when they are first
+    // shown (the game screen's EnterScene, the map's Load): the first screens
+    // need none of them, and a player may never see most of them.
     ProgressStep(1.0f);
+    // Nothing shows the loading screen again: its picture goes.
+    SpriteManager::GetSingleton()->Remove(mLoadingSprite);
+    mLoadingSprite = nullptr;
 
     mMainMenuScreen.Show(false);
     mLogoScreen.Init();

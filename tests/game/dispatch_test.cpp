@@ -2,11 +2,7 @@
 #include "game/GameApplication.h"
 #include "game/GameGlobals.h"
 #include "game/ScreenDispatch.h"
-#include "game/scenes/CaveScene.h"
-#include "game/scenes/IslandScene.h"
-#include "game/scenes/StatueScene.h"
-#include "game/scenes/TreeScene.h"
-#include "game/scenes/WaterfallScene.h"
+#include "game/scenes/Scene.h"
 #include "support/Reports.h"
 #include "support/SceneLayouts.h"
 #include "support/ScriptedPlatform.h"
@@ -125,27 +121,25 @@ protected:
     }
 };
 
-TEST(GameStartUp, LoadsBehindSixLoadingFramesThenShowsTheLogo)
+TEST(GameStartUp, LoadsBehindFourLoadingFramesThenShowsTheLogo)
 {
     ScriptedPlatform platform;
     gScreenMode = kModeLoading;
     ObservedGame game;
     EXPECT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
 
-    ASSERT_GE(game.drawnModes.size(), 6u);
-    const std::vector<int> loading(game.drawnModes.begin(), game.drawnModes.begin() + 6);
-    EXPECT_EQ(loading, std::vector<int>(6, kModeLoading));
-    const std::vector<float> steps(game.progress.begin(), game.progress.begin() + 6);
-    EXPECT_EQ(steps, (std::vector<float>{0.1f, 0.5f, 0.6f, 0.8f, 0.9f, 1.0f}));
-    EXPECT_EQ(game.drawnModes[6], kModeLogo);
+    ASSERT_GE(game.drawnModes.size(), 4u);
+    const std::vector<int> loading(game.drawnModes.begin(), game.drawnModes.begin() + 4);
+    EXPECT_EQ(loading, std::vector<int>(4, kModeLoading));
+    const std::vector<float> steps(game.progress.begin(), game.progress.begin() + 4);
+    EXPECT_EQ(steps, (std::vector<float>{0.1f, 0.5f, 0.6f, 1.0f}));
+    EXPECT_EQ(game.drawnModes[4], kModeLogo);
     EXPECT_EQ(gScreenMode, kModeLogo);
 
+    // The world scenes wait until a screen shows them: none is loaded at start.
     ASSERT_EQ(gScenes.mUsed, 5u);
-    EXPECT_NE(dynamic_cast<TreeScene*>(gScenes[0]), nullptr);
-    EXPECT_NE(dynamic_cast<WaterfallScene*>(gScenes[1]), nullptr);
-    EXPECT_NE(dynamic_cast<StatueScene*>(gScenes[2]), nullptr);
-    EXPECT_NE(dynamic_cast<IslandScene*>(gScenes[3]), nullptr);
-    EXPECT_NE(dynamic_cast<CaveScene*>(gScenes[4]), nullptr);
+    for (unsigned i = 0; i < gScenes.mUsed; ++i)
+        EXPECT_TRUE(!gScenes[i] || !gScenes[i]->IsLoaded()) << "world " << i + 1;
 }
 
 TEST(GameStartUp, TheScenesHaveOneOwnerAndLeaveWithTheGame)
@@ -168,7 +162,7 @@ TEST(GameRender, TheLoadingScreenShowsItsPictureAndTheBarAtTheProgress)
     ObservedGame game;
     game.Run("Orvanthe", 800, 600, true, 0);
     const auto& draws = platform.render.mDevice->mDraws;
-    ASSERT_GE(draws.size(), 6u);
+    ASSERT_GE(draws.size(), 4u);
     // The second loading frame, at progress 0.5: the screen, then the bar.
     const auto& v = draws[1].vertices;
     ASSERT_EQ(v.size(), 8u);

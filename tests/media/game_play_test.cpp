@@ -4,12 +4,15 @@
 // where the game saves it and kept when the window closes.
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiManager.h"
+#include "engine/Sound/Sound.h"
+#include "engine/Sound/SoundManager.h"
 #include "game/GameApplication.h"
 #include "game/GameGlobals.h"
 #include "game/board/ScriptedPlayer.h"
 #include "game/flow/HintSchedule.h"
 #include "game/save/PlayerProfiles.h"
 #include "game/save/PlayerProgress.h"
+#include "game/scenes/Scene.h"
 #include "game/screens/GameScreen.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
@@ -203,6 +206,33 @@ private:
     int mTries = 0;
     int mMenuLooks = 0;
 };
+
+// Start-up loads what the first screens show: the first level's prompt has
+// loaded its own world's scene alone, and the sounds wait for their first play.
+TEST(GamePlay, TheFirstLevelHasLoadedItsWorldsSceneAloneAndNoSoundItHasNotPlayed)
+{
+    ScriptedPlatform platform;
+    ResetGameGlobals();
+    PlayedGame game(platform);
+    std::vector<bool> loaded;
+    bool comboDeferred = false, musicDeferred = false, ambienceDeferred = true;
+    game.closeWhen = [&] {
+        if (gScreenMode != kModeGame || game.GetGameScreen().GetFlow().GetState() != kStateWaitingForClick)
+            return false;
+        for (unsigned i = 0; i < gScenes.mUsed; ++i)
+            loaded.push_back(gScenes[i] && gScenes[i]->IsLoaded());
+        SoundManager* sounds = SoundManager::GetSingleton();
+        comboDeferred = sounds->GetByName("combo8", false)->IsDeferred();
+        musicDeferred = sounds->GetByName("music1", false)->IsDeferred();
+        ambienceDeferred = sounds->GetByName("rain", false)->IsDeferred();
+        return true;
+    };
+    ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
+    EXPECT_EQ(loaded, (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_TRUE(comboDeferred);
+    EXPECT_TRUE(musicDeferred) << "the level's music starts with the level";
+    EXPECT_FALSE(ambienceDeferred) << "the prompt plays the world's rain";
+}
 
 TEST(GamePlay, TheScriptedPlayerFinishesWorldOneAndItsProgressOutlivesTheWindow)
 {

@@ -57,7 +57,7 @@ TEST(FirstLoadingFrameOnThisDisplay, DISABLED_FillsTheScreen)
     ASSERT_EQ(chdir(ORV_BINARY_DIR), 0);
     LoadingProbe game;
     ASSERT_EQ(game.Run("Orvanthe", 800, 600, false, 0), 0);
-    ASSERT_EQ(game.frames.size(), 6u);
+    ASSERT_EQ(game.frames.size(), 4u);
     const platform::Size desktop = platform::GetWindowSystem().GetDesktopSize();
     const LoadingFrame& first = game.frames.front();
     const LoadingFrame& last = game.frames.back();
