@@ -27,15 +27,16 @@ void DecodedSound::Decode()
 {
     if (!mStream)
         return;
+    if (mDeferred) {
+        // Only a look at the first page: the first play opens the decoder.
+        if (mStream->LooksLikeVorbis())
+            mRefusal = nullptr;
+        return;
+    }
     if (!mStream->OpenData())
         return; // a bad file
     mFormat = mStream->GetFormat();
     mRefusal = nullptr;
-    if (mDeferred) {
-        // The decoder's state goes too; the first play opens it again.
-        mStream->Close();
-        return;
-    }
     if (mStreamed) {
         try {
             mPcm.resize(mRingBytes);

@@ -14,8 +14,9 @@ class OggStream;
 // Decode turns them into PCM without touching anything shared. A sound
 // decoded whole keeps only its PCM, in the file's own channels and rate; a
 // streamed sound keeps its open decoder on its open file and the ring's
-// first fill. A deferred sound's Decode only checks the file's headers and
-// keeps its bytes (or its open file): the Sound decodes it when first played.
+// first fill. A deferred sound's Decode only looks at the file's first page
+// and keeps its bytes (or its open file): the Sound decodes it when first
+// played.
 struct DecodedSound {
     DecodedSound(std::string file, bool streamed, uint32_t ringBytes);
     ~DecodedSound();

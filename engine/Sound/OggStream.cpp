@@ -121,6 +121,35 @@ bool OggStream::OpenData()
     return true;
 }
 
+bool OggStream::LooksLikeVorbis() const
+{
+    // A page header of 27 bytes and up to 255 segment sizes, then the
+    // identification packet's first 16 bytes.
+    uint8_t head[27 + 255 + 16];
+    size_t got = 0;
+    if (mReader.IsOpen()) {
+        got = mReader.ReadAt(0, head, sizeof head);
+    } else {
+        got = std::min<size_t>(sizeof head, mFile.GetSize());
+        if (got > 0)
+            std::memcpy(head, mFile.GetData(), got);
+    }
+    const uint8_t kBeginsStream = 0x02;
+    if (got < 27 || std::memcmp(head, "OggS", 4) != 0 || head[4] != 0 || !(head[5] & kBeginsStream))
+        return false;
+    const size_t packet = 27 + size_t(head[26]);
+    if (got < packet + 16 || std::memcmp(head + packet, "\x01vorbis", 7) != 0)
+        return false;
+    auto word = [&](size_t at) {
+        return uint32_t(head[at]) | uint32_t(head[at + 1]) << 8 | uint32_t(head[at + 2]) << 16 |
+               uint32_t(head[at + 3]) << 24;
+    };
+    const uint32_t version = word(packet + 7);
+    const uint8_t channels = head[packet + 11];
+    const uint32_t rate = word(packet + 12);
+    return version == 0 && channels > 0 && rate > 0;
+}
+
 int OggStream::Decode(char* destination, int count)
 {
     if (!mOpen)

@@ -50,6 +50,11 @@ public:
     // memory.
     bool OpenFile(const std::string& name);
     bool OpenData();
+    // A look at the file's first page without opening the decoder (which
+    // unpacks the codebooks, the dearest part of opening): an Ogg page that
+    // begins a stream with a Vorbis identification header of version 0, with
+    // channels and a rate. False for anything else.
+    bool LooksLikeVorbis() const;
     void Rewind() override;
     int Read(void* destination, int count, bool loop) override;
     void Close() override;

@@ -4,7 +4,6 @@
 #include "engine/Script/LuaObject.h"
 #include "engine/Sound/Sound.h"
 #include "engine/Util/ParallelFor.h"
-#include "platform/system/ThreadPriority.h"
 
 #include <algorithm>
 #include <system_error>
@@ -39,8 +38,7 @@ SoundList::SoundList(const LuaObject& table)
         // sounds, and most of a game's sounds belong to scenes not yet shown.
         mEntries.back().sound.mDeferred = true;
     });
-    // The files are read here, in list order; their headers are checked on
-    // every core.
+    // The files are read here, in list order; they are checked on every core.
     for (Entry& entry : mEntries)
         entry.sound.Read();
 }
@@ -63,9 +61,10 @@ void SoundList::StartDecoding()
     if (mDecoder.joinable() || mNext >= mEntries.size())
         return;
     try {
+        // At the caller's priority: the work is short (a page, for deferred
+        // entries), and a Wait on threads below it could wait long on a busy
+        // machine. The caller's Wait takes up what is left.
         mDecoder = std::thread([this] {
-            // The caller's frames go first; its Wait takes up what is left.
-            platform::LowerThreadPriority();
             ParallelFor(std::max(1u, std::thread::hardware_concurrency()) - 1, [this](size_t) { DecodeRest(); });
         });
     } catch (const std::system_error&) {

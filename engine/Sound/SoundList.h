@@ -12,9 +12,10 @@ class LuaObject;
 
 // The entries of one sound list on their way to becoming sounds: read from
 // the list's table with their files (main thread), then checked on every
-// core, at once or in the background while the main thread goes on (each
-// file's headers: its samples are decoded when the sound is first played).
-// The sound manager then makes and registers the sounds in list order.
+// core, at once or in the background while the main thread goes on (a look
+// at each file's first page: the samples are decoded when the sound is first
+// played). The sound manager then makes and registers the sounds in list
+// order.
 class SoundList {
 public:
     // One entry of the list as it is read, with its file.
@@ -36,12 +37,12 @@ public:
     SoundList(const SoundList&) = delete;
     SoundList& operator=(const SoundList&) = delete;
 
-    // Runs every entry's Decode step (for a deferred entry, the check of its
-    // headers) on every core and returns when all are done.
+    // Runs every entry's Decode step (for a deferred entry, a look at its
+    // first page) on every core and returns when all are done.
     void Decode();
-    // The same in the background, at a low priority and leaving one core to
-    // the caller: returns at once. The entries are the decoders' until Wait,
-    // where the caller decodes what is left alongside them.
+    // The same in the background, leaving one core to the caller: returns at
+    // once. The entries are the decoders' until Wait, where the caller
+    // decodes what is left alongside them.
     void StartDecoding();
     void Wait();
 

@@ -277,3 +277,44 @@ TEST(SoundStreamTest, TheNullStreamDeliversNothingAndCreateGivesAnOggDecoder)
     EXPECT_EQ(out[0], 1);
     EXPECT_NE(dynamic_cast<OggStream*>(SoundStream::Create("x.wav").get()), nullptr);
 }
+
+TEST_F(OggStreamTest, TheFirstPageTellsAVorbisFileWithoutOpeningTheDecoder)
+{
+    WriteSoundFile("tone.ogg", MakeTone(0.2, 2, 44100, 440, 8000), 2, 44100);
+    const std::string good = ReadTestFile("tone.ogg");
+    // The identification packet follows the page header and its segment table.
+    const size_t packet = 27 + static_cast<unsigned char>(good[26]);
+    auto with = [&](size_t at, char value) {
+        std::string changed = good;
+        changed[at] = value;
+        return changed;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool vorbis;
+    };
+    const Case cases[] = {
+        {"a whole file", good, true},
+        {"its first page alone", good.substr(0, packet + 30), true},
+        {"one byte", "O", false},
+        {"text", "not an Ogg Vorbis file", false},
+        {"cut inside the page header", good.substr(0, 20), false},
+        {"cut inside the identification", good.substr(0, packet + 10), false},
+        {"another capture pattern", with(0, 'X'), false},
+        {"a page that does not begin a stream", with(5, 0), false},
+        {"another codec's packet", with(packet + 1, 'V'), false},
+        {"a later version", with(packet + 7, 1), false},
+        {"no channels", with(packet + 11, 0), false},
+        {"no rate", with(packet + 12, 0).replace(packet + 13, 3, std::string(3, '\0')), false},
+    };
+    for (const Case& c : cases) {
+        WriteTestFile("look.ogg", c.bytes);
+        OggStream whole, opened;
+        ASSERT_TRUE(whole.ReadFile("look.ogg")) << c.what;
+        EXPECT_EQ(whole.LooksLikeVorbis(), c.vorbis) << c.what;
+        // A file kept open for streaming is looked at the same way.
+        ASSERT_TRUE(opened.OpenFile("look.ogg")) << c.what;
+        EXPECT_EQ(opened.LooksLikeVorbis(), c.vorbis) << c.what;
+    }
+}

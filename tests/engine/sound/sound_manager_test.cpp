@@ -330,10 +330,14 @@ TEST_F(SoundManagerTest, ABegunListWaitsForItsOwnLoadAndIsDroppedWhenNeverLoaded
 TEST_F(SoundManagerTest, AListsSoundsAreDecodedAtTheirFirstPlayWithTheSettingsGivenMeanwhile)
 {
     WriteSoundFile("surround.ogg", MakeTone(0.1, 3, 44100, 440, 5000), 3, 44100);
+    // A file cut after its first page: it looks like Ogg Vorbis until decoded.
+    const std::string pop = ReadTestFile("pop.ogg");
+    WriteTestFile("cut.ogg", pop.substr(0, 27 + static_cast<unsigned char>(pop[26]) + 30));
     WriteTestFile("audiolist1.audio", R"(
 audiolist1 = {
   {Name="slow", File="pop.ogg", Volume=0.5, Pan=-1, Frequency=0.5},
   {Name="surround", File="surround.ogg"},
+  {Name="cut", File="cut.ogg"},
 })");
     SoundManager manager(nullptr);
     manager.LoadAudioList("audiolist1.audio", "audiolist1");
@@ -342,7 +346,6 @@ audiolist1 = {
     ASSERT_TRUE(slow && surround);
     EXPECT_TRUE(slow->IsDeferred());
     EXPECT_TRUE(surround->IsDeferred());
-    EXPECT_FALSE(surround->IsSilent());
     manager.SetVolume(0.6f, SoundType::Sound);
 
     // Played, it sounds as the same sound decoded at once with the same settings.
@@ -360,11 +363,17 @@ audiolist1 = {
     EXPECT_EQ(played[0], played[1]);
     EXPECT_NE(played[0], std::vector<int16_t>(played[0].size(), 0));
 
-    // Three channels are more than the device plays: found out at the first
-    // play, logged then, and silent from then on.
-    EXPECT_FALSE(Logged("sound file is bad: surround.ogg"));
-    EXPECT_EQ(surround->Play(false), -1);
-    EXPECT_TRUE(Logged("sound file is bad: surround.ogg"));
-    EXPECT_TRUE(surround->IsSilent());
-    EXPECT_EQ(surround->Play(false), -1);
+    // Three channels are more than the device plays, and a file cut short
+    // does not decode: found out at the first play, logged then, and silent
+    // from then on.
+    for (const char* name : {"surround", "cut"}) {
+        const std::string line = std::string("sound file is bad: ") + name + ".ogg";
+        Sound* sound = manager.GetByName(name, false);
+        EXPECT_FALSE(Logged(line)) << name;
+        EXPECT_FALSE(sound->IsSilent()) << name;
+        EXPECT_EQ(sound->Play(false), -1) << name;
+        EXPECT_TRUE(Logged(line)) << name;
+        EXPECT_TRUE(sound->IsSilent()) << name;
+        EXPECT_EQ(sound->Play(false), -1) << name;
+    }
 }
