@@ -4,8 +4,9 @@
 //
 //   bench/bare_window [launch-time-ns | --hold]
 //
-// Prints the time from launch to the first frame shown, in seconds, and the
-// peak resident memory then, in kB. The launch time is a steady-clock stamp
+// Prints the time from launch to the first frame shown, in seconds, the peak
+// resident memory then, in kB, and the main thread's processor time until
+// then, in seconds. The launch time is a steady-clock stamp
 // that bench/startup_bench takes just before starting this program; without
 // it, the time counts from the process's start as the kernel recorded it (to
 // a hundredth of a second).
@@ -96,7 +97,8 @@ int main(int argc, char** argv)
     device->Present();
     const int64_t shown = NowNs(clock);
 
-    std::printf("%.4f %ld\n", (shown - launched) * 1e-9, PeakResidentKb());
+    const int64_t cpu = NowNs(CLOCK_THREAD_CPUTIME_ID);
+    std::printf("%.4f %ld %.4f\n", (shown - launched) * 1e-9, PeakResidentKb(), cpu * 1e-9);
     std::fflush(stdout);
     if (hold)
         pause(); // until a signal, SDL's for SIGTERM and SIGINT too

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <spawn.h>
 #include <string>
@@ -47,13 +48,25 @@ long ResidentKb()
     return kb;
 }
 
-// With --trace, the game tells each step of its start-up on standard error.
+// Processor time of the calling thread, or of the whole process, in seconds.
+double CpuSeconds(clockid_t clock)
+{
+    timespec used{};
+    clock_gettime(clock, &used);
+    return used.tv_sec + used.tv_nsec * 1e-9;
+}
+
+// With --trace, the game tells each step of its start-up on standard error:
+// the time since launch, the processor time of the main thread and of the
+// whole process (which on a busy machine say more than the time), and the
+// memory.
 void Trace(bool trace, int64_t launched, const char* what, double progress = -1.0)
 {
     if (!trace)
         return;
     const double seconds = (NowNs() - launched) * 1e-9;
-    std::fprintf(stderr, "%7.3f s  %6.1f MB  %6.1f MB peak  %s", seconds, ResidentKb() / 1024.0,
+    std::fprintf(stderr, "%7.3f s  cpu %6.3f s main %6.3f s all  %6.1f MB  %6.1f MB peak  %s", seconds,
+                 CpuSeconds(CLOCK_THREAD_CPUTIME_ID), CpuSeconds(CLOCK_PROCESS_CPUTIME_ID), ResidentKb() / 1024.0,
                  ProbedGame::PeakResidentKb() / 1024.0, what);
     if (progress >= 0.0)
         std::fprintf(stderr, " %.1f", progress);
@@ -85,8 +98,8 @@ int RunProbe(int64_t launched, bool trace)
         if (framesAfterLoading == 1 && shown == 0) {
             shown = NowNs();
             Trace(trace, launched, "first frame after loading shown");
-            std::fprintf(report, "%.4f %.4f %ld\n", (firstLoadingFrame - launched) * 1e-9, (shown - launched) * 1e-9,
-                         ProbedGame::PeakResidentKb());
+            std::fprintf(report, "%.4f %.4f %ld %.4f\n", (firstLoadingFrame - launched) * 1e-9,
+                         (shown - launched) * 1e-9, ProbedGame::PeakResidentKb(), CpuSeconds(CLOCK_THREAD_CPUTIME_ID));
         }
         if (shown != 0 && NowNs() - launched > 5'000'000'000) {
             std::fprintf(report, "%ld\n", ProbedGame::PeakResidentKb());
@@ -99,16 +112,20 @@ int RunProbe(int64_t launched, bool trace)
     return result;
 }
 
+// Times in seconds from launch; the main thread's processor time until the
+// first frame was shown, in seconds; memory in kB.
 struct StartFigures {
     double firstLoadingFrame = 0.0;
     double firstFrame = 0.0;
     long peakAtFirstFrameKb = 0;
+    double cpu = 0.0;
     long peakAt5sKb = 0;
 };
 
 struct BareFigures {
     double firstFrame = 0.0;
     long peakKb = 0;
+    double cpu = 0.0;
 };
 
 // Starts program with the launch stamp as its last argument and the given
@@ -162,15 +179,16 @@ bool RunGame(const std::string& self, const std::string& dataHome, bool trace, S
     if (trace)
         args.push_back("--trace");
     return Spawn(self, args, kReportFd, [&](FILE* report) {
-        return std::fscanf(report, "%lf %lf %ld %ld", &out.firstLoadingFrame, &out.firstFrame, &out.peakAtFirstFrameKb,
-                           &out.peakAt5sKb) == 4;
+        return std::fscanf(report, "%lf %lf %ld %lf %ld", &out.firstLoadingFrame, &out.firstFrame,
+                           &out.peakAtFirstFrameKb, &out.cpu, &out.peakAt5sKb) == 5;
     });
 }
 
 bool RunBare(const std::string& program, BareFigures& out)
 {
-    return Spawn(program, {}, STDOUT_FILENO,
-                 [&](FILE* report) { return std::fscanf(report, "%lf %ld", &out.firstFrame, &out.peakKb) == 2; });
+    return Spawn(program, {}, STDOUT_FILENO, [&](FILE* report) {
+        return std::fscanf(report, "%lf %ld %lf", &out.firstFrame, &out.peakKb, &out.cpu) == 3;
+    });
 }
 
 double Median(std::vector<double> values)
@@ -225,10 +243,17 @@ int main(int argc, char** argv)
     std::printf("%u cores, load average %s; %d runs, full screen without a settings file\n",
                 std::thread::hardware_concurrency(), LoadAverage().c_str(), runs);
     std::printf("Each run starts the bare window (bench/bare_window), then the game. Times are seconds from launch\n"
-                "to the first frame shown; memory is the peak resident size in MB.\n\n");
-    std::printf("          bare window      |            game                   |  game - bare\n");
-    std::printf("run   first frame   peak  | loading  after loading  peak  5 s  | after loading  peak\n");
-    std::vector<double> bareFirst, barePeak, first, shown, peak, peak5, extraTime, extraPeak;
+                "to the first frame shown (the game's first after loading), cpu the main thread's processor time\n"
+                "until then, memory the peak resident size in MB (the game's at 5 s).\n\n");
+    std::printf("       bare window        |           game                       |     game - bare\n");
+    std::printf("run   shown    cpu   peak | loading   shown    cpu   peak  at 5 s |  shown    cpu   peak\n");
+    // The columns, each a value per run.
+    enum { kBareShown, kBareCpu, kBarePeak, kLoading, kShown, kCpu, kPeak, kPeak5, kMoreShown, kMoreCpu, kMorePeak };
+    std::vector<std::vector<double>> columns(kMorePeak + 1);
+    auto row = [](const char* label, const std::vector<double>& v) {
+        std::printf("%-4s %6.3f %6.3f %6.1f | %7.3f %7.3f %6.3f %6.1f %7.1f | %6.3f %6.3f %6.1f\n", label, v[0], v[1],
+                    v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]);
+    };
     for (int i = 0; i < runs; ++i) {
         BareFigures b;
         StartFigures f;
@@ -236,27 +261,31 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "run %d failed\n", i + 1);
             return 1;
         }
-        bareFirst.push_back(b.firstFrame);
-        barePeak.push_back(b.peakKb / 1024.0);
-        first.push_back(f.firstLoadingFrame);
-        shown.push_back(f.firstFrame);
-        peak.push_back(f.peakAtFirstFrameKb / 1024.0);
-        peak5.push_back(f.peakAt5sKb / 1024.0);
-        extraTime.push_back(shown.back() - bareFirst.back());
-        extraPeak.push_back(peak5.back() - barePeak.back());
-        std::printf("%3d  %12.3f  %5.1f  | %7.3f  %13.3f  %5.1f  %5.1f | %13.3f  %5.1f\n", i + 1, bareFirst.back(),
-                    barePeak.back(), first.back(), shown.back(), peak.back(), peak5.back(), extraTime.back(),
-                    extraPeak.back());
+        const std::vector<double> values = {b.firstFrame,
+                                            b.cpu,
+                                            b.peakKb / 1024.0,
+                                            f.firstLoadingFrame,
+                                            f.firstFrame,
+                                            f.cpu,
+                                            f.peakAtFirstFrameKb / 1024.0,
+                                            f.peakAt5sKb / 1024.0,
+                                            f.firstFrame - b.firstFrame,
+                                            f.cpu - b.cpu,
+                                            (f.peakAt5sKb - b.peakKb) / 1024.0};
+        for (size_t c = 0; c < values.size(); ++c)
+            columns[c].push_back(values[c]);
+        row(std::to_string(i + 1).c_str(), values);
     }
     std::filesystem::remove_all(dataHome);
-    std::printf("med  %12.3f  %5.1f  | %7.3f  %13.3f  %5.1f  %5.1f | %13.3f  %5.1f\n", Median(bareFirst),
-                Median(barePeak), Median(first), Median(shown), Median(peak), Median(peak5), Median(extraTime),
-                Median(extraPeak));
-    std::printf("best %12.3f  %5.1f  | %7.3f  %13.3f  %5.1f  %5.1f | %13.3f  %5.1f\n", Best(bareFirst), Best(barePeak),
-                Best(first), Best(shown), Best(peak), Best(peak5), Best(shown) - Best(bareFirst),
-                Best(peak5) - Best(barePeak));
-    std::printf("\nThe game's own share (median of the runs' differences): %.3f s to its first frame after loading,\n"
-                "%.1f MB of peak memory. Load average at the end: %s.\n",
-                Median(extraTime), Median(extraPeak), LoadAverage().c_str());
+    std::vector<double> medians, bests;
+    for (const std::vector<double>& column : columns) {
+        medians.push_back(Median(column));
+        bests.push_back(Best(column));
+    }
+    row("med", medians);
+    row("best", bests);
+    std::printf("\nThe game's own share (median of the runs' differences): %.3f s to its first frame after loading\n"
+                "(%.3f s of the main thread's processor time), %.1f MB of peak memory. Load average at the end: %s.\n",
+                medians[kMoreShown], medians[kMoreCpu], medians[kMorePeak], LoadAverage().c_str());
     return 0;
 }
