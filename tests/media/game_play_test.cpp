@@ -207,12 +207,23 @@ private:
     int mMenuLooks = 0;
 };
 
+// One player, who has not played yet: the menu's Play starts a new game.
+bool AddNewPlayer()
+{
+    ResetGameGlobals();
+    PlayerEntryList players;
+    players.AddItem({"Ann", CreatePlayerFile(nullptr)});
+    const bool saved = SaveUsers(&players);
+    ResetGameGlobals();
+    return saved;
+}
+
 // Start-up loads what the first screens show: the first level's prompt has
-// loaded its own world's scene alone, and the sounds wait for their first play.
+// loaded its own world's scene and the map's alone, and the sounds wait for their first play.
 TEST(GamePlay, TheFirstLevelHasLoadedItsWorldsSceneAloneAndNoSoundItHasNotPlayed)
 {
     ScriptedPlatform platform;
-    ResetGameGlobals();
+    ASSERT_TRUE(AddNewPlayer());
     PlayedGame game(platform);
     std::vector<bool> loaded;
     bool comboDeferred = false, musicDeferred = false, ambienceDeferred = true;
@@ -228,7 +239,8 @@ TEST(GamePlay, TheFirstLevelHasLoadedItsWorldsSceneAloneAndNoSoundItHasNotPlayed
         return true;
     };
     ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
-    EXPECT_EQ(loaded, (std::vector<bool>{true, false, false, false, false}));
+    // A new game passes the map, whose background is the cave's scene.
+    EXPECT_EQ(loaded, (std::vector<bool>{true, false, false, false, true}));
     EXPECT_TRUE(comboDeferred);
     EXPECT_TRUE(musicDeferred) << "the level's music starts with the level";
     EXPECT_FALSE(ambienceDeferred) << "the prompt plays the world's rain";
@@ -237,12 +249,7 @@ TEST(GamePlay, TheFirstLevelHasLoadedItsWorldsSceneAloneAndNoSoundItHasNotPlayed
 TEST(GamePlay, TheScriptedPlayerFinishesWorldOneAndItsProgressOutlivesTheWindow)
 {
     ScriptedPlatform platform;
-    ResetGameGlobals();
-    // One player, who has not played yet: the menu's Play starts a new game.
-    PlayerEntryList players;
-    players.AddItem({"Ann", CreatePlayerFile(nullptr)});
-    ASSERT_TRUE(SaveUsers(&players));
-    ResetGameGlobals();
+    ASSERT_TRUE(AddNewPlayer());
     PlayedGame game(platform);
     // Two levels into world 2, the window's close box.
     game.closeWhen = [&game] {

@@ -226,8 +226,9 @@ TEST_F(SoundTest, AStreamThatDoesNotLoopStopsOnThePassBeforeItsEnd)
     for (double seconds : lengths) {
         WriteSoundFile("theme.ogg", MakeTone(seconds, 2, 44100, 431, 10000), 2, 44100);
         const int frames = int(DecodeSoundFile("theme.ogg").size() / 2);
-        if (seconds == 1.5)
+        if (seconds == 1.5) {
             ASSERT_EQ(frames % kPassFrames, 0) << frames;
+        }
         auto music = Make("theme.ogg", SoundType::Music);
         ASSERT_EQ(music->Play(false), 0);
         int passes = 0;

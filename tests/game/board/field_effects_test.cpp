@@ -210,8 +210,9 @@ TEST_F(FieldEffectsTest, ThreeByThreeBlastSparesTheBottomItem)
     effects.DestroyCell(4, 4, FieldEffects::kByClick);
     for (int col = 3; col <= 5; ++col)
         for (int row = 3; row <= 5; ++row)
-            if (col != 5 || row != 5)
+            if (col != 5 || row != 5) {
                 EXPECT_EQ(At(col, row).mType, kFigureEmpty) << col << "," << row;
+            }
     EXPECT_EQ(At(5, 5).mType, kFigureBottomItem);
     EXPECT_EQ(At(6, 4).mType, 1);
     EXPECT_TRUE(sink.Heard("blast2"));
@@ -283,8 +284,9 @@ TEST_F(FieldEffectsTest, ABeamHitsItsTargetOnceItsTrailHasFaded)
     while (effects.GetBeamCount() > 0 && flown < 20.0f) {
         effects.UpdateBeams(1.0f / 60.0f);
         flown += 1.0f / 60.0f;
-        if (effects.GetBeamCount() == 2)
+        if (effects.GetBeamCount() == 2) {
             EXPECT_EQ(At(15, 11).mType, 3);
+        }
     }
     EXPECT_EQ(effects.GetBeamCount(), 0u);
     EXPECT_EQ(At(15, 11).mType, kFigureEmpty);
