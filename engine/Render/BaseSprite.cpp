@@ -1,5 +1,6 @@
 #include "engine/Render/BaseSprite.h"
 
+#include "engine/Log/FileReport.h"
 #include "engine/Render/Texture.h"
 #include "engine/Render/TextureCoord.h"
 #include "engine/Render/TextureManager.h"
@@ -109,6 +110,8 @@ void BaseSprite::ReadScript(const LuaObject& table)
     LuaObject image = table.GetField("Image");
     if (image.IsString())
         SetImage(image.ToString());
+    else if (!image.IsNil())
+        ReportBadFile("A sprite's Image is not a picture's name: the sprite has no picture");
     InitVertices();
 
     float a = 0, b = 0, c = 0, d = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/File/FileData.h"
 #include "engine/File/FileSysManager.h"
+#include "engine/Log/FileReport.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Render/ImageFile.h"
 #include "engine/Render/JpegImage.h"
@@ -78,7 +79,7 @@ bool Texture::LoadImage(const std::string& name)
 {
     FileData file;
     if (!FileSysManager::GetSingleton()->FindFileData(name, file)) {
-        LogManager::GetSingleton()->Log("File not load: %s", name.c_str());
+        ReportBadFile("File not load: %s", name.c_str());
         return false;
     }
     Image image;
@@ -90,7 +91,7 @@ bool Texture::LoadImage(const std::string& name)
     if (texture)
         texels = texture->LockRect(pitch);
     if (!texels) {
-        LogManager::GetSingleton()->Log("Create Texture Failed: %s", name.c_str());
+        ReportBadFile("Create Texture Failed: %s", name.c_str());
         return false;
     }
     for (unsigned j = 0; j < image.height; ++j)

@@ -2,6 +2,7 @@
 
 #include "engine/File/FileData.h"
 #include "engine/File/FileSysManager.h"
+#include "engine/Log/FileReport.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/StringUtil.h"
@@ -92,7 +93,7 @@ int LuaScript::DoBuffer(const char* data, size_t size, const std::string& chunkN
         return kMemoryError;
     if (size > 0 && data[0] == LUA_SIGNATURE[0]) {
         // Precompiled chunks are not checked by the interpreter: never run one.
-        std::fprintf(stderr, "%s: precompiled chunks are not read\n", chunkName.c_str());
+        ReportBadFile("%s: precompiled chunks are not read", chunkName.c_str());
         return kSyntaxError;
     }
     if (!lua_checkstack(mState, 1))
@@ -107,7 +108,7 @@ int LuaScript::DoBuffer(const char* data, size_t size, const std::string& chunkN
             ReportAssert(kEngineModule, "LUA_ERRMEM", __FILE__, __LINE__);
         } else {
             const char* message = lua_isstring(mState, -1) ? lua_tostring(mState, -1) : "(no message)";
-            std::fprintf(stderr, "%s\n", message);
+            ReportBadFile("%s", message);
         }
     }
     lua_settop(mState, top);

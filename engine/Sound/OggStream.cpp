@@ -1,7 +1,7 @@
 #include "engine/Sound/OggStream.h"
 
 #include "engine/File/FileSysManager.h"
-#include "engine/Log/LogManager.h"
+#include "engine/Log/FileReport.h"
 
 #include <algorithm>
 #include <climits>
@@ -69,7 +69,7 @@ OggStream::~OggStream() { Close(); }
 bool OggStream::Open(const std::string& name)
 {
     if (!ReadFile(name)) {
-        LogManager::Print("File not load: %s", name.c_str());
+        ReportBadFile("File not load: %s", name.c_str());
         return false;
     }
     return OpenData();

@@ -1,6 +1,7 @@
 #include "engine/Sound/Sound.h"
 
 #include "engine/App/TimerManager.h"
+#include "engine/Log/FileReport.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Sound/DecodedSound.h"
 #include "engine/Sound/OggStream.h"
@@ -82,7 +83,7 @@ void Sound::Init(DecodedSound&& decoded, SoundType type, uint16_t cache)
 void Sound::Load(DecodedSound&& decoded)
 {
     if (!decoded.mFound)
-        LogManager::Print("File not load: %s", mFile.c_str());
+        ReportBadFile("File not load: %s", mFile.c_str());
     if (decoded.mRefusal) {
         Refuse(decoded.mRefusal);
         return;
@@ -134,7 +135,7 @@ void Sound::Load(DecodedSound&& decoded)
 
 void Sound::Refuse(const char* why)
 {
-    LogManager::Print("%s: %s", why, mFile.c_str());
+    ReportBadFile("%s: %s", why, mFile.c_str());
     mStream.reset();
     mPending.reset();
     mDevice = nullptr;

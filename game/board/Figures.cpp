@@ -1,5 +1,6 @@
 #include "game/board/Figures.h"
 
+#include "engine/Log/FileReport.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Particle/ParticleSystem.h"
 #include "engine/Render/AnimSprite.h"
@@ -84,6 +85,8 @@ void Figures::ReadWallImages()
             // Numbers count as their text; other kinds are skipped.
             if (element.IsString())
                 mWallImages.push_back(element.ToString());
+            else
+                ReportBadFile("walls_list.lua: a wall look that is not a picture's name is skipped");
         });
     });
 }

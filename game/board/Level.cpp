@@ -95,6 +95,14 @@ bool Level::Load(int levelIndex, LevelTarget& target)
         whole = data.GetSize() >= kLevelRecordSize;
         if (whole) {
             record.Decode(reinterpret_cast<const uint8_t*>(data.GetData()), data.GetSize());
+            const std::string damage = record.FindDamage();
+            if (!damage.empty()) {
+                // Values no level has are as foreign as a cut-off record: the level loads empty.
+                ReportAssert(kEngineModule, name + " file is damaged: " + damage + "! (Level::Load)", __FILE__,
+                             __LINE__);
+                record = LevelRecord{};
+                whole = false;
+            }
         } else {
             // A cut-off level would play as a board nobody designed: it loads empty, like a missing one.
             ReportAssert(kEngineModule,

@@ -43,6 +43,20 @@ int32_t GetI32(const uint8_t* data, size_t size, size_t at)
 
 int LevelRecord::Colours() const { return coloursPlus2 < INT_MIN + 2 ? INT_MIN : coloursPlus2 - 2; }
 
+std::string LevelRecord::FindDamage() const
+{
+    if (time < 0)
+        return "time " + std::to_string(time);
+    const int colours = Colours();
+    if (colours < 1 || colours > 6)
+        return "colour count " + std::to_string(colours);
+    for (size_t i = 0; i < kFieldSize; ++i) {
+        if (ClassifyFigureCode(figures[i]).kind == FigureCodeKind::Nothing)
+            return "figure code " + std::to_string(figures[i]) + " at " + std::to_string(i);
+    }
+    return {};
+}
+
 std::vector<uint8_t> LevelRecord::Encode() const
 {
     std::vector<uint8_t> out;

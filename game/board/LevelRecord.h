@@ -30,6 +30,10 @@ struct LevelRecord {
 
     // The stored count less 2, without overflow for any stored value.
     int Colours() const;
+    // What the game cannot play, said in a few words (a negative time, a
+    // colour count outside 1..6, a figure code that places nothing), or empty for a record it can play. A file
+    // of the right size with such values is damaged, not a level.
+    std::string FindDamage() const;
 
     std::vector<uint8_t> Encode() const;
     // Reads the fields in file order from the size bytes of data; fields the

@@ -3,7 +3,9 @@
 #include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaRequired.h"
 #include "engine/Script/LuaScript.h"
+#include "engine/Script/LuaTableFile.h"
 #include "engine/Util/MathUtil.h"
+#include "support/CapturedStderr.h"
 #include "support/LuaBudget.h"
 #include "support/Reports.h"
 #include "support/TestFiles.h"
@@ -176,11 +178,46 @@ TEST_F(LuaScriptTest, BrokenScriptsKeepWhatWasDefinedBeforeTheError)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         LuaScript fresh;
+        CapturedStderr err;
         EXPECT_EQ(RunText(fresh, c.text), c.status);
+        // The log is off as shipped: the error goes to standard error as one line.
+        EXPECT_EQ(err.Lines().size(), c.status ? 1u : 0u) << err.Text();
         EXPECT_EQ(fresh.GetGlobal("first").IsTable(), c.hasFirst);
         EXPECT_TRUE(fresh.GetGlobal("second").IsNil());
         EXPECT_EQ(fresh.GetTop(), 2);
     }
+}
+
+TEST_F(LuaScriptTest, AFileWithoutTheTableAskedForIsReportedOnceAndReadAsEmpty)
+{
+    WriteTestFile("media/walls.lua", "walls = { Image = 'walls01.png' }  other = 5");
+    const struct {
+        const char* file;
+        const char* table;
+        bool read;
+        const char* told; // the standard error line, or nothing
+    } cases[] = {
+        {"walls.lua", "walls", true, nullptr},
+        {"walls.lua", "wall", false, "walls.lua: no table 'wall'"},
+        {"walls.lua", "other", false, "walls.lua: 'other' is not a table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        CapturedStderr err;
+        bool read = false;
+        ReadTableFromFile(c.file, c.table, [&read](const LuaObject&) { read = true; });
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(err.Lines().size(), c.told ? 1u : 0u) << err.Text();
+        if (c.told) {
+            EXPECT_EQ(err.CountLinesWith(c.told), 1) << err.Text();
+        }
+    }
+    // A missing file is reported as missing, and not once more for its table.
+    ReportCatcher reports;
+    CapturedStderr err;
+    ReadTableFromFile("nowhere.lua", "walls", [](const LuaObject&) {});
+    EXPECT_EQ(reports.Descriptions().size(), 1u);
+    EXPECT_EQ(err.CountLinesWith("no table"), 0) << err.Text();
 }
 
 int AppendChunk(lua_State*, const void* data, size_t size, void* out)

@@ -2,6 +2,7 @@
 #include "engine/Render/JpegImage.h"
 #include "engine/Render/Texture.h"
 #include "engine/Render/TextureManager.h"
+#include "support/CapturedStderr.h"
 #include "support/RenderHarness.h"
 #include "support/Reports.h"
 #include "support/TestFiles.h"
@@ -111,6 +112,7 @@ TEST_F(TextureTest, AnAlphaPictureOfAnotherSizeLeavesThePictureOpaque)
 
 TEST_F(TextureTest, AMissingPictureIsLoggedOnceAndSharedEmpty)
 {
+    CapturedStderr err;
     Texture* first = textures.LoadTexture("missing.png");
     Texture* second = textures.LoadTexture("missing.png");
     EXPECT_EQ(first, second);
@@ -118,6 +120,7 @@ TEST_F(TextureTest, AMissingPictureIsLoggedOnceAndSharedEmpty)
     EXPECT_EQ(first->GetDeviceTexture(), nullptr);
     EXPECT_EQ(first->GetSize(), Vector2(0, 0));
     EXPECT_EQ(h.CountLog("File not load: missing.png"), 1);
+    EXPECT_EQ(err.CountLinesWith("File not load: missing.png"), 1);
 }
 
 TEST_F(TextureTest, AGreyJpegHasEqualChannels)
@@ -170,9 +173,11 @@ TEST_F(TextureTest, BrokenPicturesFailClearly)
     for (const Case& c : cases) {
         ReportCatcher reports; // an empty file is reported by the file system
         WriteTestFile(c.name, c.bytes);
+        CapturedStderr err; // the log is off as shipped: a player at a terminal is told
         Texture* texture = textures.LoadTexture(c.name);
         EXPECT_EQ(texture->GetDeviceTexture(), nullptr) << c.name;
         EXPECT_EQ(h.CountLog(std::string("Create Texture Failed: ") + c.name), 1) << c.name;
+        EXPECT_EQ(err.CountLinesWith(std::string("Create Texture Failed: ") + c.name), 1) << c.name;
     }
 }
 

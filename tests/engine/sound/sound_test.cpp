@@ -1,5 +1,6 @@
 #include "engine/Sound/Sound.h"
 #include "platform/audio/AudioDevice.h"
+#include "support/CapturedStderr.h"
 #include "support/Reports.h"
 #include "support/SoundTestBed.h"
 #include "support/TestFiles.h"
@@ -432,8 +433,10 @@ TEST_F(SoundTest, ABadFileGivesASilentSound)
                           {"empty.ogg", SoundType::Sound}};
     for (const Case& c : cases) {
         std::string before = bed.Log();
+        CapturedStderr err;
         auto sound = Make(c.file, c.type);
         EXPECT_TRUE(sound->IsSilent()) << c.file;
+        EXPECT_EQ(err.CountLinesWith(std::string("sound file is bad: ") + c.file), 1) << c.file;
         EXPECT_NE(bed.Log().find(std::string("sound file is bad: ") + c.file, before.size()), std::string::npos)
             << c.file << " " << static_cast<int>(c.type);
         EXPECT_EQ(sound->Play(false), -1);

@@ -11,6 +11,7 @@
 #include "game/board/LevelTarget.h"
 #include "game/hud/TopPanel.h"
 #include "platform/clock/fake/FakeClock.h"
+#include "support/CapturedStderr.h"
 #include "support/RenderHarness.h"
 #include "support/Reports.h"
 #include "support/TestFiles.h"
@@ -449,6 +450,36 @@ TEST_F(LevelTest, AMissingFileIsReportedAndLeavesAnEmptyBoard)
     for (int x = 0; x < kGridCols; ++x)
         for (int y = 0; y < kGridRows; ++y)
             ASSERT_EQ(board.figures.GetCell(x, y)->mType, kFigureEmpty) << x << "," << y;
+}
+
+TEST_F(LevelTest, AWholeFileWithValuesNoLevelHasIsReportedOnStandardErrorAndLeavesAnEmptyBoard)
+{
+    files.AddDirectory("media");
+    const struct {
+        void (*damage)(LevelRecord&);
+        const char* what;
+    } cases[] = {
+        {[](LevelRecord& r) { r.time = -1; }, "time -1"},
+        {[](LevelRecord& r) { r.coloursPlus2 = 2; }, "colour count 0"},
+        {[](LevelRecord& r) { r.coloursPlus2 = 9; }, "colour count 7"},
+        {[](LevelRecord& r) { r.figures[FieldIndex(18, 13)] = 60; }, "figure code 60 at 265"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelRecord record = FullLevel();
+        record.figures.fill(3);
+        c.damage(record);
+        Level::Apply(FullLevel(), board);
+        WriteLevel("1level001.lev", record.Encode());
+        ReportCatcher reports;
+        CapturedStderr err;
+        EXPECT_FALSE(Level::Load(0, board));
+        const std::string expected = std::string("1level001.lev file is damaged: ") + c.what + "! (Level::Load)";
+        EXPECT_EQ(reports.Descriptions(), std::vector<std::string>{expected});
+        EXPECT_EQ(err.CountLinesWith(expected), 1) << err.Text();
+        EXPECT_EQ(CountCells(), 0);
+        EXPECT_EQ(board.Goal(), 0);
+    }
 }
 
 TEST_F(LevelTest, AShortFileIsReportedAndLeavesAnEmptyBoard)
