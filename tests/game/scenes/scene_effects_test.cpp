@@ -1,0 +1,85 @@
+// What the world scenes share: sounds by name and their particle effects,
+// each missing one doing nothing.
+#include "engine/Particle/ParticleSystem.h"
+#include "engine/Sound/Sound.h"
+#include "game/scenes/SceneEffects.h"
+#include "support/SceneTestBed.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two emitters: the first ends after half a second, the second after one.
+void WriteTwoStepEffect()
+{
+    SpriteHarness::WritePicture("dot.png", 8, 8);
+    WriteTestFile("steps.particle", R"(steps = {
+      { Sprite = {Image = "dot.png"}, PartSysLifeTime = 5, ParticlesQuota = 4, PerSecond = 20, LifeTime = 10 },
+      { Sprite = {Image = "dot.png"}, PartSysLifeTime = 10, ParticlesQuota = 4, PerSecond = 20, LifeTime = 10 },
+    })");
+}
+
+// Runs the effect for that many seconds in frames of a sixtieth.
+void RunFor(ParticleSystem* effect, float seconds)
+{
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)
+        UpdateEffect(effect, 1.0f / 60.0f);
+}
+
+} // namespace
+
+TEST(SceneEffects, ASoundIsPlayedAndStoppedByItsNameAndAnUnknownNameDoesNothing)
+{
+    SceneTestBed bed({"ray1"});
+    Sound* ray = bed.GetSound("ray1");
+    ASSERT_NE(ray, nullptr);
+    PlaySceneSound("ray1");
+    EXPECT_TRUE(ray->IsPlaying(0));
+    StopSceneSound("ray1");
+    EXPECT_FALSE(ray->IsPlaying(0));
+    PlaySceneSound("no_such_sound"); // no report: a missing scene sound is passed over
+    StopSceneSound("no_such_sound");
+}
+
+TEST(SceneEffects, WithoutManagersNothingPlaysAndNoEffectIsMade)
+{
+    PlaySceneSound("ray1");
+    StopSceneSound("ray1");
+    EXPECT_EQ(LoadSceneEffect("steps"), nullptr);
+    // A missing effect is never alive, so nothing waits for it.
+    RestartLooping(nullptr);
+    RestartEffect(nullptr);
+    SetEffectLoop(nullptr, true);
+    UpdateEffect(nullptr, 1.0f);
+    RenderEffect(nullptr);
+    EXPECT_FALSE(IsEffectAlive(nullptr));
+    EXPECT_FALSE(IsEmitterAlive(nullptr, 0));
+}
+
+TEST(SceneEffects, EmittersEndInTurnAndARestartWithLoopKeepsThemGoing)
+{
+    SceneTestBed bed;
+    WriteTwoStepEffect();
+    ParticleSystem* effect = LoadSceneEffect("steps");
+    ASSERT_NE(effect, nullptr);
+    ASSERT_EQ(effect->GetEmitterCount(), 2u);
+    EXPECT_FALSE(IsEmitterAlive(effect, 2)) << "past the last emitter a waiting step goes on";
+    RunFor(effect, 0.8f);
+    EXPECT_FALSE(IsEmitterAlive(effect, 0));
+    EXPECT_TRUE(IsEmitterAlive(effect, 1));
+    RunFor(effect, 0.5f);
+    EXPECT_FALSE(IsEffectAlive(effect));
+
+    RestartLooping(effect);
+    EXPECT_TRUE(IsEffectAlive(effect));
+    RunFor(effect, 3.0f);
+    EXPECT_TRUE(IsEmitterAlive(effect, 0)) << "looping, it outlives its own life time";
+    SetEffectLoop(effect, false);
+    RunFor(effect, 0.5f);
+    EXPECT_FALSE(IsEffectAlive(effect)) << "with its loop off it dies out";
+
+    RestartEffect(effect);
+    EXPECT_TRUE(IsEffectAlive(effect));
+    EXPECT_EQ(effect->GetTime(), 0.0f);
+}
