@@ -15,5 +15,17 @@ struct Image {
 // neither, is broken, or has a side of 0 or above maxSide.
 bool DecodeImage(const void* data, size_t size, unsigned maxSide, Image& out);
 
-// The PNG part of DecodeImage.
+// The same in two steps, so that the texels go straight where they are
+// wanted (a texture's locked texels) without a copy on the way: the size
+// from the file's header, then the texels, rows `pitch` bytes apart. The
+// decode is false when the data turns out broken past its header (the texels
+// are then of no use) or is not of that size.
+bool ReadImageSize(const void* data, size_t size, unsigned maxSide, unsigned& width, unsigned& height);
+bool DecodeImageInto(const void* data, size_t size, unsigned maxSide, uint32_t* texels, size_t pitch, unsigned width,
+                     unsigned height);
+
+// The PNG parts of the above.
+bool ReadPngSize(const void* data, size_t size, unsigned maxSide, unsigned& width, unsigned& height);
+bool DecodePngInto(const void* data, size_t size, unsigned maxSide, uint32_t* texels, size_t pitch, unsigned width,
+                   unsigned height);
 bool DecodePng(const void* data, size_t size, unsigned maxSide, Image& out);

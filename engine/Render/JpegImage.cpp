@@ -38,8 +38,23 @@ void JpegEmitMessage(j_common_ptr info, int level)
     errors->standardEmit(info, level);
 }
 
+// What a decode makes: the size alone, a block of packed pixels that it
+// allocates (R | G << 8 | B << 16), or texels 0xAARRGGBB where the caller
+// wants them.
+enum class JpegOutput { Size, Packed, Texels };
+
+struct JpegTexels {
+    uint32_t* texels = nullptr;
+    size_t pitch = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+};
+
 // Holds no C++ object with a destructor: the error exit jumps back here.
-uint32_t* DecodeInto(const unsigned char* data, unsigned long size, unsigned maxSide, int& width, int& height)
+// False when the data is not a picture it can decode whole; `block` is the
+// packed block (JpegOutput::Packed), which the caller frees.
+bool DecodeInto(const unsigned char* data, unsigned long size, unsigned maxSide, JpegOutput output,
+                const JpegTexels& into, uint32_t*& block, unsigned& width, unsigned& height)
 {
     jpeg_decompress_struct info;
     JpegErrors errors;
@@ -54,7 +69,7 @@ uint32_t* DecodeInto(const unsigned char* data, unsigned long size, unsigned max
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         std::free(pixels);
-        return nullptr;
+        return false;
     }
 
     jpeg_create_decompress(&info);
@@ -63,27 +78,49 @@ uint32_t* DecodeInto(const unsigned char* data, unsigned long size, unsigned max
     // Sizes are checked before anything is computed from them.
     if (info.image_width == 0 || info.image_height == 0 || info.image_width > maxSide || info.image_height > maxSide) {
         jpeg_destroy_decompress(&info);
-        return nullptr;
+        return false;
     }
-    if (info.jpeg_color_space != JCS_GRAYSCALE)
+    if (output == JpegOutput::Size) {
+        width = info.image_width;
+        height = info.image_height;
+        jpeg_destroy_decompress(&info);
+        return true;
+    }
+    // Texels come from the library as B, G, R and an alpha of 255: a word
+    // 0xAARRGGBB in memory, for grey pictures too.
+    if (output == JpegOutput::Texels)
+        info.out_color_space = JCS_EXT_BGRA;
+    else if (info.jpeg_color_space != JCS_GRAYSCALE)
         info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
 
     const unsigned w = info.output_width;
     const unsigned h = info.output_height;
     const int components = info.output_components;
-    if ((components != 1 && components != 3) || w == 0 || h == 0 || w > maxSide || h > maxSide) {
+    const bool texels = output == JpegOutput::Texels;
+    const bool fits = texels ? components == 4 && w == into.width && h == into.height
+                             : (components == 1 || components == 3) && w > 0 && h > 0 && w <= maxSide && h <= maxSide;
+    if (!fits) {
         jpeg_destroy_decompress(&info);
-        return nullptr;
+        return false;
     }
-    pixels = static_cast<uint32_t*>(std::malloc(size_t(w) * size_t(h) * 4));
-    if (!pixels) {
-        jpeg_destroy_decompress(&info);
-        return nullptr;
+    if (!texels) {
+        pixels = static_cast<uint32_t*>(std::malloc(size_t(w) * size_t(h) * 4));
+        if (!pixels) {
+            jpeg_destroy_decompress(&info);
+            return false;
+        }
     }
-    JSAMPARRAY line = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                w * static_cast<unsigned>(components), 1);
+    JSAMPARRAY line = texels ? nullptr
+                             : (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                         w * static_cast<unsigned>(components), 1);
     while (info.output_scanline < h) {
+        if (texels) {
+            JSAMPROW row = reinterpret_cast<JSAMPROW>(into.texels) + size_t(info.output_scanline) * into.pitch;
+            if (jpeg_read_scanlines(&info, &row, 1) != 1)
+                break;
+            continue;
+        }
         uint32_t* row = pixels + size_t(info.output_scanline) * w;
         if (jpeg_read_scanlines(&info, line, 1) != 1)
             break;
@@ -100,11 +137,12 @@ uint32_t* DecodeInto(const unsigned char* data, unsigned long size, unsigned max
     jpeg_destroy_decompress(&info);
     if (errors.endedEarly) {
         std::free(pixels);
-        return nullptr;
+        return false;
     }
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return pixels;
+    width = w;
+    height = h;
+    block = pixels;
+    return true;
 }
 
 } // namespace
@@ -115,16 +153,35 @@ std::unique_ptr<JpegImage> DecodeJpeg(const void* data, size_t size, unsigned ma
 {
     if (!data || size == 0 || size > 0xFFFFFFFFu)
         return nullptr;
-    int width = 0, height = 0;
-    uint32_t* pixels =
-        DecodeInto(static_cast<const unsigned char*>(data), static_cast<unsigned long>(size), maxSide, width, height);
-    if (!pixels)
+    unsigned width = 0, height = 0;
+    uint32_t* pixels = nullptr;
+    if (!DecodeInto(static_cast<const unsigned char*>(data), static_cast<unsigned long>(size), maxSide,
+                    JpegOutput::Packed, {}, pixels, width, height))
         return nullptr;
     auto image = std::make_unique<JpegImage>();
-    image->width = width;
-    image->height = height;
+    image->width = static_cast<int>(width);
+    image->height = static_cast<int>(height);
     image->pixels.reset(pixels);
     return image;
+}
+
+bool ReadJpegSize(const void* data, size_t size, unsigned maxSide, unsigned& width, unsigned& height)
+{
+    uint32_t* none = nullptr;
+    return data && size > 0 && size <= 0xFFFFFFFFu &&
+           DecodeInto(static_cast<const unsigned char*>(data), static_cast<unsigned long>(size), maxSide,
+                      JpegOutput::Size, {}, none, width, height);
+}
+
+bool DecodeJpegInto(const void* data, size_t size, unsigned maxSide, uint32_t* texels, size_t pitch, unsigned width,
+                    unsigned height)
+{
+    if (!data || size == 0 || size > 0xFFFFFFFFu || !texels || pitch < size_t(width) * 4)
+        return false;
+    uint32_t* none = nullptr;
+    unsigned decodedWidth = 0, decodedHeight = 0;
+    return DecodeInto(static_cast<const unsigned char*>(data), static_cast<unsigned long>(size), maxSide,
+                      JpegOutput::Texels, {texels, pitch, width, height}, none, decodedWidth, decodedHeight);
 }
 
 std::unique_ptr<JpegImage> LoadJpeg(const std::string& name, unsigned maxSide)

@@ -29,3 +29,13 @@ std::unique_ptr<JpegImage> DecodeJpeg(const void* data, size_t size, unsigned ma
 // Reads the file through the file system (the name as given) and decodes
 // it; null when it is missing or cannot be decoded.
 std::unique_ptr<JpegImage> LoadJpeg(const std::string& name, unsigned maxSide);
+
+// The size of a JPEG picture held in memory, from its header; false where
+// DecodeJpeg would give null for what the header says.
+bool ReadJpegSize(const void* data, size_t size, unsigned maxSide, unsigned& width, unsigned& height);
+// Decodes it straight into width x height opaque texels 0xAARRGGBB (the size
+// ReadJpegSize gave), rows `pitch` bytes apart from the top; false where
+// DecodeJpeg would give null, or for another size (the texels are then of no
+// use).
+bool DecodeJpegInto(const void* data, size_t size, unsigned maxSide, uint32_t* texels, size_t pitch, unsigned width,
+                    unsigned height);

@@ -8,8 +8,6 @@
 #include "engine/Render/JpegImage.h"
 #include "engine/Util/Assert.h"
 
-#include <cstring>
-
 unsigned Texture::MaxSide() const
 {
     if (!mDevice)
@@ -82,24 +80,24 @@ bool Texture::LoadImage(const std::string& name)
         ReportBadFile("File not load: %s", name.c_str());
         return false;
     }
-    Image image;
+    // The picture is decoded straight into the texture's texels: no copy of
+    // it is made on the way.
+    unsigned width = 0, height = 0;
     std::unique_ptr<platform::DeviceTexture> texture;
     uint32_t* texels = nullptr;
     unsigned pitch = 0;
-    if (DecodeImage(file.GetData(), file.GetSize(), MaxSide(), image))
-        texture = mDevice->CreateTexture(image.width, image.height);
+    if (ReadImageSize(file.GetData(), file.GetSize(), MaxSide(), width, height))
+        texture = mDevice->CreateTexture(width, height);
     if (texture)
         texels = texture->LockRect(pitch);
-    if (!texels) {
+    // A picture broken past its header leaves the texture locked and dropped.
+    if (!texels || !DecodeImageInto(file.GetData(), file.GetSize(), MaxSide(), texels, pitch, width, height)) {
         ReportBadFile("Create Texture Failed: %s", name.c_str());
         return false;
     }
-    for (unsigned j = 0; j < image.height; ++j)
-        std::memcpy(reinterpret_cast<uint8_t*>(texels) + size_t(j) * pitch,
-                    image.texels.data() + size_t(j) * image.width, size_t(image.width) * 4);
     texture->UnlockRect();
     mTexture = std::move(texture);
-    mSize = Vector2(static_cast<float>(image.width), static_cast<float>(image.height));
+    mSize = Vector2(static_cast<float>(width), static_cast<float>(height));
     LogManager::GetSingleton()->Log("Create Texture: %s", name.c_str());
     return true;
 }

@@ -95,7 +95,9 @@ class DeviceTexture {
 public:
     virtual ~DeviceTexture() = default;
     // Texel (x, y) is at byte y * pitch + 4 * x of the result; null when the
-    // texture cannot be locked. The texels count once unlocked.
+    // texture cannot be locked. Every texel is to be written: the block does
+    // not hold the texture's texels. They count once unlocked; a texture
+    // dropped while locked keeps none of them.
     virtual uint32_t* LockRect(unsigned& pitch) = 0;
     virtual void UnlockRect() = 0;
     virtual unsigned GetWidth() const = 0;

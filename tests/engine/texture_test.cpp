@@ -246,4 +246,33 @@ TEST(JpegDecoding, AHostileSizeIsRefusedBeforeAnythingIsAllocated)
     EXPECT_FALSE(DecodeImage(jpeg.data(), jpeg.size(), 16384, image));
 }
 
+// Decoded straight into texels, rows wider than the picture, a JPEG gives
+// the pixels of the packed decode with an alpha of 255, and leaves the rest
+// of each row alone.
+TEST(JpegDecoding, TexelsAreThePackedPixelsWithFullAlpha)
+{
+    for (bool grey : {false, true}) {
+        const unsigned w = 37, h = 23; // odd sizes, for the library's wide paths and their tails
+        const std::string jpeg = EncodeJpeg(w, h, grey ? Grey(w, h) : Gradient(w, h), grey);
+        std::unique_ptr<JpegImage> packed = DecodeJpeg(jpeg.data(), jpeg.size(), 4096);
+        ASSERT_NE(packed, nullptr);
+        unsigned width = 0, height = 0;
+        ASSERT_TRUE(ReadImageSize(jpeg.data(), jpeg.size(), 4096, width, height));
+        EXPECT_EQ(width, w);
+        EXPECT_EQ(height, h);
+        const unsigned pitchTexels = w + 3;
+        std::vector<uint32_t> texels(size_t(pitchTexels) * h, 0x12345678u);
+        ASSERT_TRUE(DecodeImageInto(jpeg.data(), jpeg.size(), 4096, texels.data(), pitchTexels * 4, w, h));
+        for (unsigned y = 0; y < h; ++y) {
+            for (unsigned x = 0; x < w; ++x)
+                ASSERT_EQ(texels[y * pitchTexels + x], JpegTexel(packed->pixels[y * w + x], 0xFF))
+                    << grey << " " << x << "," << y;
+            for (unsigned x = w; x < pitchTexels; ++x)
+                ASSERT_EQ(texels[y * pitchTexels + x], 0x12345678u);
+        }
+        // Another size than the header's is refused.
+        EXPECT_FALSE(DecodeImageInto(jpeg.data(), jpeg.size(), 4096, texels.data(), pitchTexels * 4, w - 1, h));
+    }
+}
+
 } // namespace

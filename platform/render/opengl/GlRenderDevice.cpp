@@ -54,8 +54,11 @@ public:
 
     uint32_t* LockRect(unsigned& pitch) override
     {
+        // Not cleared: the caller writes every texel (the block does not hold
+        // the texture's texels), and clearing a whole picture costs as much
+        // as writing it.
         if (!mStaging)
-            mStaging.reset(new (std::nothrow) uint32_t[size_t(mWidth) * mHeight]());
+            mStaging.reset(new (std::nothrow) uint32_t[size_t(mWidth) * mHeight]);
         pitch = mWidth * 4;
         return mStaging.get();
     }
