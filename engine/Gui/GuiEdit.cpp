@@ -14,6 +14,13 @@ namespace {
 
 constexpr float kBlinkTime = 0.5f;
 
+bool IsModifierKey(int key)
+{
+    using namespace platform;
+    return key == kVkShift || key == kVkControl || key == kVkMenu || key == kVkCapital ||
+           (key >= kVkLShift && key <= kVkRMenu);
+}
+
 } // namespace
 
 GuiEdit::GuiEdit(const LuaObject& table)
@@ -48,10 +55,12 @@ void GuiEdit::Update()
     InputManager* input = InputManager::GetSingletonPtr();
     if (!input)
         return;
-    // Only the lowest newly pressed key counts in a frame: Shift or a click
-    // in the same frame as a letter takes the frame.
+    // Only the lowest newly pressed key counts in a frame: a click in the
+    // same frame as a letter takes the frame. Shift, Control, Alt and Caps
+    // Lock type nothing and never do: pressed in the same frame as a letter
+    // (a quick typist, a slow frame) they would lose it.
     for (int key = 0; key < 256; ++key) {
-        if (input->IsKeyPressed(static_cast<uint8_t>(key))) {
+        if (!IsModifierKey(key) && input->IsKeyPressed(static_cast<uint8_t>(key))) {
             mCursorShown = true;
             mBlinkTimer = 0.0f;
             HandleKey(key);

@@ -251,12 +251,15 @@ TEST_F(GuiWidgetsTest, ACheckBoxFlipsOncePerPress)
 
 TEST_F(GuiWidgetsTest, TheEditTakesTheLowestNewKeyOfAFrameUpToItsLimit)
 {
+    // Shift pressed in the letter's own frame makes it a capital.
     Type({{kVkA}, {kVkShift, kVkA + 1}, {kVkA + 2}, {kVkA + 3}, {kVkA + 4}});
-    EXPECT_EQ(edit->GetText(), "acd");   // Shift took its frame; three at most
-    EXPECT_EQ(edit2->GetText(), "acde"); // every visible edit takes the keys
+    EXPECT_EQ(edit->GetText(), "aBc");    // three at most
+    EXPECT_EQ(edit2->GetText(), "aBcde"); // every visible edit takes the keys
     Type({{kVkBack}});
-    EXPECT_EQ(edit->GetText(), "ac");
+    EXPECT_EQ(edit->GetText(), "aB");
     Type({{kVkHome}, {kVkDelete}});
+    EXPECT_EQ(edit->GetText(), "B");
+    Type({{kVkDelete}, {kVkA + 2}});
     EXPECT_EQ(edit->GetText(), "c");
     Type({{kVkEnd}});
     h.Frame(790, 590, false, {kVkShift});
