@@ -1,4 +1,4 @@
-// The backgrounds of the five worlds and the small pictures their layouts
+// The backgrounds of worlds 2 to 5 and the small pictures the layouts
 // share: a strip of grass for the waving mesh layer, a sheet of four leaves,
 // a bird in four wing beats, and a glowing mote. Each background leaves its
 // picture's life at the edges, where the board does not cover it.
@@ -38,33 +38,6 @@ void Stars(Image& img, const char* key, int count, double maxY)
         cairo_set_source_rgba(cr, 1, 0.97, 0.9, rng.Range(0.3, 0.9) * (1.0 - y / (maxY * 1.2)));
         cairo_fill(cr);
     }
-}
-
-// World 1: a green valley under a great old tree whose crown fills the right edge.
-void Tree(Image& img)
-{
-    Sky(img, {{0.0, Hex(0x6fb6e8)}, {0.6, Hex(0xc6e6f0)}, {1.0, Hex(0xf4f0c8)}});
-    Ridge(img, 101, 330, 50, 240, Hex(0x7aa36a), Hex(0x4f7a48));
-    Ridge(img, 102, 400, 36, 170, Hex(0x4f8a3e), Hex(0x2f5a28));
-    cairo_t* cr = img.Cr();
-    // The trunk and its roots.
-    cairo_move_to(cr, 700, 600);
-    cairo_curve_to(cr, 720, 480, 716, 300, 736, 150);
-    cairo_line_to(cr, 790, 150);
-    cairo_curve_to(cr, 786, 320, 790, 480, 800, 600);
-    cairo_close_path(cr);
-    SetLinear(cr, 700, 0, 800, 0, {{0.0, Hex(0x3a2414)}, {0.5, Hex(0x6a4326)}, {1.0, Hex(0x2a180c)}});
-    cairo_fill(cr);
-    // The crown: overlapping clumps, darker inside.
-    Rng rng("tree_bk crown");
-    for (int i = 0; i < 40; ++i) {
-        const double x = rng.Range(560, 820), y = rng.Range(-30, 200), r = rng.Range(40, 80);
-        Circle(cr, x, y, r);
-        SetRadial(cr, x - r * 0.3, y - r * 0.3, r * 0.1, x, y, r,
-                  {{0.0, Hex(0x8cc65a)}, {0.7, Hex(0x3f7f2c)}, {1.0, Hex(0x245020)}});
-        cairo_fill(cr);
-    }
-    NoiseShade(img, 103, 60, 0.08);
 }
 
 // World 2: teal cliffs with a waterfall falling down the left edge into mist.
@@ -254,8 +227,10 @@ int main(int argc, char** argv)
 {
     return RunRecipe(argc, argv, [](const std::string& folder) {
         const std::pair<const char*, std::function<void(Image&)>> worlds[] = {
-            {"tree_bk.jpg", Tree},     {"waterfall_bk.jpg", Waterfall}, {"statue_bk.jpg", Statue},
-            {"island_bk.jpg", Island}, {"cave_bk.jpg", Cave},
+            {"waterfall_bk.jpg", Waterfall},
+            {"statue_bk.jpg", Statue},
+            {"island_bk.jpg", Island},
+            {"cave_bk.jpg", Cave},
         };
         for (const auto& [name, draw] : worlds) {
             Image img(kWidth, kHeight);

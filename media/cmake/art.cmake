@@ -42,9 +42,21 @@ orv_art(gamegui OUTPUTS gamegui_panel.png gamegui_dial.png gamegui_hand.png caps
 # time-up, try-again, the tutorial hints and the misclick warning).
 orv_art(gamepanels OUTPUTS medal.png medal.lua gamehints.png gamemenu.gui statistics.gui timeisup.gui tryagain.gui
         gamehints.gui)
-# The five worlds' backgrounds and the pictures their layouts share.
-orv_art(scenes OUTPUTS tree_bk.jpg waterfall_bk.jpg statue_bk.jpg island_bk.jpg cave_bk.jpg scene_grass.png
+# The backgrounds of worlds 2 to 5 and the pictures the worlds' layouts share.
+orv_art(scenes OUTPUTS waterfall_bk.jpg statue_bk.jpg island_bk.jpg cave_bk.jpg scene_grass.png
         scene_leaves.png scene_bird.png scene_mote.png)
+# World 1's scene: its skies, the valley with the pillars and the bare tree, the ferns in
+# front, the chains, shackle and moon, the tree's glow and leaves, its layout, its named
+# sprites and the crown's leaves.
+orv_art(treescene OUTPUTS tree_sky.jpg tree_rain1.png tree_rain2.png tree_land.jpg tree_land_a.jpg tree_front.png
+        tree_props.png tree_light.png tree_leaves.png tree_bk.lua tree_bk_ex.lua leaves.lua)
+# World 1's particle effects, placed on the pieces of its scene.
+orv_art(treeeffects OUTPUTS tree_rain.particle tree_pillar_light1.particle tree_pillar_light2.particle
+        tree_pillar_light3.particle tree_pillar_light4.particle tree_rey_pillar1.particle tree_rey_pillar2.particle
+        tree_rey_pillar3.particle tree_rey_pillar4.particle tree_chain1.particle tree_chain2.particle
+        tree_chain3.particle tree_chain4.particle tree_energy1.particle tree_energy2.particle tree_energy3.particle
+        tree_energy4.particle tree_shackle_balst.particle tree_fire.particle tree_l_l.particle tree_crystal.particle
+        tree_crystal_m.particle)
 # The main menu's background: the dusk valley with its waterfall and tree in
 # layers, the drifting clouds, the falling water, the grass, the title, and
 # the layout "menu_bk.lua" with the title's sparkle points.

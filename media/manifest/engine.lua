@@ -3,18 +3,22 @@
 -- every manifest/*.lua; each defines one global table `manifest` with any of:
 --   files     = {name, ...}                    files that must exist
 --   scripts   = {{file = name, tables = {name, ...}, lists = {{name = n, min = k}},
---                 sprites = {{name = n, frames = k, cell = {w, h}}}, strings = {name, ...},
+--                 sprites = {{name = n, frames = k, cell = {w, h}, track = true}}, strings = {name, ...},
 --                 paths = {{name = n, min = k}}, layouts = {name, ...}}, ...}
 --               scripts that must run under the engine's reader, the global tables
 --               they define, arrays of file names (each file must exist), animated
---               sprites with at least k frames (of w x h when given), globals that
+--               sprites with at least k frames (of w x h when given; with a key track
+--               when `track`, as one drawn only through its track needs), globals that
 --               must be texts, key paths with at least k keys, and scene layouts
 --               whose positional entries each give an object, every picture found
 --   fonts     = {{file = name, glyphs = "text"}}     fonts and characters they need
---   particles = {{name = n, emitters = k, ends = true | loops = true, first_ends = true}}
+--   particles = {{name = n, emitters = k, ends = true | loops = true, first_ends = true,
+--                 waits_on = {k, ...}}}
 --               "<n>.particle" with table n: at least k emitters, every emitter with
 --               a sprite whose image exists; `ends`: every emitter ends by itself;
---               `loops`: it lives until the game stops it; `first_ends`: emitter 1 ends
+--               `loops`: it lives until the game stops it; `first_ends`: emitter 1 ends;
+--               `waits_on`: each emitter listed (counted from 0, as the code counts)
+--               exists and ends within ten seconds
 --   sounds    = {{name = n, list = l, type = 1, loop = true, cache = k}}
 --               a sound registered by the sound list l ("audiolist" or "audiolist1"),
 --               decoded without fault, streamed when type is 1, joining its end to its

@@ -31,7 +31,7 @@ manifest = {
     {name = "ray1", list = "audiolist1"},
     {name = "tree_chain", list = "audiolist1"},
     {name = "tree_lock", list = "audiolist1"},
-    {name = "tree_ray", list = "audiolist1"},
+    {name = "tree_ray", list = "audiolist1", cache = 2}, -- one starts as each pillar empties
     {name = "tree_leaves", list = "audiolist1"},
     {name = "tree_night", list = "audiolist1"},
     {name = "ambient3", list = "audiolist1"},

@@ -55,6 +55,7 @@ struct ScriptNeed {
         std::string name;
         int frames = 1;
         int cellW = 0, cellH = 0;
+        bool track = false; // drawn only through its key track
     };
     std::vector<Sprite> sprites;
     std::vector<std::string> strings;               // globals that must be texts
@@ -66,6 +67,7 @@ struct ParticleNeed {
     std::string name;
     int emitters = 1;
     bool ends = false, loops = false, firstEnds = false;
+    std::vector<int> waited; // emitters, counted from 0, that the game waits to end
 };
 
 struct SoundNeed {
@@ -130,6 +132,7 @@ void ReadManifest(const std::string& path, Manifest& m)
                 sprite.cellW = static_cast<int>(w);
                 sprite.cellH = static_cast<int>(h);
             }
+            sprite.track = Flag(sp, "track");
             need.sprites.push_back(sprite);
         });
         ForEachElement(e.GetField("strings"), [&](const LuaObject& t) { need.strings.push_back(Text(t)); });
@@ -149,6 +152,8 @@ void ReadManifest(const std::string& path, Manifest& m)
         need.ends = Flag(p, "ends");
         need.loops = Flag(p, "loops");
         need.firstEnds = Flag(p, "first_ends");
+        ForEachElement(p.GetField("waits_on"),
+                       [&](const LuaObject& k) { need.waited.push_back(static_cast<int>(k.ToNumber())); });
         m.particles.push_back(need);
     });
     ForEachElement(manifest.GetField("sounds"), [&](const LuaObject& e) {
@@ -203,7 +208,7 @@ TEST(MediaManifest, NamesWhatTheGameNeeds)
 {
     const Manifest& m = TheManifest();
     EXPECT_GE(m.scripts.size(), 8u);
-    EXPECT_EQ(m.particles.size(), 41u);
+    EXPECT_EQ(m.particles.size(), 63u);
     std::set<std::string> names;
     for (const auto& s : m.sounds) {
         EXPECT_TRUE(names.insert(s.name).second) << s.name << " is named twice";
@@ -293,6 +298,9 @@ TEST(MediaManifest, SpritesHaveTheirFrames)
             ASSERT_NE(sprite, nullptr);
             EXPECT_TRUE(Exists(sprite->GetImageName())) << sprite->GetImageName();
             ASSERT_GE(sprite->GetFrameCount(), static_cast<size_t>(s.frames));
+            if (s.track) {
+                EXPECT_GT(sprite->GetKeyCount(), 0u) << "without a key track it is never drawn";
+            }
             for (int i = 0; i < s.frames && s.cellW; ++i) {
                 const Rect& frame = sprite->GetFrame(static_cast<uint16_t>(i));
                 EXPECT_EQ(frame.x2 - frame.x1, s.cellW) << "frame " << i;
@@ -394,6 +402,17 @@ TEST(MediaManifest, ParticleEffectsHaveTheirEmittersAndEndAsTheGameNeeds)
             EXPECT_FALSE(again.IsEmitterAlive(0)) << "the game waits for emitter 1 to end";
             EXPECT_GE(t, 1.0f);
             EXPECT_LE(t, 15.0f);
+        }
+        for (int k : need.waited) {
+            // The game goes on when this emitter has ended; one that never
+            // ends would hold its step for good.
+            ParticleSystem again(file, need.name);
+            ASSERT_LT(k, static_cast<int>(again.GetEmitterCount())) << "the game waits on emitter " << k;
+            float t = 0.0f;
+            for (; t < 20.0f && again.IsEmitterAlive(static_cast<unsigned>(k)); t += 1.0f / 60.0f)
+                again.Update(1.0f / 60.0f);
+            EXPECT_FALSE(again.IsEmitterAlive(static_cast<unsigned>(k))) << "emitter " << k << " never ends";
+            EXPECT_LE(t, 10.0f) << "emitter " << k;
         }
     }
 }

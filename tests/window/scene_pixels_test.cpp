@@ -25,12 +25,13 @@ protected:
     ScenePixels() { w.files.AddDirectory(ORV_BINARY_DIR "/media"); }
 
     // The frame of the scene at scene time t, the scene updated in steps of
-    // a tenth of a second up to there.
+    // a tenth of a second up to there and drawn whole, as the game draws it
+    // (a world's sky may be its own, behind the layout).
     std::vector<uint32_t> FrameAt(Scene& scene, float t)
     {
         while (scene.GetTime() + 0.05f < t)
-            scene.UpdateLayout(0.1f, scene.GetTime() + 0.1f);
-        w.Frame([&] { scene.DrawLayout(t); });
+            scene.Update(0.1f);
+        w.Frame([&] { scene.Draw(); });
         std::vector<uint32_t> pixels = w.Screen();
         for (uint32_t& p : pixels)
             p &= 0xFFFFFF;
