@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tools/imagegen/Effects.h"
+#include "tools/imagegen/GildedText.h"
 #include "tools/imagegen/ImageFiles.h"
 #include "tools/imagegen/Landscape.h"
 #include "tools/imagegen/Recipe.h"
@@ -129,35 +130,9 @@ void Fireflies(Image& img)
 void Title(Image& img)
 {
     Typeface serif("DejaVuSerif-Bold.ttf");
-    const double size = 112, baseline = 262;
-    auto path = [&](cairo_t* cr) { serif.CentredTextPath(cr, size, "Orvanthe", 400, baseline); };
-    Image mask = ShapeMask(kWidth, kHeight, path);
-    Glow(img, mask, 16, Hex(0xffb060, 0.55), 1.2);
-    DropShadow(img, mask, 4, 7, 4, Hex(0x12061e, 0.8));
-    // A dark rim, then the gilded letters.
+    const double baseline = 262;
+    GildedText(img, serif, "Orvanthe", 112, 400, baseline);
     cairo_t* cr = img.Cr();
-    cairo_new_path(cr);
-    path(cr);
-    cairo_set_line_width(cr, 7);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_source_rgb(cr, 0.23, 0.09, 0.05);
-    cairo_stroke(cr);
-    Image letters(kWidth, kHeight);
-    cairo_t* lcr = letters.Cr();
-    path(lcr);
-    SetLinear(lcr, 0, baseline - 84, 0, baseline + 10,
-              {{0.0, Hex(0xfff6c8)}, {0.38, Hex(0xffd860)}, {0.55, Hex(0xf0a028)}, {1.0, Hex(0xb05a14)}});
-    cairo_fill(lcr);
-    Bevel(letters, {2.2, 9.0, 0.7, 0.45, 225, 45});
-    Paste(img, letters, 0, 0);
-    // A thin shine along the upper half of the letters.
-    Image shine(kWidth, kHeight);
-    cairo_t* scr = shine.Cr();
-    cairo_rectangle(scr, 0, baseline - 90, kWidth, 40);
-    SetLinear(scr, 0, baseline - 90, 0, baseline - 50, {{0.0, Hex(0xffffff, 0.5)}, {1.0, Hex(0xffffff, 0.0)}});
-    cairo_fill(scr);
-    MaskWith(shine, mask);
-    Paste(img, shine, 0, 0);
 
     // A flourish under the title with a jewel in the middle.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -14,6 +14,7 @@
 
 #include "media/art/MenuLayout.h"
 #include "tools/imagegen/Effects.h"
+#include "tools/imagegen/GildedText.h"
 #include "tools/imagegen/ImageFiles.h"
 #include "tools/imagegen/Noise.h"
 #include "tools/imagegen/Plane.h"
@@ -517,33 +518,9 @@ TitleArt Title()
     TitleArt art;
     Image& img = art.picture;
     Typeface serif("DejaVuSerif-Bold.ttf");
-    const double size = 100, cx = kTitleW / 2.0, baseline = kTitleBaseline;
-    auto path = [&](cairo_t* cr) { serif.CentredTextPath(cr, size, "Orvanthe", cx, baseline); };
-    Image mask = ShapeMask(kTitleW, kTitleH, path);
-    Glow(img, mask, 14, Hex(0xffb060, 0.5), 1.3);
-    DropShadow(img, mask, 3, 6, 4, Hex(0x12061e, 0.85));
+    const double cx = kTitleW / 2.0, baseline = kTitleBaseline;
+    Image mask = GildedText(img, serif, "Orvanthe", 100, cx, baseline);
     cairo_t* cr = img.Cr();
-    cairo_new_path(cr);
-    path(cr);
-    cairo_set_line_width(cr, 7);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_source_rgb(cr, 0.23, 0.09, 0.05);
-    cairo_stroke(cr);
-    Image letters(kTitleW, kTitleH);
-    cairo_t* lcr = letters.Cr();
-    path(lcr);
-    SetLinear(lcr, 0, baseline - 76, 0, baseline + 8,
-              {{0.0, Hex(0xfff6c8)}, {0.38, Hex(0xffd860)}, {0.55, Hex(0xf0a028)}, {1.0, Hex(0xb05a14)}});
-    cairo_fill(lcr);
-    Bevel(letters, {2.0, 9.0, 0.7, 0.45, 225, 45});
-    Paste(img, letters, 0, 0);
-    Image shine(kTitleW, kTitleH);
-    cairo_t* scr = shine.Cr();
-    cairo_rectangle(scr, 0, baseline - 80, kTitleW, 36);
-    SetLinear(scr, 0, baseline - 80, 0, baseline - 44, {{0.0, Hex(0xffffff, 0.5)}, {1.0, Hex(0xffffff, 0.0)}});
-    cairo_fill(scr);
-    MaskWith(shine, mask);
-    Paste(img, shine, 0, 0);
 
     // The flourish with its jewel.
     const double fy = baseline + 30;

@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
+#include "XWindows.h"
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -30,34 +31,6 @@
 extern char** environ;
 
 namespace {
-
-// Windows of other programs may go between the listing and the look at
-// them; such an error is no failure of the game.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-// Finds a top-level window by its caption.
-Window FindWindow(Display* display, Window root, const char* name)
-{
-    Window rootOut, parent;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, root, &rootOut, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        char* caption = nullptr;
-        if (XFetchName(display, children[i], &caption) && caption) {
-            if (std::strcmp(caption, name) == 0)
-                found = children[i];
-            XFree(caption);
-        }
-        if (!found)
-            found = FindWindow(display, children[i], name);
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
 
 struct Geometry {
     int width = 0, height = 0;

@@ -29,6 +29,7 @@
 #include <unistd.h>
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
+#include "XWindows.h"
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -38,31 +39,6 @@ namespace {
 
 constexpr char kTitle[] = "Options window mode";
 constexpr uint32_t kClear = 0x004D99; // the render system's clear colour
-
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-Window FindWindow(Display* display, Window root, const char* name)
-{
-    Window rootOut, parent;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, root, &rootOut, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        char* caption = nullptr;
-        if (XFetchName(display, children[i], &caption) && caption) {
-            if (std::strcmp(caption, name) == 0)
-                found = children[i];
-            XFree(caption);
-        }
-        if (!found)
-            found = FindWindow(display, children[i], name);
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
 
 bool IsBlack(uint32_t rgb) { return (rgb & 0xF0F0F0u) == 0; }
 
