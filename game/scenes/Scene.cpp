@@ -113,9 +113,12 @@ void Scene::UpdateLayout(float dt, float total)
 
 void Scene::Draw() { DrawLayout(mSwayClock); }
 
-void Scene::DrawLayout(float total)
+void Scene::DrawLayout(float total, LayoutPass pass)
 {
     for (const SceneObject& object : mObjects) {
+        const bool leaves = object.Type == SceneObject::kLeaves;
+        if ((pass == LayoutPass::kWithoutLeaves && leaves) || (pass == LayoutPass::kLeavesOnly && !leaves))
+            continue;
         switch (object.Type) {
         case SceneObject::kSprite: {
             auto* sprite = static_cast<Sprite*>(object.object);

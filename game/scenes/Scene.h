@@ -43,9 +43,12 @@ public:
     // a missing file is reported. Entries that are not tables, or have no
     // numeric "Type", are passed over.
     void LoadSceneTable(const std::string& file, const std::string& table);
+    // Which objects of the layout a draw takes: a scene may lay its leaves
+    // over effects of its own that it draws in between.
+    enum class LayoutPass { kAll, kWithoutLeaves, kLeavesOnly };
     // Update and Draw at a given frame delta and total time (seconds).
     void UpdateLayout(float dt, float total);
-    void DrawLayout(float total);
+    void DrawLayout(float total, LayoutPass pass = LayoutPass::kAll);
 
     int GetStage() const { return mStage; }
     float GetTime() const { return mTime; }

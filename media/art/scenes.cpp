@@ -40,33 +40,6 @@ void Stars(Image& img, const char* key, int count, double maxY)
     }
 }
 
-// World 2: teal cliffs with a waterfall falling down the left edge into mist.
-void Waterfall(Image& img)
-{
-    Sky(img, {{0.0, Hex(0x2f6f9a)}, {0.7, Hex(0x8cc8d8)}, {1.0, Hex(0xd8f0f0)}});
-    Ridge(img, 201, 260, 70, 200, Hex(0x3f6f78), Hex(0x20404a));
-    cairo_t* cr = img.Cr();
-    // The cliff on the left, the fall over it.
-    cairo_rectangle(cr, 0, 60, 130, 540);
-    SetLinear(cr, 0, 0, 130, 0, {{0.0, Hex(0x1c3038)}, {1.0, Hex(0x36545c)}});
-    cairo_fill(cr);
-    Image water(kWidth, kHeight);
-    cairo_t* wcr = water.Cr();
-    Rng rng("waterfall_bk streaks");
-    for (int i = 0; i < 60; ++i) {
-        const double x = rng.Range(30, 100);
-        cairo_rectangle(wcr, x, 60, rng.Range(1, 4), 540);
-        cairo_set_source_rgba(wcr, 0.85, 0.95, 1.0, rng.Range(0.25, 0.7));
-        cairo_fill(wcr);
-    }
-    Glow(img, water, 6, Hex(0xe0f8ff, 0.6), 1.2);
-    Paste(img, water, 0, 0);
-    cairo_rectangle(cr, 0, 480, kWidth, 120);
-    SetLinear(cr, 0, 480, 0, 600, {{0.0, Hex(0xffffff, 0.0)}, {1.0, Hex(0xe8f8ff, 0.6)}});
-    cairo_fill(cr);
-    NoiseShade(img, 203, 50, 0.07);
-}
-
 // World 3: a desert at dusk, an old statue standing on the right.
 void Statue(Image& img)
 {
@@ -227,7 +200,6 @@ int main(int argc, char** argv)
 {
     return RunRecipe(argc, argv, [](const std::string& folder) {
         const std::pair<const char*, std::function<void(Image&)>> worlds[] = {
-            {"waterfall_bk.jpg", Waterfall},
             {"statue_bk.jpg", Statue},
             {"island_bk.jpg", Island},
             {"cave_bk.jpg", Cave},

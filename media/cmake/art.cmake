@@ -42,8 +42,8 @@ orv_art(gamegui OUTPUTS gamegui_panel.png gamegui_dial.png gamegui_hand.png caps
 # time-up, try-again, the tutorial hints and the misclick warning).
 orv_art(gamepanels OUTPUTS medal.png medal.lua gamehints.png gamemenu.gui statistics.gui timeisup.gui tryagain.gui
         gamehints.gui)
-# The backgrounds of worlds 2 to 5 and the pictures the worlds' layouts share.
-orv_art(scenes OUTPUTS waterfall_bk.jpg statue_bk.jpg island_bk.jpg cave_bk.jpg scene_grass.png
+# The backgrounds of worlds 3 to 5 and the pictures the worlds' layouts share.
+orv_art(scenes OUTPUTS statue_bk.jpg island_bk.jpg cave_bk.jpg scene_grass.png
         scene_leaves.png scene_bird.png scene_mote.png)
 # World 1's scene: its skies, the valley with the pillars and the bare tree, the ferns in
 # front, the chains, shackle and moon, the tree's glow and leaves, its layout, its named
@@ -57,6 +57,9 @@ orv_art(treeeffects OUTPUTS tree_rain.particle tree_pillar_light1.particle tree_
         tree_chain3.particle tree_chain4.particle tree_energy1.particle tree_energy2.particle tree_energy3.particle
         tree_energy4.particle tree_shackle_balst.particle tree_fire.particle tree_l_l.particle tree_crystal.particle
         tree_crystal_m.particle)
+# World 2's gorge: its backdrop with a half-clear sky, the ferns in front, and the
+# stones of its story on one atlas with the file that places them.
+orv_art(waterfallscene OUTPUTS waterfall_bk.png waterfall_front.png waterfall_props.png waterfall_bk_ex.lua)
 # The main menu's background: the dusk valley with its waterfall and tree in
 # layers, the drifting clouds, the falling water, the grass, the title, and
 # the layout "menu_bk.lua" with the title's sparkle points.

@@ -18,7 +18,8 @@
 --               a sprite whose image exists; `ends`: every emitter ends by itself;
 --               `loops`: it lives until the game stops it; `first_ends`: emitter 1 ends;
 --               `waits_on`: each emitter listed (counted from 0, as the code counts)
---               exists and ends within ten seconds
+--               exists and ends within ten seconds, none later than the next listed
+--               (list them in the order the game needs them to end)
 --   sounds    = {{name = n, list = l, type = 1, loop = true, cache = k}}
 --               a sound registered by the sound list l ("audiolist" or "audiolist1"),
 --               decoded without fault, streamed when type is 1, joining its end to its

@@ -36,10 +36,45 @@ manifest = {
        {name = "Sky_03", frames = 0, track = true},
      }},
     {file = "leaves.lua", tables = {"Leaves"}},
-    {file = "waterfall_bk.lua", tables = {"waterfall_bk"}},
+    {file = "waterfall_bk.lua", tables = {"waterfall_bk"}, layouts = {"waterfall_bk"}},
+    -- the waterfall scene's stones (each head and rock fits the 140 x 200 window that
+    -- slides it away: tests/media/waterfall_media_test.cpp)
+    {file = "waterfall_bk_ex.lua", tables = {"Pillar", "WaterfallRock0", "WaterfallRock1", "WaterfallRock2",
+      "WaterfallHead0", "WaterfallHead1", "RockHead0", "RockHead1", "RockHead2", "RockHead3", "RockForehead"}},
     {file = "statue_bk.lua", tables = {"statue_bk"}},
     {file = "island_bk.lua", tables = {"island_bk"}},
     {file = "cave_bk.lua", tables = {"cave_bk"}},
   },
   particles = tree_particles,
 }
+
+-- World 2's effects: the water, the spume and the sun ray run until stopped; the lights,
+-- beams and the pillar's light are switched off one by one and must die out.
+for _, p in ipairs({
+  {name = "waterfall_watfall", loops = true},
+  {name = "waterfall_spume", loops = true},
+  {name = "waterfall_sun_ray", loops = true},
+  {name = "waterfall_light1", loops = true},
+  {name = "waterfall_light2", loops = true},
+  {name = "waterfall_light3", loops = true},
+  {name = "waterfall_light4", loops = true},
+  {name = "waterfall_pillar_light", loops = true},
+  {name = "waterfall_light31", loops = true},
+  {name = "waterfall_light32", loops = true},
+  {name = "waterfall_light33", loops = true},
+  {name = "waterfall_fog", loops = true},
+  {name = "waterfall_head_light", ends = true},
+  -- A ray head's rock head goes when its emitter 2 ends and the next ray runs when its
+  -- emitter 0 ends: 2 must not end after 0, or a rock head would be skipped.
+  {name = "waterfall_ray_head1", emitters = 3, waits_on = {2, 0}},
+  {name = "waterfall_ray_head2", emitters = 3, waits_on = {2, 0}},
+  {name = "waterfall_ray_head3", emitters = 3, waits_on = {2, 0}},
+  {name = "waterfall_ray_head4", emitters = 3, waits_on = {2, 0}},
+  {name = "waterfall_rey_pillar1", ends = true},
+  {name = "waterfall_rey_pillar2", ends = true},
+  -- The finale grows once the crystal's emitter 5 ends, and the world's end waits for it.
+  {name = "waterfall_crystal", emitters = 6, waits_on = {5}},
+  {name = "waterfall_crystal_m", ends = true},
+}) do
+  table.insert(manifest.particles, p)
+end

@@ -208,7 +208,7 @@ TEST(MediaManifest, NamesWhatTheGameNeeds)
 {
     const Manifest& m = TheManifest();
     EXPECT_GE(m.scripts.size(), 8u);
-    EXPECT_EQ(m.particles.size(), 63u);
+    EXPECT_EQ(m.particles.size(), 84u);
     std::set<std::string> names;
     for (const auto& s : m.sounds) {
         EXPECT_TRUE(names.insert(s.name).second) << s.name << " is named twice";
@@ -403,6 +403,7 @@ TEST(MediaManifest, ParticleEffectsHaveTheirEmittersAndEndAsTheGameNeeds)
             EXPECT_GE(t, 1.0f);
             EXPECT_LE(t, 15.0f);
         }
+        float before = -1.0f;
         for (int k : need.waited) {
             // The game goes on when this emitter has ended; one that never
             // ends would hold its step for good.
@@ -413,6 +414,10 @@ TEST(MediaManifest, ParticleEffectsHaveTheirEmittersAndEndAsTheGameNeeds)
                 again.Update(1.0f / 60.0f);
             EXPECT_FALSE(again.IsEmitterAlive(static_cast<unsigned>(k))) << "emitter " << k << " never ends";
             EXPECT_LE(t, 10.0f) << "emitter " << k;
+            // The steps come in the listed order: one ending later than the
+            // next would be passed over.
+            EXPECT_GE(t, before) << "emitter " << k << " ends before the one listed ahead of it";
+            before = t;
         }
     }
 }
