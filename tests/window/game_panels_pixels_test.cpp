@@ -2,6 +2,7 @@
 // them: each window's gilded frame where its file puts it, its title written
 // in light glyphs, and the statistics' medals and rank in their gap. With
 // ORV_PANEL_SHOTS set to a folder, every panel is written there as a picture.
+#include "GameWindowBed.h"
 #include "engine/Gui/FontManager.h"
 #include "engine/Gui/GuiFind.h"
 #include "engine/Gui/GuiManager.h"
@@ -108,13 +109,7 @@ TEST(GamePanelsPixels, EveryPanelShowsItsFrameAndTitleOverTheBoard)
         GuiText* title = Find<GuiText>(window, p.title);
         ASSERT_NE(title, nullptr);
         const Rect& area = title->mCaption.GetArea();
-        int light = 0;
-        for (int x = static_cast<int>(area.x1); x < static_cast<int>(area.x2); x += 2)
-            for (int y = static_cast<int>(area.y1); y < static_cast<int>(area.y2); y += 2) {
-                const uint32_t pixel = w.Pixel(x, y);
-                light += Red(pixel) > 220 && Green(pixel) > 180;
-            }
-        EXPECT_GT(light, 15);
+        EXPECT_GT(CountLightPixels(w, area), 15);
         if (statistics) {
             // A lit medal is gold; an empty socket is dark.
             const Vector2 at = medalsAt;

@@ -3,6 +3,7 @@
 // waterfall's effects, the menu window and the light over its Play button;
 // then every dialog over the dimmed menu. With ORV_MENU_SHOTS set to a
 // folder, each frame is also written there as a picture.
+#include "GameWindowBed.h"
 #include "engine/Gui/FontManager.h"
 #include "engine/Gui/GuiCheckBox.h"
 #include "engine/Gui/GuiFind.h"
@@ -210,13 +211,7 @@ TEST_F(MenuPixels, EveryDialogShowsOverTheDimmedMenu)
         GuiText* title = Find<GuiText>(window, d.title);
         ASSERT_NE(title, nullptr);
         const Rect& area = title->mCaption.GetArea();
-        int light = 0;
-        for (int x = static_cast<int>(area.x1); x < static_cast<int>(area.x2); x += 2)
-            for (int y = static_cast<int>(area.y1); y < static_cast<int>(area.y2); y += 2) {
-                const uint32_t pixel = w.Pixel(x, y);
-                light += Red(pixel) > 220 && Green(pixel) > 180;
-            }
-        EXPECT_GT(light, 15);
+        EXPECT_GT(CountLightPixels(w, area), 15);
     }
 }
 

@@ -2,6 +2,7 @@
 // the game screen's order: a score text rising from the top row shows over
 // the board's frame and the panel's strip. With ORV_POPUP_SHOT set, the frame
 // is also written to that file.
+#include "GameWindowBed.h"
 #include "engine/App/InputManager.h"
 #include "engine/Gui/FontManager.h"
 #include "engine/Gui/GuiManager.h"
@@ -22,14 +23,8 @@ constexpr float kFrame = 0.02f;
 
 TEST(PlayFieldPixels, AScoreTextRisesOverTheBoardsFrameAndThePanel)
 {
-    WindowHarness w{true};
-    w.files.AddDirectory(std::string(ORV_BINARY_DIR) + "/media");
-    SpriteManager sprites;
-    ParticleManager particles;
-    FontManager fonts;
-    GuiManager gui;
-    InputManager input(w.window, 800, 600);
-    ResetGameGlobals();
+    GameWindowBed bed;
+    WindowHarness& w = bed.w;
     TopPanel panel;
     panel.Init();
     panel.SetLevelTime(100.0f, 500.0f);

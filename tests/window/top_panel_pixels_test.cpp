@@ -1,5 +1,6 @@
 // The top panel drawn by OpenGL with the data directory's pictures: the strip,
 // the clock seen through its window, and the capsule filled halfway.
+#include "GameWindowBed.h"
 #include "engine/App/InputManager.h"
 #include "engine/Gui/FontManager.h"
 #include "engine/Gui/GuiContainer.h"
@@ -20,14 +21,8 @@ namespace {
 
 TEST(TopPanelPixels, TheCapsuleHalfFullShowsItsFillingBelowTheLevel)
 {
-    WindowHarness w{true};
-    w.files.AddDirectory(std::string(ORV_BINARY_DIR) + "/media");
-    SpriteManager sprites;
-    ParticleManager particles;
-    FontManager fonts;
-    GuiManager gui;
-    InputManager input(w.window, 800, 600);
-    ResetGameGlobals();
+    GameWindowBed bed;
+    WindowHarness& w = bed.w;
     gWorld = 2;
     gLevel = 6;
     TopPanel panel;
@@ -75,14 +70,8 @@ TEST(TopPanelPixels, TheCapsuleHalfFullShowsItsFillingBelowTheLevel)
 
 TEST(TopPanelPixels, TheRestartWindowShowsOnlyOnTheLevelsThatOfferIt)
 {
-    WindowHarness w{true};
-    w.files.AddDirectory(std::string(ORV_BINARY_DIR) + "/media");
-    SpriteManager sprites;
-    ParticleManager particles;
-    FontManager fonts;
-    GuiManager gui;
-    InputManager input(w.window, 800, 600);
-    ResetGameGlobals();
+    GameWindowBed bed;
+    WindowHarness& w = bed.w;
     TopPanel panel;
     panel.Init();
     panel.SetLevelTime(100.0f, 500.0f);
