@@ -108,7 +108,6 @@ int Application::Run(const std::string& title, int width, int height, bool windo
             mPacer.EndFrame();
         }
     }
-    mRendered = false;
     return 0;
 }
 
@@ -191,8 +190,6 @@ bool Application::Frame()
     Render();
     if (mRenderSystem)
         mRenderSystem->Present();
-
-    mRendered = true;
     return true;
 }
 
@@ -243,8 +240,10 @@ void Application::WndProc(const platform::Message& message)
         RefreshCursor();
         break;
     case MessageType::Paint:
-        if (mRendered && mActive && mWindowed)
-            Render();
+        // The loop draws the whole window again at its next frame. The Render
+        // hook runs once per frame only: screens move their fades, locks and
+        // camera by it, and an extra run between frames would hurry them and
+        // start their sounds twice.
         break;
     case MessageType::SetCursor:
         SetCursorForMessage(message.param != 0);

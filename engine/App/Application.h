@@ -84,7 +84,6 @@ private:
 
     bool mWindowed = false;
     bool mActive = false;
-    bool mRendered = false;
     int mFps = 0;
     std::string mFpsText;
     // The frames-per-second sample: frames since, and the time of, the last one.

@@ -213,20 +213,21 @@ TEST(ApplicationManagers, AreMadeAndDeletedInTheirOrder)
     EXPECT_EQ(watch.events, expected);
 }
 
-// Paint draws only once a frame is complete, while the window is active and windowed.
-TEST(ApplicationPaint, DrawsOnlyWhenRenderedActiveAndWindowed)
+// An expose never runs the Render hook again: each frame renders once, so
+// what screens move on while drawing moves once a frame, in every window
+// state and also before the first frame.
+TEST(ApplicationPaint, AnExposeNeverRendersBetweenFrames)
 {
     struct Case {
         bool windowed;
         bool deactivate;
         bool beforeFirstFrame;
-        int extraRenders;
     };
     const Case cases[] = {
-        {true, false, false, 1},
-        {true, false, true, 0},
-        {true, true, false, 0},
-        {false, false, false, 0},
+        {true, false, false},
+        {true, false, true},
+        {true, true, false},
+        {false, false, false},
     };
     for (const Case& c : cases) {
         ScriptedPlatform platform;
@@ -238,13 +239,14 @@ TEST(ApplicationPaint, DrawsOnlyWhenRenderedActiveAndWindowed)
                 if (c.deactivate)
                     platform.window.Push(MessageType::KillFocus);
                 platform.window.Push(MessageType::Paint);
+                platform.window.Push(MessageType::Paint);
             }
             if (frame == 2)
                 app.DestroyWindow();
             return true;
         };
         app.Run("Orvanthe", 800, 600, c.windowed, 0);
-        EXPECT_EQ(app.Count("Render"), 2 + c.extraRenders)
+        EXPECT_EQ(app.Count("Render"), 2)
             << "windowed " << c.windowed << " deactivate " << c.deactivate << " early " << c.beforeFirstFrame;
     }
 }

@@ -32,6 +32,10 @@ public:
         WriteTestFile("media/cursor.lua", "cursor = { Image = 'cursor.png' }");
         WriteEmptySceneLayouts();
         WriteMenuMedia("media/");
+        // The map's windows, its Skip button alone.
+        WriteTestFile("media/mapgui.gui", "door_but = {}\nmapback_but = {}\nmapplay_but = {}\n"
+                                          "mapskip_but = { Pos = {828, 0}, {Type = 'button', Name = 'Map_Skip', "
+                                          "Image = 'skin.png', Pos = {10, 10}, Normal = {0, 0, 100, 30}} }\n");
     }
 
     std::vector<std::function<bool()>> steps;
@@ -124,6 +128,9 @@ TEST(StartUpRoad, ANewPlayerIsNamedOnTheKeyboardAndStartsTheGame)
     game.steps.push_back(game.Until([] { return gPlayerName == "Ann"; }));
     const size_t named = game.steps.size();
     game.AddClick("MainMenu_Play");
+    // A new game tells its story on the map; Skip goes on to the game.
+    game.steps.push_back(game.Until([] { return gScreenMode == kModeMap; }));
+    game.AddClick("Map_Skip");
     game.steps.push_back(game.Until([] { return gScreenMode == kModeGame; }));
     ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
 

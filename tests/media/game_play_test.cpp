@@ -100,9 +100,9 @@ private:
             log.push_back(std::string(name) + "@" + std::to_string(gLevel));
     }
 
-    void ClickMenuButton(const char* name)
+    void ClickMenuButton(const char* name, const char* window = "MainMenu")
     {
-        const auto* menu = dynamic_cast<GuiContainer*>(GuiManager::GetSingleton()->GetGuiElement("MainMenu"));
+        const auto* menu = dynamic_cast<GuiContainer*>(GuiManager::GetSingleton()->GetGuiElement(window));
         GuiElement* button = menu ? menu->GetGuiElement(name) : nullptr;
         ASSERT_NE(button, nullptr) << name;
         const Rect& hit = button->GetHitRect();
@@ -141,6 +141,12 @@ private:
             // A window just shown takes presses after a quarter second.
             if (++mMenuLooks > 4)
                 ClickMenuButton("MainMenu_Play");
+            return;
+        }
+        if (gScreenMode == kModeMap) {
+            // The story of a new game, or the map between two worlds: skipped.
+            if (++mMenuLooks > 4)
+                ClickMenuButton("Map_Skip", "mapskip_but");
             return;
         }
         mMenuLooks = 0;

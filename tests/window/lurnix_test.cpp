@@ -174,10 +174,21 @@ TEST_F(LurnixProcess, FullScreenWithoutSettingsCoversTheScreenAndEndsWithZeroOnT
 // and SIGTERM do: the progress is saved and the exit code is 0.
 void ClickAt(Display* display, Window window, int x, int y);
 
+// Where the story's Skip button shows: its window stands 212 units left of
+// the place its file gives, the buttons' slide.
+bool SkipButtonCentre(int& x, int& y)
+{
+    if (!DataElementCentre("media", "mapgui.gui", "mapskip_but", "Map_Skip", x, y))
+        return false;
+    x -= 212;
+    return true;
+}
+
 TEST_F(LurnixProcess, HangUpInterruptAndTermSaveTheProgressAndEndWithZero)
 {
-    int playX = 0, playY = 0;
+    int playX = 0, playY = 0, skipX = 0, skipY = 0;
     ASSERT_TRUE(DataElementCentre("media", "mainmenu.gui", "MainMenu", "MainMenu_Play", playX, playY));
+    ASSERT_TRUE(SkipButtonCentre(skipX, skipY));
     for (auto [signal, name] : {std::pair{SIGHUP, "hup"}, std::pair{SIGINT, "int"}, std::pair{SIGTERM, "term"}}) {
         SCOPED_TRACE(name);
         const std::string home = DataHomeWithSettings(std::string("signal-") + name, true);
@@ -191,11 +202,12 @@ TEST_F(LurnixProcess, HangUpInterruptAndTermSaveTheProgressAndEndWithZero)
         Start(home, LOGGED_LURNIX_PATH);
         Window window = 0;
         ASSERT_TRUE(WaitForWindow(window).viewable);
-        // Clicks end the logos, then Play starts a new game. The top panel's
-        // last picture: the game screen has been entered.
+        // Clicks end the logos, then Play starts a new game and Skip leaves
+        // its story. The top panel's last picture: the game screen has been entered.
         bool entered = false;
         for (int i = 0; i < 120 && !entered; ++i) {
             ClickAt(display, window, playX, playY);
+            ClickAt(display, window, skipX, skipY);
             entered = ReadTestFile("log.log").find("Create Texture: gamegui_hand.png") != std::string::npos;
         }
         ASSERT_TRUE(entered);
@@ -434,8 +446,13 @@ TEST_F(LurnixProcess, ANewPlayerNamesAProfileStartsAGameAndClearingAGroupScores)
     std::this_thread::sleep_for(std::chrono::seconds(1));
     WriteShot(Shot(display, window, 800, 600), "ORV_PLAY_SHOT", "main_menu.png");
 
-    ClickAt(display, window, playX, playY); // a new game: world 1
+    ClickAt(display, window, playX, playY); // a new game: its story, then world 1
     std::this_thread::sleep_for(std::chrono::seconds(3));
+    WriteShot(Shot(display, window, 800, 600), "ORV_PLAY_SHOT", "story.png");
+    int skipX = 0, skipY = 0;
+    ASSERT_TRUE(SkipButtonCentre(skipX, skipY));
+    ClickAt(display, window, skipX, skipY);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     ClickAt(display, window, 400, 330); // the level starts and its board drops in
     MovePointer(display, window, 790, 590);
     std::this_thread::sleep_for(std::chrono::seconds(5)); // the drop-in

@@ -458,9 +458,10 @@ TEST_F(MainMenuTest, PlayWithoutProgressStartsANewGameThroughTheMapInTheSameFram
     ShowMenu();
     gHardMode = 1;
     Click("MainMenu_Play");
-    // The click's frame ran the menu, then the map, whose stand-in starts world 1.
+    // The click's frame ran the menu, then the map, which tells the story of world 1.
     ASSERT_FALSE(run->ran.empty());
-    EXPECT_EQ(gScreenMode, kModeGame);
+    EXPECT_EQ(gScreenMode, kModeMap);
+    EXPECT_EQ(run->map.GetMapStage(), kMapStory);
     EXPECT_EQ(gWorld, 1);
     EXPECT_EQ(gLevel, 0);
     EXPECT_EQ(gHardMode, 0);
@@ -508,7 +509,7 @@ TEST_F(MainMenuTest, PlayWithProgressAsksToContinueOrStartAnew)
         Click("MainMenu_Play");
         Click("ContinueGame_New");
         Click("NewGame_Yes");
-        EXPECT_EQ(gScreenMode, kModeGame); // the map's stand-in starts world 1 at once
+        EXPECT_EQ(gScreenMode, kModeMap); // the story of a new game
         EXPECT_EQ(gWorld, 1);
         EXPECT_EQ(gLevel, 0);
         EXPECT_EQ(gHardMode, 0);
@@ -694,7 +695,7 @@ TEST_F(MainMenuTest, TheMenuMusicPlaysWhenShownWithItAndStopsWhenTheMenuIsLeft)
     ShowMenu(true);
     EXPECT_TRUE(music->IsPlaying(0));
     Click("MainMenu_Play"); // a new game: to the map
-    EXPECT_EQ(gScreenMode, kModeGame);
+    EXPECT_EQ(gScreenMode, kModeMap);
     EXPECT_FALSE(music->IsPlaying(0));
     run.reset(); // the menu goes before the sounds
 }
