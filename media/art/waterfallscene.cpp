@@ -96,7 +96,7 @@ void Backdrop(const std::string& path)
     cairo_t* cr = img.Cr();
     // Half clear at the top, so the day's teal or the evening's rose shows through.
     cairo_rectangle(cr, 0, 0, kWidth, kHeight);
-    SetLinear(cr, 0, 0, 0, 330, {{0.0, Hex(0x7fc4d8, 0.35)}, {0.55, Hex(0xb8e0e0, 0.6)}, {1.0, Hex(0xf0f0d8, 0.95)}});
+    SetLinear(cr, 0, 0, 0, 330, {{0.0, Hex(0x9fcfd8, 0.6)}, {0.55, Hex(0xc8e4e0, 0.75)}, {1.0, Hex(0xf4f0dc, 0.95)}});
     cairo_fill(cr);
     // Far ridges in the haze, then nearer hills.
     Ridge(img, 211, 120, 30, 220, Hex(0x8ab8bc, 0.9), Hex(0x6a9aa0));
@@ -229,10 +229,10 @@ const Piece kPieces[] = {
     {"WaterfallRock1", {140, 200, 280, 320}, {kGorgeX - 140, 420}},
     {"WaterfallRock2", {280, 200, 420, 320}, {kGorgeX - 70, 330}},
     {"Pillar", {420, 0, 520, 300}, {690, 266}},
-    {"RockHead0", {0, 320, 80, 400}, {110, 30}},
-    {"RockHead1", {80, 320, 160, 400}, {210, 44}},
-    {"RockHead2", {160, 320, 240, 400}, {520, 44}},
-    {"RockHead3", {240, 320, 320, 400}, {616, 28}},
+    {"RockHead0", {0, 320, 80, 400}, {110, 100}},
+    {"RockHead1", {80, 320, 160, 400}, {210, 84}},
+    {"RockHead2", {160, 320, 240, 400}, {480, 82}},
+    {"RockHead3", {240, 320, 320, 400}, {610, 100}},
     {"RockForehead", {320, 320, 520, 400}, {kGorgeX - 100, kLipY - 70}},
 };
 
