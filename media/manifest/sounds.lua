@@ -42,7 +42,8 @@ manifest = {
     {name = "door_crystal2", list = "audiolist1"},
     -- the waterfall scene
     {name = "waterfall_l", list = "audiolist1"},
-    {name = "waterfall", list = "audiolist1"},
+    -- the rocks begin to go as the 4 s rush of the head ends: a second voice
+    {name = "waterfall", list = "audiolist1", cache = 2},
     {name = "statue_l", list = "audiolist1"},
     {name = "ambient2", list = "audiolist1"},
     {name = "waterfall_p", list = "audiolist1"},
