@@ -1,6 +1,6 @@
-// The backgrounds of worlds 2 to 5 and the small pictures the layouts
-// share: a strip of grass for the waving mesh layer, a sheet of four leaves,
-// a bird in four wing beats, and a glowing mote. Each background leaves its
+// The backgrounds of worlds 3 and 4 (the other worlds have recipes of their
+// own) and the small pictures the layouts share: a strip of grass for the
+// waving mesh layer, a sheet of four leaves, a bird in four wing beats, and a glowing mote. Each background leaves its
 // picture's life at the edges, where the board does not cover it.
 #include <cmath>
 #include <functional>
@@ -95,35 +95,6 @@ void Island(Image& img)
     }
 }
 
-// World 5: the walls of a cave lit by crystals.
-void Cave(Image& img)
-{
-    Sky(img, {{0.0, Hex(0x120a20)}, {1.0, Hex(0x2a1a40)}});
-    cairo_t* cr = img.Cr();
-    // The walls close in from both sides and the roof.
-    cairo_move_to(cr, 0, 0);
-    for (int x = 0; x <= kWidth; x += 8)
-        cairo_line_to(cr, x, 50 + 30 * Fbm(x / 90.0, 1.5, 501, 4));
-    cairo_line_to(cr, kWidth, 0);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 0.06, 0.03, 0.1);
-    cairo_fill(cr);
-    Ridge(img, 502, 520, 40, 120, Hex(0x2a1c3a), Hex(0x100818));
-    Image glow(kWidth, kHeight);
-    cairo_t* gcr = glow.Cr();
-    Rng rng("cave_bk crystals");
-    for (int i = 0; i < 14; ++i) {
-        const double x = i % 2 ? rng.Range(720, 790) : rng.Range(6, 60);
-        const double y = rng.Range(120, 580), h = rng.Range(24, 60);
-        Polygon(gcr, {{x - h * 0.2, y}, {x, y - h}, {x + h * 0.2, y}});
-        cairo_set_source_rgba(gcr, 0.6, 0.4, 1.0, 1.0);
-        cairo_fill(gcr);
-    }
-    Glow(img, glow, 10, Hex(0xa070ff, 0.8), 1.6);
-    Paste(img, glow, 0, 0);
-    NoiseShade(img, 503, 40, 0.12);
-}
-
 // A strip of grass tufts, 256 x 64: the bottom of the strip is the ground.
 void Grass(const std::string& path)
 {
@@ -202,7 +173,6 @@ int main(int argc, char** argv)
         const std::pair<const char*, std::function<void(Image&)>> worlds[] = {
             {"statue_bk.jpg", Statue},
             {"island_bk.jpg", Island},
-            {"cave_bk.jpg", Cave},
         };
         for (const auto& [name, draw] : worlds) {
             Image img(kWidth, kHeight);

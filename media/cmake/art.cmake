@@ -42,8 +42,8 @@ orv_art(gamegui OUTPUTS gamegui_panel.png gamegui_dial.png gamegui_hand.png caps
 # time-up, try-again, the tutorial hints and the misclick warning).
 orv_art(gamepanels OUTPUTS medal.png medal.lua gamehints.png gamemenu.gui statistics.gui timeisup.gui tryagain.gui
         gamehints.gui)
-# The backgrounds of worlds 3 to 5 and the pictures the worlds' layouts share.
-orv_art(scenes OUTPUTS statue_bk.jpg island_bk.jpg cave_bk.jpg scene_grass.png
+# The backgrounds of worlds 3 and 4 and the pictures the worlds' layouts share.
+orv_art(scenes OUTPUTS statue_bk.jpg island_bk.jpg scene_grass.png
         scene_leaves.png scene_bird.png scene_mote.png)
 # World 1's scene: its skies, the valley with the pillars and the bare tree, the ferns in
 # front, the chains, shackle and moon, the tree's glow and leaves, its layout, its named
@@ -60,6 +60,21 @@ orv_art(treeeffects OUTPUTS tree_rain.particle tree_pillar_light1.particle tree_
 # World 2's gorge: its backdrop with a half-clear sky, the ferns in front, and the
 # stones of its story on one atlas with the file that places them.
 orv_art(waterfallscene OUTPUTS waterfall_bk.png waterfall_front.png waterfall_props.png waterfall_bk_ex.lua)
+# World 5's cave: its hall and layers, the door, pillar and braziers' shadows, the small
+# book's 31 pages (written with the lines of the story in media/data/intro_text.gui), the
+# big book and medal of the finale, and the file that places the parts.
+set(CAVE_PAGES)
+foreach(n RANGE 1 31)
+  string(LENGTH "${n}" digits)
+  if(digits EQUAL 1)
+    set(n "0${n}")
+  endif()
+  list(APPEND CAVE_PAGES book${n}.png)
+endforeach()
+orv_art(cavescene OUTPUTS cave_bk.jpg stone_layer.png ceiling_layer.png cave_floor.png cave_props.png
+        cave_bigbook.png cave_medal.png cave_bk_ex.lua ${CAVE_PAGES}
+        DEPENDS ${CMAKE_SOURCE_DIR}/media/data/intro_text.gui)
+target_compile_definitions(art_cavescene PRIVATE ORV_STORY_FILE="${CMAKE_SOURCE_DIR}/media/data/intro_text.gui")
 # The main menu's background: the dusk valley with its waterfall and tree in
 # layers, the drifting clouds, the falling water, the grass, the title, and
 # the layout "menu_bk.lua" with the title's sparkle points.

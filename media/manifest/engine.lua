@@ -4,13 +4,15 @@
 --   files     = {name, ...}                    files that must exist
 --   scripts   = {{file = name, tables = {name, ...}, lists = {{name = n, min = k}},
 --                 sprites = {{name = n, frames = k, cell = {w, h}, track = true}}, strings = {name, ...},
---                 paths = {{name = n, min = k}}, layouts = {name, ...}}, ...}
+--                 paths = {{name = n, min = k}}, layouts = {name, ...},
+--                 clips = {{name = n, within = s}}}, ...}
 --               scripts that must run under the engine's reader, the global tables
 --               they define, arrays of file names (each file must exist), animated
 --               sprites with at least k frames (of w x h when given; with a key track
 --               when `track`, as one drawn only through its track needs), globals that
 --               must be texts, key paths with at least k keys, and scene layouts
---               whose positional entries each give an object, every picture found
+--               whose positional entries each give an object, every picture found, and
+--               animated sprites whose clip track (Type 2) ends within s seconds
 --   fonts     = {{file = name, glyphs = "text"}}     fonts and characters they need
 --   particles = {{name = n, emitters = k, ends = true | loops = true, first_ends = true,
 --                 waits_on = {k, ...}}}

@@ -35,10 +35,11 @@ TEST(ArtReproducible, RecipesRedrawTheSameFiles)
         {"art_walls", {"walls01.png", "walls05.png", "walls.lua", "walls_list.lua"}},
         {"art_field", {"field01.jpg", "field_border.png", "field_tiles.png", "field.lua"}},
         {"art_particles", {"particle_swirl.png", "particle_puff.png", "line01.png"}},
-        {"art_scenes", {"statue_bk.jpg", "cave_bk.jpg", "scene_leaves.png"}},
+        {"art_scenes", {"statue_bk.jpg", "island_bk.jpg", "scene_leaves.png"}},
         {"art_waterfallscene", {"waterfall_bk.png", "waterfall_props.png", "waterfall_bk_ex.lua"}},
         {"art_treescene", {"tree_land.jpg", "tree_land_a.jpg", "tree_rain1.png", "leaves.lua", "tree_bk_ex.lua"}},
         {"art_treeeffects", {"tree_chain1.particle", "tree_crystal_m.particle"}},
+        {"art_cavescene", {"cave_bk.jpg", "book07.png", "cave_bk_ex.lua"}},
         {"art_menuscene", {"menu_bk.jpg", "menu_front.png", "menu_title.png", "menu_bk.lua"}},
         {"art_logos", {"logo1.jpg", "logo2.jpg", "logo3.jpg"}},
     };

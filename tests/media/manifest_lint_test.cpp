@@ -58,9 +58,10 @@ struct ScriptNeed {
         bool track = false; // drawn only through its key track
     };
     std::vector<Sprite> sprites;
-    std::vector<std::string> strings;               // globals that must be texts
-    std::vector<std::pair<std::string, int>> paths; // key paths, at least this many keys
-    std::vector<std::string> layouts;               // scene layout tables
+    std::vector<std::string> strings;                 // globals that must be texts
+    std::vector<std::pair<std::string, int>> paths;   // key paths, at least this many keys
+    std::vector<std::string> layouts;                 // scene layout tables
+    std::vector<std::pair<std::string, float>> clips; // clips waited for, and the seconds they may take
 };
 
 struct ParticleNeed {
@@ -140,6 +141,9 @@ void ReadManifest(const std::string& path, Manifest& m)
             need.paths.push_back({Text(p.GetField("name")), static_cast<int>(Number(p, "min", 1))});
         });
         ForEachElement(e.GetField("layouts"), [&](const LuaObject& t) { need.layouts.push_back(Text(t)); });
+        ForEachElement(e.GetField("clips"), [&](const LuaObject& c) {
+            need.clips.push_back({Text(c.GetField("name")), static_cast<float>(Number(c, "within", 10))});
+        });
         m.scripts.push_back(need);
     });
     ForEachElement(manifest.GetField("fonts"), [&](const LuaObject& f) {
@@ -208,7 +212,7 @@ TEST(MediaManifest, NamesWhatTheGameNeeds)
 {
     const Manifest& m = TheManifest();
     EXPECT_GE(m.scripts.size(), 8u);
-    EXPECT_EQ(m.particles.size(), 105u);
+    EXPECT_EQ(m.particles.size(), 118u);
     std::set<std::string> names;
     for (const auto& s : m.sounds) {
         EXPECT_TRUE(names.insert(s.name).second) << s.name << " is named twice";
@@ -308,6 +312,31 @@ TEST(MediaManifest, SpritesHaveTheirFrames)
             }
         }
     }
+}
+
+// A clip the game waits for holds its last key (a clip track of Type 2) and
+// gets there in time; one that runs for ever would keep a stage waiting.
+TEST(MediaManifest, ClipsTheGameWaitsForEndByThemselves)
+{
+    SpriteHarness engine;
+    engine.files.AddDirectory(kMedia);
+    int clips = 0;
+    for (const auto& need : TheManifest().scripts) {
+        for (const auto& [name, within] : need.clips) {
+            SCOPED_TRACE(need.file + ": " + name);
+            ++clips;
+            AnimSprite* sprite = engine.sprites.CreateAnimSpriteFromFile(need.file, name);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_TRUE(Exists(sprite->GetImageName())) << sprite->GetImageName();
+            EXPECT_TRUE(sprite->IsClipRunning()) << "it has ended before it began";
+            const float dt = 1.0f / 60.0f;
+            float t = 0.0f;
+            for (; t < within && sprite->IsClipRunning(); t += dt)
+                sprite->Update(dt);
+            EXPECT_FALSE(sprite->IsClipRunning()) << "still running after " << within << " seconds";
+        }
+    }
+    EXPECT_GE(clips, 1);
 }
 
 TEST(MediaManifest, FontsHaveTheGlyphsTheirTextsUse)
