@@ -12,6 +12,7 @@
 #include "game/flow/HintSchedule.h"
 #include "game/save/PlayerProfiles.h"
 #include "game/save/PlayerProgress.h"
+#include "game/scenes/CaveScene.h"
 #include "game/scenes/Scene.h"
 #include "game/screens/GameScreen.h"
 #include "support/ScriptedPlatform.h"
@@ -57,6 +58,8 @@ public:
     std::function<bool()> closeWhen = [] { return false; };
     std::vector<std::string> log; // what the player did
     std::vector<Progress> savesAtWorldEnds;
+    // How many times the player starts or goes on with a game from the main menu.
+    int menuPlays = 1000;
     int statisticsSeen = 0;
     int skipped = 0;
     int levelsStarted = 0;
@@ -138,9 +141,19 @@ private:
             return;
         }
         if (gScreenMode == kModeMainMenu) {
-            // A window just shown takes presses after a quarter second.
-            if (++mMenuLooks > 4)
-                ClickMenuButton("MainMenu_Play");
+            // A window just shown takes presses after a quarter second. A
+            // player with progress is asked whether to go on: yes.
+            const auto* ask = dynamic_cast<GuiContainer*>(GuiManager::GetSingleton()->GetGuiElement("ContinueGame"));
+            if (++mMenuLooks > 4 && mPlays < menuPlays) {
+                if (ask && !ask->IsDisabled() && ask->IsVisible()) {
+                    ClickMenuButton("ContinueGame_Continue", "ContinueGame");
+                    ++mPlays;
+                } else {
+                    ClickMenuButton("MainMenu_Play");
+                    mMenuLooks = 0;
+                    mPlays += ask == nullptr;
+                }
+            }
             return;
         }
         if (gScreenMode == kModeMap) {
@@ -211,6 +224,7 @@ private:
     int mWait = 0;
     int mTries = 0;
     int mMenuLooks = 0;
+    int mPlays = 0;
 };
 
 // One player, who has not played yet: the menu's Play starts a new game.
@@ -282,6 +296,43 @@ TEST(GamePlay, TheScriptedPlayerFinishesWorldOneAndItsProgressOutlivesTheWindow)
     EXPECT_EQ(kept.level, 2);
     EXPECT_GT(kept.totalScore, game.savesAtWorldEnds[0].totalScore);
     EXPECT_GE(kept.medals, 13 - game.skipped);
+}
+
+// The last level of world 5, played through the menu's Continue: the cave
+// plays its finale, the book takes the player's name, rank and score, the game
+// waits for it, and the next click goes on in hard mode from the main menu.
+TEST(GamePlay, TheLastLevelOfWorldFiveEndsTheGameWithTheCavesBook)
+{
+    ScriptedPlatform platform;
+    ASSERT_TRUE(AddNewPlayer());
+    gPlayerFileIndex = 0;
+    gWorld = 5;
+    gLevel = 6;
+    gMedalTotal = 150;
+    gSavedTotalScore = 5000;
+    ASSERT_TRUE(SaveProgress());
+    ResetGameGlobals();
+    PlayedGame game(platform);
+    game.menuPlays = 1;
+    int busyFrames = 0;
+    std::string rank, score;
+    game.closeWhen = [&] {
+        auto* cave = gScenes.mUsed >= 5 ? dynamic_cast<CaveScene*>(gScenes[4]) : nullptr;
+        if (gScreenMode == kModeGame && cave && cave->IsBusy())
+            ++busyFrames;
+        if (cave && cave->GetStage() == CaveScene::kFinale && !cave->IsBusy() && score.empty()) {
+            rank = cave->RankFor(gMedalTotal);
+            score = std::to_string(gSavedTotalScore);
+        }
+        return gScreenMode == kModeMainMenu && busyFrames > 0 && game.frames > 60;
+    };
+    ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
+    EXPECT_GT(busyFrames, kFramesPerSecond * 10) << "the finale plays for a while, and the game waits for it";
+    EXPECT_EQ(rank, "Keeper of the Light");
+    EXPECT_GE(std::stoi(score.empty() ? "0" : score), 5000);
+    EXPECT_EQ(gHardMode, 1) << "the game goes on in hard mode";
+    EXPECT_EQ(gWorld, 1);
+    EXPECT_EQ(gLevel, 0);
 }
 
 } // namespace
