@@ -2,30 +2,53 @@
 
 #include "engine/Particle/ParticleManager.h"
 #include "engine/Particle/ParticleSystem.h"
+#include "engine/Render/AnimSprite.h"
 #include "engine/Sound/Sound.h"
 #include "engine/Sound/SoundManager.h"
 
-namespace {
-
-Sound* FindSound(const char* name)
+Sound* FindSceneSound(const char* name)
 {
     SoundManager* sounds = SoundManager::GetSingletonPtr();
     return sounds ? sounds->GetByName(name, false) : nullptr;
 }
 
-} // namespace
+void PlaySceneSound(const char* name) { PlaySceneSound(FindSceneSound(name), false); }
 
-void PlaySceneSound(const char* name)
+void StopSceneSound(const char* name) { StopSceneSound(FindSceneSound(name)); }
+
+void PlaySceneSound(Sound* sound, bool loop)
 {
-    if (Sound* sound = FindSound(name))
-        sound->Play(false);
+    if (sound)
+        sound->Play(loop);
 }
 
-void StopSceneSound(const char* name)
+void StopSceneSound(Sound* sound)
 {
-    if (Sound* sound = FindSound(name))
+    if (sound)
         sound->StopAll();
 }
+
+bool IsScenePlaying(Sound* sound) { return sound && sound->IsPlaying(0); }
+
+void UpdateSprite(AnimSprite* sprite, float dt)
+{
+    if (sprite)
+        sprite->Update(dt);
+}
+
+void DrawSprite(AnimSprite* sprite)
+{
+    if (sprite)
+        sprite->DrawAnimated();
+}
+
+void RestartSprite(AnimSprite* sprite)
+{
+    if (sprite)
+        sprite->ResetTime();
+}
+
+bool IsClipRunning(const AnimSprite* sprite) { return sprite && sprite->IsClipRunning(); }
 
 ParticleSystem* LoadSceneEffect(const std::string& name)
 {

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
+class AnimSprite;
 class ParticleSystem;
+class Sound;
 
 // What the world scenes do with their sounds and particle effects, in one
 // place. A sound is looked up by name at each use; a name the sound lists do
@@ -12,6 +14,20 @@ class ParticleSystem;
 void PlaySceneSound(const char* name);
 // Stops every voice of the named sound.
 void StopSceneSound(const char* name);
+// The named sound, for a scene that keeps one at hand; null without it.
+Sound* FindSceneSound(const char* name);
+// A sound kept at hand, each call doing nothing with null.
+void PlaySceneSound(Sound* sound, bool loop);
+void StopSceneSound(Sound* sound);
+bool IsScenePlaying(Sound* sound);
+
+// The scenes' animated sprites, each call doing nothing with null.
+void UpdateSprite(AnimSprite* sprite, float dt);
+void DrawSprite(AnimSprite* sprite);
+// Its key track starts again from its first key.
+void RestartSprite(AnimSprite* sprite);
+// Whether its clip still runs; a missing sprite has none, so nothing waits for it.
+bool IsClipRunning(const AnimSprite* sprite);
 
 // The effect of the table `name` in "<name>.particle", kept by the particle
 // manager; null without one.

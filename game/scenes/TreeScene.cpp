@@ -53,18 +53,6 @@ AnimSprite* ExtraAnim(const char* table)
 }
 Sprite* ExtraSprite(const char* table) { return SpriteManager::GetSingleton()->CreateSpriteFromFile(kExtras, table); }
 
-void Update(AnimSprite* sprite, float dt)
-{
-    if (sprite)
-        sprite->Update(dt);
-}
-
-void DrawAnimated(AnimSprite* sprite)
-{
-    if (sprite)
-        sprite->DrawAnimated();
-}
-
 void Tint(BaseSprite* sprite, const Colour& colour)
 {
     if (sprite)
@@ -294,7 +282,7 @@ void TreeScene::SetStage(int stage)
 void TreeScene::Update(float dt)
 {
     Scene::Update(dt);
-    ::Update(mSky[2], dt);
+    UpdateSprite(mSky[2], dt);
     UpdateStage(dt);
 }
 
@@ -302,13 +290,13 @@ void TreeScene::UpdateStage(float dt)
 {
     switch (mStage) {
     case 0:
-        ::Update(mSky[0], dt);
-        ::Update(mSky[1], dt);
+        UpdateSprite(mSky[0], dt);
+        UpdateSprite(mSky[1], dt);
         UpdateEffect(mRain, dt);
         break;
     case 1:
-        ::Update(mSky[0], dt);
-        ::Update(mSky[1], dt);
+        UpdateSprite(mSky[0], dt);
+        UpdateSprite(mSky[1], dt);
         mBlend += dt;
         if (mBlend > kRainSeconds) {
             mFade -= dt * kVeilFall;
@@ -319,8 +307,8 @@ void TreeScene::UpdateStage(float dt)
         UpdateEffect(mRain, dt);
         break;
     case 2:
-        ::Update(mSky[0], dt);
-        ::Update(mSky[1], dt);
+        UpdateSprite(mSky[0], dt);
+        UpdateSprite(mSky[1], dt);
         Fall(mFade, dt * kVeilClearing, 0.0f);
         Fall(mBlend, dt * kCloudClearing, 0.0f);
         for (AnimSprite* cloud : {mSky[0], mSky[1]})
@@ -352,7 +340,7 @@ void TreeScene::UpdateStage(float dt)
         UpdateNightFall();
         break;
     case 9:
-        ::Update(mMoonMove, dt);
+        UpdateSprite(mMoonMove, dt);
         break;
     case 10:
         UpdateTreeLight(dt);
@@ -497,28 +485,28 @@ void TreeScene::DrawSky()
     switch (mStage) {
     case 0:
     case 1:
-        DrawAnimated(mSky[0]);
-        DrawAnimated(mSky[1]);
+        DrawSprite(mSky[0]);
+        DrawSprite(mSky[1]);
         break;
     case 2:
-        DrawAnimated(mSky[2]);
-        DrawAnimated(mSky[0]);
-        DrawAnimated(mSky[1]);
+        DrawSprite(mSky[2]);
+        DrawSprite(mSky[0]);
+        DrawSprite(mSky[1]);
         break;
     case 9:
-        DrawAnimated(mSky[2]);
+        DrawSprite(mSky[2]);
         if (!mFinished)
-            DrawAnimated(mMoonMove);
+            DrawSprite(mMoonMove);
         else
             drawMoon();
         break;
     case 10:
     case kFinale:
-        DrawAnimated(mSky[2]);
+        DrawSprite(mSky[2]);
         drawMoon();
         break;
     default:
-        DrawAnimated(mSky[2]);
+        DrawSprite(mSky[2]);
         break;
     }
 }

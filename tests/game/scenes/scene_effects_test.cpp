@@ -83,3 +83,22 @@ TEST(SceneEffects, EmittersEndInTurnAndARestartWithLoopKeepsThemGoing)
     EXPECT_TRUE(IsEffectAlive(effect));
     EXPECT_EQ(effect->GetTime(), 0.0f);
 }
+
+TEST(SceneEffects, AKeptSoundLoopsUntilStoppedAndAMissingOneOrSpriteIsPassedOver)
+{
+    SceneTestBed bed({"statue_water"});
+    Sound* water = FindSceneSound("statue_water");
+    ASSERT_EQ(water, bed.GetSound("statue_water"));
+    PlaySceneSound(water, true);
+    EXPECT_TRUE(IsScenePlaying(water));
+    StopSceneSound(water);
+    EXPECT_FALSE(IsScenePlaying(water));
+    EXPECT_EQ(FindSceneSound("no_such_sound"), nullptr);
+    PlaySceneSound(nullptr, true);
+    StopSceneSound(static_cast<Sound*>(nullptr));
+    EXPECT_FALSE(IsScenePlaying(nullptr));
+    UpdateSprite(nullptr, 1.0f);
+    DrawSprite(nullptr);
+    RestartSprite(nullptr);
+    EXPECT_FALSE(IsClipRunning(nullptr)) << "a missing clip holds no stage back";
+}
