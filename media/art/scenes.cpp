@@ -1,6 +1,6 @@
-// The backgrounds of worlds 3 and 4 (the other worlds have recipes of their
-// own) and the small pictures the layouts share: a strip of grass for the
-// waving mesh layer, a sheet of four leaves, a bird in four wing beats, and a glowing mote. Each background leaves its
+// The background of world 4 (the other worlds have recipes of their own)
+// and the small pictures the layouts share: a strip of grass for the waving
+// mesh layer, a sheet of four leaves, a bird in four wing beats, and a glowing mote. Each background leaves its
 // picture's life at the edges, where the board does not cover it.
 #include <cmath>
 #include <functional>
@@ -26,38 +26,6 @@ void Sky(Image& img, const std::vector<Stop>& stops)
     cairo_rectangle(cr, 0, 0, kWidth, kHeight);
     SetLinear(cr, 0, 0, 0, kHeight, stops);
     cairo_fill(cr);
-}
-
-void Stars(Image& img, const char* key, int count, double maxY)
-{
-    cairo_t* cr = img.Cr();
-    Rng rng(key);
-    for (int i = 0; i < count; ++i) {
-        const double x = rng.Range(0, kWidth), y = rng.Range(0, maxY);
-        Circle(cr, x, y, rng.Range(0.4, 1.4));
-        cairo_set_source_rgba(cr, 1, 0.97, 0.9, rng.Range(0.3, 0.9) * (1.0 - y / (maxY * 1.2)));
-        cairo_fill(cr);
-    }
-}
-
-// World 3: a desert at dusk, an old statue standing on the right.
-void Statue(Image& img)
-{
-    Sky(img, {{0.0, Hex(0x3a2a5a)}, {0.5, Hex(0xc0605a)}, {1.0, Hex(0xf0b070)}});
-    Stars(img, "statue_bk stars", 60, 160);
-    Ridge(img, 301, 420, 30, 260, Hex(0xc08850), Hex(0x80502c));
-    cairo_t* cr = img.Cr();
-    // A standing figure of stone: plinth, robe, head.
-    cairo_rectangle(cr, 712, 470, 84, 130);
-    cairo_move_to(cr, 724, 470);
-    cairo_curve_to(cr, 730, 330, 740, 250, 754, 200);
-    cairo_line_to(cr, 772, 200);
-    cairo_curve_to(cr, 786, 250, 792, 330, 790, 470);
-    cairo_close_path(cr);
-    Circle(cr, 763, 180, 22);
-    SetLinear(cr, 712, 0, 800, 0, {{0.0, Hex(0x5a4a44)}, {0.4, Hex(0xa89080)}, {1.0, Hex(0x4a3a34)}});
-    cairo_fill(cr);
-    NoiseShade(img, 303, 30, 0.1);
 }
 
 // World 4: an island in a calm sea, palms leaning over the water.
@@ -171,7 +139,6 @@ int main(int argc, char** argv)
 {
     return RunRecipe(argc, argv, [](const std::string& folder) {
         const std::pair<const char*, std::function<void(Image&)>> worlds[] = {
-            {"statue_bk.jpg", Statue},
             {"island_bk.jpg", Island},
         };
         for (const auto& [name, draw] : worlds) {

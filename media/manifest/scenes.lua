@@ -41,7 +41,25 @@ manifest = {
     -- slides it away: tests/media/waterfall_media_test.cpp)
     {file = "waterfall_bk_ex.lua", tables = {"Pillar", "WaterfallRock0", "WaterfallRock1", "WaterfallRock2",
       "WaterfallHead0", "WaterfallHead1", "RockHead0", "RockHead1", "RockHead2", "RockHead3", "RockForehead"}},
-    {file = "statue_bk.lua", tables = {"statue_bk"}},
+    {file = "statue_bk.lua", tables = {"statue_bk"}, layouts = {"statue_bk"}},
+    -- the statue scene's pieces: it waits for the rising and sinking pillars and the
+    -- rising statue to end their clips
+    {file = "statue_bk_ex.lua", tables = {"pillarlight_right", "handlight_right"},
+     sprites = {
+       {name = "pillar_left_01", frames = 0, track = true},
+       {name = "pillar_left_02", frames = 0, track = true},
+       {name = "pillar_left_03", frames = 0, track = true},
+       {name = "pillar_right_01", frames = 0, track = true},
+       {name = "pillar_right_02", frames = 0, track = true},
+       {name = "pillar_right_03", frames = 0, track = true},
+       {name = "statue_01", frames = 0, track = true},
+       {name = "statue_02", frames = 0, track = true},
+       {name = "wing_left", frames = 0, track = true},
+       {name = "wing_right", frames = 0, track = true},
+     },
+     clips = {{name = "pillar_left_01", within = 4}, {name = "pillar_right_01", within = 4},
+              {name = "pillar_left_03", within = 4}, {name = "pillar_right_03", within = 4},
+              {name = "statue_01", within = 5}}},
     {file = "island_bk.lua", tables = {"island_bk"}},
     {file = "cave_bk.lua", tables = {"cave_bk"}},
   },
@@ -75,6 +93,36 @@ for _, p in ipairs({
   -- The finale grows once the crystal's emitter 5 ends, and the world's end waits for it.
   {name = "waterfall_crystal", emitters = 6, waits_on = {5}},
   {name = "waterfall_crystal_m", ends = true},
+}) do
+  table.insert(manifest.particles, p)
+end
+
+-- World 3's effects. The scene switches looping on and off for the pillar lights, the
+-- hand lights, the big light, the spatter and the pillars' sand and motes, so those need
+-- only end; the glow behind the statue and the motes round it run until the scene goes.
+for _, p in ipairs({
+  {name = "statue_spatter03", emitters = 2, ends = true},
+  {name = "statue_pillar_light", emitters = 2, ends = true},
+  {name = "statue_create_bl", emitters = 3},
+  {name = "statue_biglight", emitters = 2, ends = true},
+  -- the sand spatters once the burst's emitter 0 has ended
+  {name = "statue_create_bs", emitters = 2, ends = true, waits_on = {0}},
+  {name = "statue_light", loops = true},
+  {name = "statue_light_h", emitters = 2, ends = true},
+  -- the finale grows once the crystal's emitter 3 ends, and the world's end waits for it
+  {name = "statue_crystal", emitters = 4, ends = true, waits_on = {3}},
+  {name = "statue_crystal_m", emitters = 4, ends = true},
+  -- the pillar rises once its ray's emitter 0 has landed
+  {name = "statue_ray_light01", emitters = 3, ends = true, waits_on = {0}},
+  {name = "statue_ray_light02", emitters = 3, ends = true, waits_on = {0}},
+  {name = "statue_pillar_move01", emitters = 2, ends = true},
+  {name = "statue_pillar_move02", emitters = 2, ends = true},
+  {name = "statue_pillar_move_01", ends = true},
+  {name = "statue_pillar_move_02", ends = true},
+  {name = "statue_pillar_move_03", loops = true},
+  {name = "statue_light_st"},
+  -- the wings unfold once emitter 5 has ended
+  {name = "statue_wings", emitters = 6, ends = true, waits_on = {5}},
 }) do
   table.insert(manifest.particles, p)
 end

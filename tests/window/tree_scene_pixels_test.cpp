@@ -2,37 +2,10 @@
 // a player sees it with the board hidden: every stage covers the screen, and
 // each level won changes what is shown. With ORV_SCENE_SHOTS set to a folder,
 // each stage's end look is also written there as "tree_<stage>.png".
+#include "SceneStageLooks.h"
 #include "engine/Particle/ParticleManager.h"
 #include "engine/Render/SpriteManager.h"
 #include "game/scenes/TreeScene.h"
-#include "support/TestFiles.h"
-#include "support/TestImages.h"
-#include "support/WindowHarness.h"
-
-#include <cstdlib>
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
-
-namespace {
-
-// The stage as the player finds it once the next level has begun: its piece
-// of the story played for a while, then finished by the starting click.
-std::vector<uint32_t> EndLook(WindowHarness& w, TreeScene& scene, int stage)
-{
-    scene.SetStage(stage);
-    for (int i = 0; i < 40; ++i)
-        scene.Update(0.1f);
-    scene.Finish();
-    scene.Update(0.1f);
-    w.Frame([&] { scene.Draw(); });
-    std::vector<uint32_t> pixels = w.Screen();
-    for (uint32_t& p : pixels)
-        p &= 0xFFFFFF;
-    return pixels;
-}
-
-} // namespace
 
 TEST(TreeScenePixels, EveryLevelWonChangesTheSceneAndNoneLeavesTheScreenBare)
 {
@@ -42,26 +15,5 @@ TEST(TreeScenePixels, EveryLevelWonChangesTheSceneAndNoneLeavesTheScreenBare)
     ParticleManager particles;
     TreeScene scene;
     scene.Load();
-    std::vector<uint32_t> before;
-    for (int stage = 0; stage <= TreeScene::kFinale; ++stage) {
-        SCOPED_TRACE(stage);
-        const std::vector<uint32_t> look = EndLook(w, scene, stage);
-        ASSERT_EQ(look.size(), 800u * 600u);
-        int cleared = 0, changed = 0;
-        for (size_t i = 0; i < look.size(); ++i) {
-            cleared += look[i] == kClearColour;
-            changed += !before.empty() && look[i] != before[i];
-        }
-        EXPECT_LT(cleared, 100) << "the sky leaves the screen uncovered";
-        if (!before.empty()) {
-            EXPECT_GT(changed, 2000) << "the level won shows no change";
-        }
-        before = look;
-        if (const char* folder = std::getenv("ORV_SCENE_SHOTS")) {
-            for (uint32_t& p : before)
-                p |= 0xFF000000;
-            WriteTestFile(std::string(folder) + "/tree_" + std::to_string(stage) + ".png", EncodePng(800, 600, before));
-            before = look;
-        }
-    }
+    ExpectEveryLevelWonChangesTheScene(w, scene, TreeScene::kFinale, "tree");
 }
