@@ -110,7 +110,7 @@ void StatueScene::Load()
 void StatueScene::SetStage(int stage)
 {
     EnterStage(stage);
-    mFinaleTime = 0.0f;
+    mFinaleWait.Start();
     switch (stage) {
     case 1:
     case 2: {
@@ -270,7 +270,7 @@ void StatueScene::UpdateSinking(float dt)
 
 void StatueScene::UpdateFinale(float dt)
 {
-    mFinaleTime += dt;
+    mFinaleWait.Advance(dt);
     UpdateSprite(mStatues[1], dt);
     UpdateEffect(mLight, dt);
     UpdateSprite(mWings[0], dt);
@@ -522,19 +522,7 @@ void StatueScene::DrawStage()
     }
 }
 
-bool StatueScene::IsBusy()
-{
-    if (mStage != kFinale || !IsEffectAlive(mCrystals[1]))
-        return false;
-    if (mFinaleTime <= kFinaleLimit)
-        return true;
-    if (!mFinaleOverTold) {
-        mFinaleOverTold = true;
-        ReportBadFile("%s.particle: the finale's effect still runs after %g seconds; the world ends without it",
-                      kFinaleEffect, static_cast<double>(kFinaleLimit));
-    }
-    return false;
-}
+bool StatueScene::IsBusy() { return mStage == kFinale && mFinaleWait.Holds(mCrystals[1], kFinaleEffect); }
 
 void StatueScene::Finish()
 {

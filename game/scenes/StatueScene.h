@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Util/Vector2.h"
+#include "game/scenes/FinaleWait.h"
 #include "game/scenes/Scene.h"
 
 #include <array>
@@ -30,7 +31,7 @@ public:
     static constexpr float kTeleportDone = -10000.0f;
     // The finale's crystal is waited for no longer than this (seconds): an
     // effect that never ends must not hold the world's end for ever.
-    static constexpr float kFinaleLimit = 30.0f;
+    static constexpr float kFinaleLimit = FinaleWait::kLimit;
 
     StatueScene();
     ~StatueScene() override;
@@ -82,7 +83,6 @@ private:
     Sound* mWater = nullptr;
     // Seconds counted within stages 3, 9 and the finale.
     float mTimer = 0.0f;
-    // Seconds of the finale so far, and whether its overlong crystal was told.
-    float mFinaleTime = 0.0f;
-    bool mFinaleOverTold = false;
+    // How long the world's end still waits for the finale's crystal.
+    FinaleWait mFinaleWait;
 };

@@ -173,7 +173,7 @@ void TreeScene::RelightPillars()
 void TreeScene::SetStage(int stage)
 {
     EnterStage(stage);
-    mFinaleTime = 0.0f;
+    mFinaleWait.Start();
     if (stage < 0 || stage > kFinale)
         return;
     if (stage <= 8)
@@ -453,7 +453,7 @@ void TreeScene::UpdateTreeLight(float dt)
 
 void TreeScene::UpdateFinale(float dt)
 {
-    mFinaleTime += dt;
+    mFinaleWait.Advance(dt);
     UpdateEffect(mCrystals[0], dt);
     if (!IsEmitterAlive(mCrystals[0], 3)) {
         UpdateEffect(mCrystals[1], dt);
@@ -615,7 +615,7 @@ void TreeScene::DrawLeaves()
     }
 }
 
-bool TreeScene::IsBusy() { return mStage == kFinale && IsEffectAlive(mCrystals[1]) && mFinaleTime < kFinaleLimit; }
+bool TreeScene::IsBusy() { return mStage == kFinale && mFinaleWait.Holds(mCrystals[1], "tree_crystal_m"); }
 
 void TreeScene::Finish()
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Util/Vector2.h"
+#include "game/scenes/FinaleWait.h"
 #include "game/scenes/Scene.h"
 
 #include <array>
@@ -29,7 +30,7 @@ public:
     static constexpr int kFinale = 11;
     // However the finale's effects are made, the world's end waits no longer
     // than this (seconds of the finale).
-    static constexpr float kFinaleLimit = 30.0f;
+    static constexpr float kFinaleLimit = FinaleWait::kLimit;
 
     TreeScene();
     ~TreeScene() override;
@@ -111,6 +112,6 @@ private:
     int mBrokenChains = 0;
     bool mShackleShown = false;
     int mLitPillars = 0;
-    // Seconds since the finale began.
-    float mFinaleTime = 0.0f;
+    // How long the world's end still waits for the finale's crystal.
+    FinaleWait mFinaleWait;
 };

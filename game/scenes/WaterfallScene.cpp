@@ -1,6 +1,5 @@
 #include "game/scenes/WaterfallScene.h"
 
-#include "engine/Log/FileReport.h"
 #include "engine/Particle/ParticleSystem.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Sprite.h"
@@ -103,7 +102,7 @@ void WaterfallScene::SetStage(int stage)
     mFinished = false;
     mStage = stage;
     mProgress = 0.0f;
-    mFinaleTime = 0.0f;
+    mFinaleWait.Start();
     if (stage < kLightsOut) {
         for (ParticleSystem* light : mLights) {
             if (!light)
@@ -328,7 +327,7 @@ void WaterfallScene::Update(float dt)
         UpdateEffect(mBeamLights[2], dt);
         break;
     case kFinale:
-        mFinaleTime += dt;
+        mFinaleWait.Advance(dt);
         UpdateEffect(mWaterfall, dt);
         UpdateEffect(mBeamLights[2], dt);
         UpdateEffect(mCrystals[0], dt);
@@ -466,19 +465,7 @@ void WaterfallScene::Draw()
     DrawLayout(mSwayClock, LayoutPass::kLeavesOnly);
 }
 
-bool WaterfallScene::IsBusy()
-{
-    if (mStage != kFinale || !IsEffectAlive(mCrystals[1]))
-        return false;
-    if (mFinaleTime <= kFinaleLimit)
-        return true;
-    if (!mFinaleOverTold) {
-        mFinaleOverTold = true;
-        ReportBadFile("%s.particle: the finale's effect still runs after %g seconds; the world ends without it",
-                      kFinaleEffect, static_cast<double>(kFinaleLimit));
-    }
-    return false;
-}
+bool WaterfallScene::IsBusy() { return mStage == kFinale && mFinaleWait.Holds(mCrystals[1], kFinaleEffect); }
 
 void WaterfallScene::Finish()
 {

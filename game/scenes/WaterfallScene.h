@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Util/Colour.h"
 #include "engine/Util/Vector2.h"
+#include "game/scenes/FinaleWait.h"
 #include "game/scenes/Scene.h"
 
 #include <array>
@@ -31,7 +32,7 @@ public:
     static constexpr float kDuskSpeed = 0.5f;
     // The finale's crystal is waited for no longer than this (seconds): an
     // effect that never ends must not hold the world's end for ever.
-    static constexpr float kFinaleLimit = 30.0f;
+    static constexpr float kFinaleLimit = FinaleWait::kLimit;
 
     static const Colour kDayColour;
     static const Colour kEveningColour;
@@ -99,7 +100,6 @@ private:
     float mProgress = 0.0f;
     float mRockSlide = 0.0f;
     bool mForeheadShown = false;
-    // Seconds of the finale so far, and whether its overlong crystal was told.
-    float mFinaleTime = 0.0f;
-    bool mFinaleOverTold = false;
+    // How long the world's end still waits for the finale's crystal.
+    FinaleWait mFinaleWait;
 };

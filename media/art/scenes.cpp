@@ -1,7 +1,6 @@
-// The background of world 4 (the other worlds have recipes of their own)
-// and the small pictures the layouts share: a strip of grass for the waving
-// mesh layer, a sheet of four leaves, a bird in four wing beats, and a glowing mote. Each background leaves its
-// picture's life at the edges, where the board does not cover it.
+// The small pictures the worlds' layouts share (each world's own pictures
+// have a recipe of their own): a strip of grass for the waving mesh layer, a
+// sheet of four leaves, a bird in four wing beats, and a glowing mote.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -19,49 +18,6 @@ using namespace art;
 namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
-
-void Sky(Image& img, const std::vector<Stop>& stops)
-{
-    cairo_t* cr = img.Cr();
-    cairo_rectangle(cr, 0, 0, kWidth, kHeight);
-    SetLinear(cr, 0, 0, 0, kHeight, stops);
-    cairo_fill(cr);
-}
-
-// World 4: an island in a calm sea, palms leaning over the water.
-void Island(Image& img)
-{
-    Sky(img, {{0.0, Hex(0x3a8ad0)}, {0.45, Hex(0x9ad0f0)}, {0.5, Hex(0x2a78a8)}, {1.0, Hex(0x0c3a60)}});
-    cairo_t* cr = img.Cr();
-    Ellipse(cr, 720, 330, 200, 50);
-    SetLinear(cr, 0, 290, 0, 340, {{0.0, Hex(0xe8d090)}, {1.0, Hex(0xa08850)}});
-    cairo_fill(cr);
-    for (int p = 0; p < 3; ++p) {
-        const double x = 660 + p * 48, lean = 30 - p * 22;
-        cairo_move_to(cr, x, 320);
-        cairo_curve_to(cr, x + lean * 0.3, 260, x + lean * 0.8, 200, x + lean, 160);
-        cairo_set_line_width(cr, 7);
-        cairo_set_source_rgb(cr, 0.35, 0.24, 0.14);
-        cairo_stroke(cr);
-        for (int f = 0; f < 6; ++f) {
-            const double a = f * M_PI / 3 + 0.3;
-            cairo_move_to(cr, x + lean, 160);
-            cairo_curve_to(cr, x + lean + std::cos(a) * 30, 160 + std::sin(a) * 10 - 20, x + lean + std::cos(a) * 55,
-                           160 + std::sin(a) * 30, x + lean + std::cos(a) * 60, 170 + std::sin(a) * 40);
-            cairo_set_line_width(cr, 5);
-            cairo_set_source_rgb(cr, 0.18, 0.46, 0.2);
-            cairo_stroke(cr);
-        }
-    }
-    // Light on the water.
-    Rng rng("island_bk glints");
-    for (int i = 0; i < 90; ++i) {
-        const double y = rng.Range(310, 600);
-        cairo_rectangle(cr, rng.Range(0, kWidth), y, rng.Range(6, 24), 1.5);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.2 + 0.3 * (y - 300) / 300);
-        cairo_fill(cr);
-    }
-}
 
 // A strip of grass tufts, 256 x 64: the bottom of the strip is the ground.
 void Grass(const std::string& path)
@@ -138,14 +94,6 @@ void Mote(const std::string& path)
 int main(int argc, char** argv)
 {
     return RunRecipe(argc, argv, [](const std::string& folder) {
-        const std::pair<const char*, std::function<void(Image&)>> worlds[] = {
-            {"island_bk.jpg", Island},
-        };
-        for (const auto& [name, draw] : worlds) {
-            Image img(kWidth, kHeight);
-            draw(img);
-            WriteJpeg(img, folder + name, 90);
-        }
         Grass(folder + "scene_grass.png");
         Leaves(folder + "scene_leaves.png");
         Bird(folder + "scene_bird.png");

@@ -42,9 +42,8 @@ orv_art(gamegui OUTPUTS gamegui_panel.png gamegui_dial.png gamegui_hand.png caps
 # time-up, try-again, the tutorial hints and the misclick warning).
 orv_art(gamepanels OUTPUTS medal.png medal.lua gamehints.png gamemenu.gui statistics.gui timeisup.gui tryagain.gui
         gamehints.gui)
-# The background of world 4 and the pictures the worlds' layouts share.
-orv_art(scenes OUTPUTS island_bk.jpg scene_grass.png
-        scene_leaves.png scene_bird.png scene_mote.png)
+# The pictures the worlds' layouts share.
+orv_art(scenes OUTPUTS scene_grass.png scene_leaves.png scene_bird.png scene_mote.png)
 # World 1's scene: its skies, the valley with the pillars and the bare tree, the ferns in
 # front, the chains, shackle and moon, the tree's glow and leaves, its layout, its named
 # sprites and the crown's leaves.
@@ -79,6 +78,9 @@ target_compile_definitions(art_cavescene PRIVATE ORV_STORY_FILE="${CMAKE_SOURCE_
 # front, the atlas of the pillars, the statue dark and lit and its wings, the layout, and
 # the file that gives them their tracks and places the second lights.
 orv_art(statuescene OUTPUTS statue_bk.jpg statue_front.png statue_props.png statue_bk.lua statue_bk_ex.lua)
+# World 4's island: its backdrop with the ring of stones, the fog, the pillars, rims and
+# rocks of its story on one atlas, its layout and the file that places the named sprites.
+orv_art(islandscene OUTPUTS island_land.jpg island_fog.png island_props.png island_bk.lua island_bk_ex.lua)
 # The main menu's background: the dusk valley with its waterfall and tree in
 # layers, the drifting clouds, the falling water, the grass, the title, and
 # the layout "menu_bk.lua" with the title's sparkle points.

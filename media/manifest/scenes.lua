@@ -21,6 +21,22 @@ for _, p in ipairs({
   table.insert(tree_particles, p)
 end
 
+-- World 4's named sprites, all drawn by their tracks; the scene waits for each pillar's
+-- and each rock's rise to end.
+local island_sprites = {{name = "fog", frames = 0, track = true}}
+local island_clips = {}
+for k = 1, 4 do
+  local d = "0" .. k
+  table.insert(island_sprites, {name = "pillar_" .. d .. "_0", frames = 0, track = true})
+  table.insert(island_sprites, {name = "pillar_" .. d .. "_1", frames = 0, track = true})
+  table.insert(island_sprites, {name = "pillar_" .. d .. "_2", frames = 0, track = true})
+  table.insert(island_sprites, {name = "rock_up_" .. d, frames = 0, track = true})
+  table.insert(island_sprites, {name = "rock_stand_" .. d, frames = 0, track = true})
+  table.insert(island_sprites, {name = "rock_move_" .. d, frames = 0, track = true})
+  table.insert(island_clips, {name = "pillar_" .. d .. "_1", within = 3})
+  table.insert(island_clips, {name = "rock_up_" .. d, within = 3})
+end
+
 manifest = {
   files = {"tree_props.png", "tree_land_a.jpg"},
   scripts = {
@@ -60,7 +76,9 @@ manifest = {
      clips = {{name = "pillar_left_01", within = 4}, {name = "pillar_right_01", within = 4},
               {name = "pillar_left_03", within = 4}, {name = "pillar_right_03", within = 4},
               {name = "statue_01", within = 5}}},
-    {file = "island_bk.lua", tables = {"island_bk"}},
+    {file = "island_bk.lua", tables = {"island_bk"}, layouts = {"island_bk"}},
+    {file = "island_bk_ex.lua", tables = {"pillarborder01", "pillarborder02", "pillarborder03", "pillarborder04"},
+     sprites = island_sprites, clips = island_clips},
     {file = "cave_bk.lua", tables = {"cave_bk"}},
   },
   particles = tree_particles,
@@ -123,6 +141,28 @@ for _, p in ipairs({
   {name = "statue_light_st"},
   -- the wings unfold once emitter 5 has ended
   {name = "statue_wings", emitters = 6, ends = true, waits_on = {5}},
+}) do
+  table.insert(manifest.particles, p)
+end
+
+-- World 4's effects: the scene makes the pillar lights, the gate and the beam loop and
+-- then lets them die out; it waits for each crystal burst, the energy's first stream,
+-- the crystal's emitter 3 and the finale's crystal, so all of them end by themselves.
+for _, p in ipairs({
+  {name = "island_teleport", ends = true},
+  {name = "island_teleport1", ends = true},
+  {name = "island_light", ends = true},
+  {name = "island_pillar_l1", ends = true},
+  {name = "island_pillar_l2", ends = true},
+  {name = "island_pillar_l3", ends = true},
+  {name = "island_pillar_l4", ends = true},
+  {name = "island_cr1", ends = true},
+  {name = "island_cr2", ends = true},
+  {name = "island_cr3", ends = true},
+  {name = "island_cr4", ends = true},
+  {name = "island_energy", emitters = 5, ends = true, waits_on = {0}},
+  {name = "island_crystal", emitters = 4, ends = true, waits_on = {3}},
+  {name = "island_crystal_m", ends = true},
 }) do
   table.insert(manifest.particles, p)
 end

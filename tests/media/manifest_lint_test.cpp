@@ -212,7 +212,7 @@ TEST(MediaManifest, NamesWhatTheGameNeeds)
 {
     const Manifest& m = TheManifest();
     EXPECT_GE(m.scripts.size(), 8u);
-    EXPECT_EQ(m.particles.size(), 136u);
+    EXPECT_EQ(m.particles.size(), 150u);
     std::set<std::string> names;
     for (const auto& s : m.sounds) {
         EXPECT_TRUE(names.insert(s.name).second) << s.name << " is named twice";

@@ -5,6 +5,9 @@
 #include "support/TestFiles.h"
 #include "support/VorbisEncoder.h"
 
+#include <algorithm>
+#include <cmath>
+
 SceneTestBed::SceneTestBed(const std::vector<std::string>& soundNames)
 {
     std::string list = "audiolist = {";
@@ -35,4 +38,33 @@ bool SceneTestBed::TakePlayed(const std::string& name) const
     const bool playing = sound->IsPlaying(0);
     sound->StopAll();
     return playing;
+}
+
+std::string SceneTestBed::Emitter(int x, int tenths, int start, bool loop)
+{
+    return "{ Sprite = {Image = 'pic.png', Pos = {" + std::to_string(x) +
+           ", 0}}, PartSysStartTime = " + std::to_string(start) + ", PartSysLifeTime = " + std::to_string(tenths) +
+           ", Loop = " + (loop ? "1" : "0") +
+           ", ParticlesQuota = 30, PerSecond = 120, LifeTime = 10, RandDirection = 0, Velocity = 0,"
+           " SizeList = {{100, 100, 0}, {100, 100, 100}} },";
+}
+
+void SceneTestBed::WriteEffect(const std::string& name, const std::string& emitters)
+{
+    WriteTestFile(name + ".particle", name + " = { " + emitters + " }");
+}
+
+std::vector<std::string> SceneTestBed::DrawnNames(const std::function<void()>& draw,
+                                                  const std::map<int, std::string>& names)
+{
+    const std::vector<platform::Vertex> v = Drawn(draw);
+    std::vector<std::string> drawn;
+    for (size_t q = 0; q + 3 < v.size(); q += 4) {
+        const float left = std::min({v[q].x, v[q + 1].x, v[q + 2].x, v[q + 3].x});
+        const auto found = names.find(static_cast<int>(std::lround(left)));
+        const std::string name = found != names.end() ? found->second : "?";
+        if (std::find(drawn.begin(), drawn.end(), name) == drawn.end())
+            drawn.push_back(name);
+    }
+    return drawn;
 }

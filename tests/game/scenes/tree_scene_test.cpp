@@ -39,22 +39,6 @@ const std::map<int, std::string>& Names()
     return names;
 }
 
-// A one-shot emitter at x: it emits for `tenths` tenths of a second after
-// `start` tenths, each particle living a tenth.
-std::string Emitter(int x, int tenths, int start = 0, bool loop = false)
-{
-    return "{ Sprite = {Image = 'pic.png', Pos = {" + std::to_string(x) +
-           ", 0}}, PartSysStartTime = " + std::to_string(start) + ", PartSysLifeTime = " + std::to_string(tenths) +
-           ", Loop = " + (loop ? "1" : "0") +
-           ", ParticlesQuota = 30, PerSecond = 120, LifeTime = 10, RandDirection = 0, Velocity = 0,"
-           " SizeList = {{100, 100, 0}, {100, 100, 100}} },";
-}
-
-void WriteEffect(const std::string& name, const std::string& emitters)
-{
-    WriteTestFile(name + ".particle", name + " = { " + emitters + " }");
-}
-
 // The scene's data, small: every picture 2 x 2, every effect a few tenths.
 void WriteTreeData(bool endlessFinale = false)
 {
@@ -87,21 +71,23 @@ void WriteTreeData(bool endlessFinale = false)
                       "Chains_04 = { Image = 'pic.png', Pos = {104, 0} }\n");
     // Two leaves drawn; an entry short of numbers, a text and a frame past 3 are not.
     WriteTestFile("leaves.lua", "Leaves = { {600, 300, 0}, {600, 300, 2.7}, {1, 2}, 'leaf', {600, 300, 4} }");
-    WriteEffect("tree_rain", Emitter(301, 5, 0, true));
-    WriteEffect("tree_fire", Emitter(361, 5, 0, true));
-    WriteEffect("tree_l_l", Emitter(391, 5, 0, true));
+    SceneTestBed::WriteEffect("tree_rain", SceneTestBed::Emitter(301, 5, 0, true));
+    SceneTestBed::WriteEffect("tree_fire", SceneTestBed::Emitter(361, 5, 0, true));
+    SceneTestBed::WriteEffect("tree_l_l", SceneTestBed::Emitter(391, 5, 0, true));
     for (int k = 0; k < 4; ++k) {
         const std::string n = std::to_string(k + 1);
-        WriteEffect("tree_pillar_light" + n, Emitter(311 + k, 2, 0, true));
-        WriteEffect("tree_rey_pillar" + n, Emitter(321 + k, 5));
+        SceneTestBed::WriteEffect("tree_pillar_light" + n, SceneTestBed::Emitter(311 + k, 2, 0, true));
+        SceneTestBed::WriteEffect("tree_rey_pillar" + n, SceneTestBed::Emitter(321 + k, 5));
         // The chain goes with the second emitter, the burst lasts on.
-        WriteEffect("tree_chain" + n, Emitter(331 + k, 8) + Emitter(331 + k, 2));
-        WriteEffect("tree_energy" + n, Emitter(351 + k, 5));
+        SceneTestBed::WriteEffect("tree_chain" + n,
+                                  SceneTestBed::Emitter(331 + k, 8) + SceneTestBed::Emitter(331 + k, 2));
+        SceneTestBed::WriteEffect("tree_energy" + n, SceneTestBed::Emitter(351 + k, 5));
     }
-    WriteEffect("tree_shackle_balst", Emitter(341, 5));
+    SceneTestBed::WriteEffect("tree_shackle_balst", SceneTestBed::Emitter(341, 5));
     // The crystal's fourth emitter ends after a second; the finale's after another.
-    WriteEffect("tree_crystal", Emitter(371, 20) + Emitter(371, 2) + Emitter(371, 2) + Emitter(371, 9));
-    WriteEffect("tree_crystal_m", Emitter(381, 9, 0, endlessFinale));
+    SceneTestBed::WriteEffect("tree_crystal", SceneTestBed::Emitter(371, 20) + SceneTestBed::Emitter(371, 2) +
+                                                  SceneTestBed::Emitter(371, 2) + SceneTestBed::Emitter(371, 9));
+    SceneTestBed::WriteEffect("tree_crystal_m", SceneTestBed::Emitter(381, 9, 0, endlessFinale));
 }
 
 class TreeSceneTest : public testing::Test {
