@@ -85,7 +85,8 @@ void SkyAndSea(Image& img)
 // The island's edge: where its grass meets the sea, from left to right.
 double ShoreY(double x)
 {
-    const double bulge = std::pow(std::sin(x / kW * M_PI), 0.7);
+    // Past the screen's edges the sine turns negative, and its power would be no number.
+    const double bulge = std::pow(std::max(0.0, std::sin(x / kW * M_PI)), 0.7);
     return 430 - 46 * bulge + 10 * (Fbm(x / 90.0, 3.5, 4401, 3) - 0.5);
 }
 
