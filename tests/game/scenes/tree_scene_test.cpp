@@ -221,8 +221,9 @@ TEST_F(TreeSceneTest, EachStageSetsUpItsLookAndStartsItsSound)
         EXPECT_EQ(scene.GetLitPillars(), s.lit);
         EXPECT_EQ(scene.IsShackleShown(), s.shackle);
         EXPECT_EQ(Heard(), s.sounds);
-        if (s.stage == 10)
+        if (s.stage == 10) {
             EXPECT_EQ(scene.GetCountdown(), 4.0f);
+        }
     }
 }
 
