@@ -38,7 +38,7 @@ constexpr double kStatueTop = kGroundY - kStatueH;
 constexpr double kShoulderY = kStatueTop + 100, kShoulderDx = 40;
 constexpr int kWingW = 200, kWingH = 250;
 // The hands, in the statue's picture.
-constexpr double kHandX[2] = {46, 194}, kHandY = 214;
+constexpr double kHandX[2] = {20, 220}, kHandY = 200;
 // Seconds a pillar takes to rise or sink, and the statue to come up.
 constexpr double kRiseSeconds = 3.0, kSinkSeconds = 2.5, kStatueSeconds = 4.0, kWingSeconds = 2.0;
 
@@ -206,14 +206,12 @@ void StatueShape(cairo_t* cr)
     Circle(cr, cx, 50, 30);
     cairo_move_to(cr, cx - 34, 70);
     cairo_curve_to(cr, cx - 70, 90, cx - 84, 110, cx - 86, 140);
-    cairo_line_to(cr, kHandX[0] - 8, kHandY - 10);
-    cairo_line_to(cr, kHandX[0] + 4, kHandY + 16);
+    cairo_line_to(cr, cx - 82, 204);
     cairo_line_to(cr, cx - 64, 190);
     cairo_curve_to(cr, cx - 70, 260, cx - 96, 330, cx - 108, h);
     cairo_line_to(cr, cx + 108, h);
     cairo_curve_to(cr, cx + 96, 330, cx + 70, 260, cx + 64, 190);
-    cairo_line_to(cr, kHandX[1] - 4, kHandY + 16);
-    cairo_line_to(cr, kHandX[1] + 8, kHandY - 10);
+    cairo_line_to(cr, cx + 82, 204);
     cairo_line_to(cr, cx + 86, 140);
     cairo_curve_to(cr, cx + 84, 110, cx + 70, 90, cx + 34, 70);
     cairo_close_path(cr);
@@ -223,11 +221,28 @@ void Statue(Image& piece, bool lit)
 {
     cairo_t* cr = piece.Cr();
     const double w = kStatueW, h = kStatueH, cx = w / 2;
+    const std::vector<Stop> stone =
+        lit ? std::vector<Stop>{{0.0, Hex(0xfff0c0)}, {0.45, Hex(0xe0b870)}, {1.0, Hex(0x8a6030)}}
+            : std::vector<Stop>{{0.0, Hex(0xb0a090)}, {0.45, Hex(0x807060)}, {1.0, Hex(0x483c34)}};
     StatueShape(cr);
-    if (lit)
-        Fill(cr, 0, 0, w, 0, {{0.0, Hex(0xfff0c0)}, {0.45, Hex(0xe0b870)}, {1.0, Hex(0x8a6030)}});
-    else
-        Fill(cr, 0, 0, w, 0, {{0.0, Hex(0xb0a090)}, {0.45, Hex(0x807060)}, {1.0, Hex(0x483c34)}});
+    Fill(cr, 0, 0, w, 0, stone);
+    // The forearms held out from the robe, palms up where the hand lights burn.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int side = 0; side < 2; ++side) {
+        const double dir = side == 0 ? -1 : 1;
+        cairo_move_to(cr, cx + dir * 62, 150);
+        cairo_line_to(cr, kHandX[side], kHandY);
+        cairo_set_line_width(cr, 20);
+        SetLinear(cr, 0, 0, w, 0, stone);
+        cairo_stroke(cr);
+        Ellipse(cr, kHandX[side], kHandY + 2, 15, 9);
+        Fill(cr, 0, 0, w, 0, stone);
+        cairo_move_to(cr, kHandX[side] - 12, kHandY - 2);
+        cairo_curve_to(cr, kHandX[side] - 4, kHandY + 6, kHandX[side] + 4, kHandY + 6, kHandX[side] + 12, kHandY - 2);
+        cairo_set_line_width(cr, 2);
+        cairo_set_source_rgba(cr, 0.2, 0.12, 0.06, 0.5);
+        cairo_stroke(cr);
+    }
     // The folds of the robe.
     cairo_set_line_width(cr, 2.5);
     cairo_set_source_rgba(cr, 0.2, 0.12, 0.06, 0.4);
