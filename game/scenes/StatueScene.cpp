@@ -111,6 +111,7 @@ void StatueScene::SetStage(int stage)
 {
     EnterStage(stage);
     mFinaleWait.Start();
+    mStageTime = 0.0f;
     switch (stage) {
     case 1:
     case 2: {
@@ -197,6 +198,7 @@ void StatueScene::SetStage(int stage)
 void StatueScene::Update(float dt)
 {
     Scene::Update(dt);
+    mStageTime += dt;
     UpdateStage(dt);
 }
 
@@ -219,7 +221,7 @@ void StatueScene::UpdateRaise(float dt, int side)
         return;
     }
     UpdateEffect(mRayLights[side], dt);
-    if (IsEmitterAlive(mRayLights[side], kRayEmitter))
+    if (Awaits(IsEmitterAlive(mRayLights[side], kRayEmitter)))
         return;
     if (!mCueDone) {
         mCueDone = true;
@@ -228,7 +230,7 @@ void StatueScene::UpdateRaise(float dt, int side)
     UpdateSprite(pillars[0], dt);
     UpdateEffect(mPillarMovesB[side], dt);
     UpdateEffect(mPillarMovesA[side], dt);
-    if (IsClipRunning(pillars[0]))
+    if (Awaits(IsClipRunning(pillars[0])))
         return;
     SetEffectLoop(mPillarMovesA[side], false);
     StopWaterWithKnock();
@@ -244,12 +246,12 @@ void StatueScene::UpdateSinking(float dt)
     }
     UpdateSprite(mPillarsLeft[2], dt);
     UpdateEffect(mPillarMovesA[0], dt);
-    if (!IsClipRunning(mPillarsLeft[2])) {
+    if (!Awaits(IsClipRunning(mPillarsLeft[2]))) {
         SetEffectLoop(mPillarMovesA[0], false);
         SetEffectLoop(mPillarMovesB[0], false);
         UpdateSprite(mPillarsRight[2], dt);
         UpdateEffect(mPillarMovesA[1], dt);
-        if (!IsClipRunning(mPillarsRight[2])) {
+        if (!Awaits(IsClipRunning(mPillarsRight[2]))) {
             StopSceneSound(mWater);
             SetEffectLoop(mPillarMovesA[1], false);
             SetEffectLoop(mPillarMovesB[1], false);
@@ -259,7 +261,7 @@ void StatueScene::UpdateSinking(float dt)
                 PlaySceneSound("statue_l1");
             }
             UpdateEffect(mCreateEffects[2], dt);
-            if (!IsEmitterAlive(mCreateEffects[2], kCreateEmitter))
+            if (!Awaits(IsEmitterAlive(mCreateEffects[2], kCreateEmitter)))
                 UpdateEffect(mSpatter[0], dt);
         }
     }
@@ -278,7 +280,7 @@ void StatueScene::UpdateFinale(float dt)
     UpdateEffect(mHandLights[0], dt);
     UpdateEffect(mHandLights[1], dt);
     UpdateEffect(mCrystals[0], dt);
-    if (!IsEmitterAlive(mCrystals[0], kCrystalDoorEmitter)) {
+    if (!Awaits(IsEmitterAlive(mCrystals[0], kCrystalDoorEmitter))) {
         UpdateEffect(mCrystals[1], dt);
         if (!mCueDone) {
             mCueDone = true;
@@ -342,7 +344,7 @@ void StatueScene::UpdateStage(float dt)
         UpdateSprite(mStatues[0], dt);
         UpdateEffect(mSpatter[0], dt);
         UpdateEffect(mPillarMovesB[2], dt);
-        if (IsClipRunning(mStatues[0]))
+        if (Awaits(IsClipRunning(mStatues[0])))
             return;
         StopWaterWithKnock();
         SetEffectLoop(mSpatter[0], false);
@@ -357,7 +359,7 @@ void StatueScene::UpdateStage(float dt)
         UpdateSprite(mStatues[1], dt);
         if (!mFinished) {
             UpdateEffect(mWingsEffect, dt);
-            if (IsEmitterAlive(mWingsEffect, kWingsEmitter)) {
+            if (Awaits(IsEmitterAlive(mWingsEffect, kWingsEmitter))) {
                 UpdateEffect(mPillarMovesB[2], dt);
                 return;
             }
@@ -410,7 +412,7 @@ void StatueScene::DrawRaise(int side)
         return;
     }
     RenderEffect(mRayLights[side]);
-    if (IsEmitterAlive(mRayLights[side], kRayEmitter))
+    if (Awaits(IsEmitterAlive(mRayLights[side], kRayEmitter)))
         return;
     DrawSprite(pillars[0]);
     RenderEffect(mPillarMovesB[side]);
@@ -429,11 +431,11 @@ void StatueScene::DrawSinking()
     RenderEffect(mPillarMovesB[0]);
     RenderEffect(mPillarMovesB[1]);
     RenderEffect(mPillarMovesA[0]);
-    if (!IsClipRunning(mPillarsLeft[2]))
+    if (!Awaits(IsClipRunning(mPillarsLeft[2])))
         RenderEffect(mPillarMovesA[1]);
-    if (!IsClipRunning(mPillarsRight[2])) {
+    if (!Awaits(IsClipRunning(mPillarsRight[2]))) {
         RenderEffect(mCreateEffects[2]);
-        if (!IsEmitterAlive(mCreateEffects[2], kCreateEmitter))
+        if (!Awaits(IsEmitterAlive(mCreateEffects[2], kCreateEmitter)))
             RenderEffect(mSpatter[0]);
     }
 }
@@ -483,7 +485,7 @@ void StatueScene::DrawStage()
         break;
     case 8:
         RenderEffect(mLight);
-        if (mFinished || !IsEmitterAlive(mWingsEffect, kWingsEmitter)) {
+        if (mFinished || !Awaits(IsEmitterAlive(mWingsEffect, kWingsEmitter))) {
             DrawSprite(mWings[0]);
             DrawSprite(mWings[1]);
         }
@@ -513,7 +515,7 @@ void StatueScene::DrawStage()
         RenderEffect(mHandLights[0]);
         RenderEffect(mHandLights[1]);
         RenderEffect(mCrystals[0]);
-        if (!IsEmitterAlive(mCrystals[0], kCrystalDoorEmitter))
+        if (!Awaits(IsEmitterAlive(mCrystals[0], kCrystalDoorEmitter)))
             RenderEffect(mCrystals[1]);
         RenderEffect(mPillarMovesB[2]);
         break;

@@ -29,6 +29,10 @@ public:
     // Where the finale's clock is put once the teleport has sounded, so that
     // it never sounds again.
     static constexpr float kTeleportDone = -10000.0f;
+    // Whatever a stage waits for (a ray, a clip, an effect's emitter) is taken
+    // as over once the stage has run this long: one that never ends must not
+    // keep the water running or the stage's piece unfinished for ever.
+    static constexpr float kLongestStage = 20.0f;
     // The finale's crystal is waited for no longer than this (seconds): an
     // effect that never ends must not hold the world's end for ever.
     static constexpr float kFinaleLimit = FinaleWait::kLimit;
@@ -58,6 +62,8 @@ private:
     void DrawStage();
     void DrawRaise(int side);
     void DrawSinking();
+    // Whether the stage still waits for something that runs.
+    bool Awaits(bool running) const { return running && mStageTime <= kLongestStage; }
     // Stops the water loop; when it was running, the pillar lands with a knock.
     void StopWaterWithKnock();
 
@@ -85,4 +91,6 @@ private:
     float mTimer = 0.0f;
     // How long the world's end still waits for the finale's crystal.
     FinaleWait mFinaleWait;
+    // Seconds since the stage was set.
+    float mStageTime = 0.0f;
 };

@@ -68,6 +68,8 @@ std::string Clip(const std::string& name, int x)
 struct Data {
     bool points = true;
     bool endlessFinale = false;
+    // The rising left pillar's track is no clip and so never tells its end.
+    bool endlessClip = false;
 };
 
 // The scene's data, small: every picture 2 x 2, every clip a second, every
@@ -77,7 +79,8 @@ void WriteStatueData(const Data& data)
     SpriteHarness::WritePicture("pic.png", 2, 2);
     WriteTestFile("statue_bk.lua", "statue_bk = { { Type = 0, Image = 'pic.png', Pos = {200, 0} } }");
     std::string ex = data.points ? "pillarlight_right = {312, 0}\nhandlight_right = {342, 5}\n" : "";
-    ex += Clip("pillar_left_01", 10) + Still("pillar_left_02", 11) + Clip("pillar_left_03", 12);
+    ex += (data.endlessClip ? Still("pillar_left_01", 10) : Clip("pillar_left_01", 10)) + Still("pillar_left_02", 11) +
+          Clip("pillar_left_03", 12);
     ex += Clip("pillar_right_01", 20) + Still("pillar_right_02", 21) + Clip("pillar_right_03", 22);
     ex += Clip("statue_01", 30) + Still("statue_02", 31) + Still("wing_left", 40) + Still("wing_right", 41);
     WriteTestFile("statue_bk_ex.lua", ex);
@@ -172,6 +175,11 @@ protected:
 class EndlessStatueFinaleTest : public StatueSceneTest {
 protected:
     EndlessStatueFinaleTest() : StatueSceneTest(Data{true, true}) {}
+};
+
+class EndlessStatueClipTest : public StatueSceneTest {
+protected:
+    EndlessStatueClipTest() : StatueSceneTest(Data{true, false, true}) {}
 };
 
 using Names_ = std::vector<std::string>;
@@ -471,6 +479,18 @@ TEST_F(EndlessStatueFinaleTest, AFinaleEffectThatNeverEndsKeepsTheWorldEndWaitin
     EXPECT_EQ(err.CountLinesWith("statue_crystal_m.particle"), 1);
     scene.SetStage(StatueScene::kFinale); // a finale shown again waits again
     EXPECT_TRUE(scene.IsBusy());
+}
+
+TEST_F(EndlessStatueClipTest, APillarWhoseClipNeverEndsLandsOnceTheStageHasRunItsLongest)
+{
+    scene.SetStage(1);
+    Heard();
+    Run(StatueScene::kLongestStage - 1.0f);
+    EXPECT_TRUE(WaterRuns()) << "the pillar still rises";
+    const float knock = RunUntil([&] { return bed.TakePlayed("knock"); }, 2.0f);
+    EXPECT_NEAR(knock, 1.0f, 1.5f * kFrame);
+    EXPECT_FALSE(WaterRuns()) << "the water does not run for ever";
+    EXPECT_TRUE(Draws("left1"));
 }
 
 TEST(StatueScenePoints, WithoutThePointsTheSecondLightsStandAtTheCornerAndTheFileIsTold)
