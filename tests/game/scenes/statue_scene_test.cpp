@@ -38,21 +38,6 @@ const std::map<int, std::string>& Names()
     return names;
 }
 
-// An emitter at x (its 2 x 2 dots have their left edge at x - 1): it emits
-// for `tenths` tenths of a second, each dot living a tenth.
-std::string Emitter(int x, int tenths, bool loop = false)
-{
-    return "{ Sprite = {Image = 'pic.png', Pos = {" + std::to_string(x) +
-           ", 0}}, PartSysLifeTime = " + std::to_string(tenths) + ", Loop = " + (loop ? "1" : "0") +
-           ", ParticlesQuota = 30, PerSecond = 120, LifeTime = 10, RandDirection = 0, Velocity = 0,"
-           " SizeList = {{100, 100, 0}, {100, 100, 100}} },";
-}
-
-void WriteEffect(const std::string& name, const std::string& emitters)
-{
-    WriteTestFile(name + ".particle", name + " = { " + emitters + " }");
-}
-
 // A sprite drawn by a still key track at x, or by a clip of a second that
 // ends (Type 2).
 std::string Still(const std::string& name, int x)
@@ -84,29 +69,30 @@ void WriteStatueData(const Data& data)
     ex += Clip("pillar_right_01", 20) + Still("pillar_right_02", 21) + Clip("pillar_right_03", 22);
     ex += Clip("statue_01", 30) + Still("statue_02", 31) + Still("wing_left", 40) + Still("wing_right", 41);
     WriteTestFile("statue_bk_ex.lua", ex);
-    WriteEffect("statue_spatter03", Emitter(301, 3));
-    WriteEffect("statue_pillar_light", Emitter(311, 3));
-    WriteEffect("statue_create_bl", Emitter(321, 5));
-    WriteEffect("statue_biglight", Emitter(322, 3));
-    WriteEffect("statue_create_bs", Emitter(323, 5));
-    WriteEffect("statue_light", Emitter(331, 5, true));
-    WriteEffect("statue_light_h", Emitter(341, 3));
+    SceneTestBed::WriteEffect("statue_spatter03", SceneTestBed::Emitter(301, 3));
+    SceneTestBed::WriteEffect("statue_pillar_light", SceneTestBed::Emitter(311, 3));
+    SceneTestBed::WriteEffect("statue_create_bl", SceneTestBed::Emitter(321, 5));
+    SceneTestBed::WriteEffect("statue_biglight", SceneTestBed::Emitter(322, 3));
+    SceneTestBed::WriteEffect("statue_create_bs", SceneTestBed::Emitter(323, 5));
+    SceneTestBed::WriteEffect("statue_light", SceneTestBed::Emitter(331, 5, 0, true));
+    SceneTestBed::WriteEffect("statue_light_h", SceneTestBed::Emitter(341, 3));
     // The crystal's fourth emitter ends after a second; the finale's after another.
-    WriteEffect("statue_crystal", Emitter(351, 20) + Emitter(351, 2) + Emitter(351, 2) + Emitter(351, 10));
-    WriteEffect("statue_crystal_m", Emitter(352, 9, data.endlessFinale));
-    WriteEffect("statue_ray_light01", Emitter(361, 5));
-    WriteEffect("statue_ray_light02", Emitter(362, 5));
-    WriteEffect("statue_pillar_move01", Emitter(371, 3));
-    WriteEffect("statue_pillar_move02", Emitter(372, 3));
-    WriteEffect("statue_pillar_move_01", Emitter(381, 3));
-    WriteEffect("statue_pillar_move_02", Emitter(382, 3));
-    WriteEffect("statue_pillar_move_03", Emitter(383, 5, true));
-    WriteEffect("statue_light_st", Emitter(391, 5));
+    SceneTestBed::WriteEffect("statue_crystal", SceneTestBed::Emitter(351, 20) + SceneTestBed::Emitter(351, 2) +
+                                                    SceneTestBed::Emitter(351, 2) + SceneTestBed::Emitter(351, 10));
+    SceneTestBed::WriteEffect("statue_crystal_m", SceneTestBed::Emitter(352, 9, 0, data.endlessFinale));
+    SceneTestBed::WriteEffect("statue_ray_light01", SceneTestBed::Emitter(361, 5));
+    SceneTestBed::WriteEffect("statue_ray_light02", SceneTestBed::Emitter(362, 5));
+    SceneTestBed::WriteEffect("statue_pillar_move01", SceneTestBed::Emitter(371, 3));
+    SceneTestBed::WriteEffect("statue_pillar_move02", SceneTestBed::Emitter(372, 3));
+    SceneTestBed::WriteEffect("statue_pillar_move_01", SceneTestBed::Emitter(381, 3));
+    SceneTestBed::WriteEffect("statue_pillar_move_02", SceneTestBed::Emitter(382, 3));
+    SceneTestBed::WriteEffect("statue_pillar_move_03", SceneTestBed::Emitter(383, 5, 0, true));
+    SceneTestBed::WriteEffect("statue_light_st", SceneTestBed::Emitter(391, 5));
     // The wings spread when the sixth emitter, the gathering light, ends.
     std::string wings;
     for (int k = 0; k < 5; ++k)
-        wings += Emitter(396, 20);
-    WriteEffect("statue_wings", wings + Emitter(396, 5));
+        wings += SceneTestBed::Emitter(396, 20);
+    SceneTestBed::WriteEffect("statue_wings", wings + SceneTestBed::Emitter(396, 5));
 }
 
 class StatueSceneTest : public testing::Test {
@@ -126,18 +112,7 @@ protected:
     // The names of what a frame draws, each once, in drawing order.
     std::vector<std::string> DrawnNames()
     {
-        const std::vector<platform::Vertex> v = bed.Drawn([&] { scene.Draw(); });
-        std::vector<std::string> names;
-        for (size_t q = 0; q + 3 < v.size(); q += 4) {
-            const float left = std::min({v[q].x, v[q + 1].x, v[q + 2].x, v[q + 3].x});
-            std::string name = "?";
-            auto found = Names().find(static_cast<int>(std::lround(left)));
-            if (found != Names().end())
-                name = found->second;
-            if (std::find(names.begin(), names.end(), name) == names.end())
-                names.push_back(name);
-        }
-        return names;
+        return bed.DrawnNames([&] { scene.Draw(); }, Names());
     }
     bool Draws(const std::string& name)
     {
