@@ -21,6 +21,7 @@
 #include "game/GameGlobals.h"
 #include "game/save/GuiPlayerList.h"
 #include "game/save/PlayerProfiles.h"
+#include "game/scenes/SceneEffects.h"
 #include "game/screens/OptionsDialog.h"
 #include "game/screens/ScreenData.h"
 #include "platform/window/VirtualKeys.h"
@@ -67,18 +68,6 @@ void LimitNameEdit(GuiContainer* window, const char* name)
 {
     if (GuiEdit* edit = Find<GuiEdit>(window, name))
         edit->SetMaxChars(std::clamp(edit->GetMaxChars(), 0, kPlayerNameChars));
-}
-
-void UpdateEffect(ParticleSystem* effect, float dt)
-{
-    if (effect)
-        effect->Update(dt);
-}
-
-void RenderEffect(ParticleSystem* effect)
-{
-    if (effect)
-        effect->Render();
 }
 
 void RenderWindow(GuiContainer* window)
