@@ -43,25 +43,9 @@ constexpr double kFloatLift = 14, kFloatTurn = 0.07, kFloatSeconds[4] = {1.7, 2.
 
 void SkyAndSea(Image& img)
 {
-    cairo_t* cr = img.Cr();
-    cairo_rectangle(cr, 0, 0, kW, kHorizonY);
-    SetLinear(cr, 0, 0, 0, kHorizonY, {{0.0, Hex(0x5aa8e4)}, {0.6, Hex(0xa8d8f0)}, {1.0, Hex(0xf0f0d0)}});
-    cairo_fill(cr);
-    Circle(cr, 140, 80, 220);
-    SetRadial(cr, 140, 80, 0, 140, 80, 220,
-              {{0.0, Hex(0xfff8e0, 0.7)}, {0.3, Hex(0xfff0c0, 0.25)}, {1.0, Hex(0xfff0c0, 0)}});
-    cairo_fill(cr);
     Rng rng("island_land clouds");
-    for (int c = 0; c < 5; ++c) {
-        const double cx = rng.Range(40, 760), cy = rng.Range(40, 200), w = rng.Range(70, 150);
-        for (int i = 0; i < 9; ++i) {
-            const double x = cx + rng.Range(-w, w), y = cy + rng.Range(-12, 8), r = rng.Range(16, 34);
-            Circle(cr, x, y, r);
-            SetRadial(cr, x, y - r * 0.4, 1, x, y, r,
-                      {{0.0, Hex(0xffffff, 0.75)}, {0.7, Hex(0xf0f6fa, 0.4)}, {1.0, Hex(0xe8f0f8, 0)}});
-            cairo_fill(cr);
-        }
-    }
+    DrawFairSky(img, {kHorizonY, 0.6, Hex(0xf0f0d0), 140, 80, 40, 200}, rng);
+    cairo_t* cr = img.Cr();
     // The sea, paler toward the horizon, with far isles in the haze.
     cairo_rectangle(cr, 0, kHorizonY, kW, kH - kHorizonY);
     SetLinear(cr, 0, kHorizonY, 0, kH, {{0.0, Hex(0x8cc8dc)}, {0.12, Hex(0x3a94b8)}, {1.0, Hex(0x12506e)}});

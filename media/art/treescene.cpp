@@ -96,27 +96,9 @@ void DrawBough(cairo_t* cr, const Bough& b)
 void ClearSky(const std::string& path)
 {
     Image img(kW, kSkyH);
-    cairo_t* cr = img.Cr();
-    cairo_rectangle(cr, 0, 0, kW, kSkyH);
-    SetLinear(cr, 0, 0, 0, kSkyH, {{0.0, Hex(0x5aa8e4)}, {0.55, Hex(0xa8d8f0)}, {1.0, Hex(0xf4f0c8)}});
-    cairo_fill(cr);
-    // The sun's warmth high on the right.
-    Circle(cr, 690, 70, 220);
-    SetRadial(cr, 690, 70, 0, 690, 70, 220,
-              {{0.0, Hex(0xfff8e0, 0.7)}, {0.3, Hex(0xfff0c0, 0.25)}, {1.0, Hex(0xfff0c0, 0)}});
-    cairo_fill(cr);
-    // A few fair-weather clouds, soft lumps with lit tops.
+    // The sun's warmth high on the right, a few fair-weather clouds.
     Rng rng("tree_sky clouds");
-    for (int c = 0; c < 5; ++c) {
-        const double cx = rng.Range(40, 760), cy = rng.Range(50, 230), w = rng.Range(70, 150);
-        for (int i = 0; i < 9; ++i) {
-            const double x = cx + rng.Range(-w, w), y = cy + rng.Range(-12, 8), r = rng.Range(16, 34);
-            Circle(cr, x, y, r);
-            SetRadial(cr, x, y - r * 0.4, 1, x, y, r,
-                      {{0.0, Hex(0xffffff, 0.75)}, {0.7, Hex(0xf0f6fa, 0.4)}, {1.0, Hex(0xe8f0f8, 0)}});
-            cairo_fill(cr);
-        }
-    }
+    DrawFairSky(img, {kSkyH, 0.55, Hex(0xf4f0c8), 690, 70, 50, 230}, rng);
     NoiseShade(img, 1101, 80, 0.04);
     WriteJpeg(img, path, 90);
 }
