@@ -1,16 +1,22 @@
 #pragma once
-#include <cstdint>
-
-// Keeps the loop at the display's rate where presenting does not wait for
-// it (no vertical sync: software OpenGL, many virtual machines). A frame
-// presented with sync lasts about one refresh period; one that ends much
-// sooner shows that the swap did not wait, and the loop then sleeps the rest
-// of the period, so a still screen does not keep the processor busy. The
-// frame clock still measures real time, so fades keep their length.
+// Keeps the loop to the display's rate where presenting does not wait for
+// it (no vertical sync: software OpenGL, many virtual machines), so that a
+// still screen does not keep the processor busy. Every frame that ends
+// before the display's period sleeps the rest of it. A frame that takes
+// clearly longer than the period cannot keep the display's rate: the loop
+// then keeps to half of it (two periods a frame) rather than running flat
+// out, until several frames in a row would have met the period again. A
+// frame a little past the period still counts as on time (a synced swap
+// returns that late now and then), and one past two periods (a stall) runs
+// on without a sleep. The periods follow one schedule, so what a sleep
+// oversteps comes off the next frame's sleep and the rate holds on average;
+// the frame clock still measures real time, so fades keep their length.
 class FramePacer {
 public:
-    // Frames shorter than this share of the period did not wait for the display.
-    static constexpr double kNoWaitShare = 0.75;
+    // A frame up to this share past the period still counts as on time.
+    static constexpr double kLateShare = 0.15;
+    // Frames in a row on time that bring the loop back from half rate.
+    static constexpr int kOnTimeToFullRate = 8;
     // Used when the display does not tell its rate.
     static constexpr int kDefaultRefreshRate = 60;
 
@@ -18,14 +24,20 @@ public:
     void SetRefreshRate(int hz);
     // A frame starts now.
     void Start();
-    // After a frame was presented: sleeps the rest of the period when the
-    // frame ended too soon for a synced swap. Returns the milliseconds slept.
+    // After a frame was presented: sleeps until the frame's turn is over.
+    // Returns the milliseconds slept.
     int EndFrame();
 
     double GetPeriod() const { return mPeriod; }
+    // The loop keeps to half the display's rate.
+    bool IsHalfRate() const { return mHalfRate; }
 
 private:
     double mPeriod = 1.0 / kDefaultRefreshRate;
-    int64_t mFrameStart = 0;
+    // The clock's counter when the current frame's turn began (a fraction of
+    // a count where the schedule puts it).
+    double mFrameStart = 0.0;
     bool mStarted = false;
+    bool mHalfRate = false;
+    int mOnTime = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/App/TimerManager.h"
 #include "support/ScriptedPlatform.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -14,35 +15,128 @@ struct PacedClock : ScriptedPlatform {
     PacedClock() { clock.SetSleepAdvances(true); }
 };
 
-TEST(FramePacer, AFrameEndingWellBeforeTheDisplaysPeriodSleepsTheRest)
+// Frames of a fixed amount of work, paced; the sleep of each.
+std::vector<int> PacedSleeps(PacedClock& platform, FramePacer& pacer, int workMs, int frames)
+{
+    std::vector<int> sleeps;
+    for (int frame = 0; frame < frames; ++frame) {
+        const int64_t before = platform.clock.Slept();
+        platform.clock.Advance(workMs);
+        const int slept = pacer.EndFrame();
+        EXPECT_EQ(platform.clock.Slept() - before, slept);
+        sleeps.push_back(slept);
+    }
+    return sleeps;
+}
+
+TEST(FramePacer, EachFrameTakesTheDisplaysPeriodOrTwiceItOrItsOwnTime)
 {
     const struct {
         int refreshHz;
         int workMs;
-        int sleptMs;
+        double turnMs; // from one frame's start to the next, on average
         const char* what;
     } cases[] = {
-        {60, 2, 15, "a still screen without sync"},
-        {60, 12, 5, "a busy frame without sync"},
-        {60, 13, 0, "about a period: the swap waited, or the frame is slow"},
-        {60, 30, 0, "a slow frame"},
-        {0, 2, 15, "an unknown rate counts as 60 Hz"},
-        {144, 2, 5, "a fast display"},
-        {60, 0, 17, "a clock that stood still"},
+        {60, 2, 1000.0 / 60, "a still screen without sync sleeps the rest of each period"},
+        {60, 13, 1000.0 / 60, "a busy frame that ends before the period sleeps the rest too"},
+        {60, 18, 18, "a frame a little past the period (as a synced swap's may be) runs on"},
+        {60, 25, 2000.0 / 60, "a frame that cannot meet the period keeps to half the rate"},
+        {60, 40, 40, "a frame past two periods runs on"},
+        {0, 2, 1000.0 / 60, "an unknown rate counts as 60 Hz"},
+        {144, 2, 1000.0 / 144, "a fast display"},
+        {50, 0, 20, "a clock that stood still during the frame"},
     };
+    constexpr int kFrames = 60;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         PacedClock platform;
         FramePacer pacer;
         pacer.SetRefreshRate(c.refreshHz);
         pacer.Start();
-        for (int frame = 0; frame < 3; ++frame) {
-            const int64_t before = platform.clock.Slept();
-            platform.clock.Advance(c.workMs);
-            EXPECT_EQ(pacer.EndFrame(), c.sleptMs);
-            EXPECT_EQ(platform.clock.Slept() - before, c.sleptMs);
-        }
+        const std::vector<int> sleeps = PacedSleeps(platform, pacer, c.workMs, kFrames);
+        // Whole milliseconds of sleep keep to the period on average: the
+        // schedule carries each rounding into the next frame.
+        EXPECT_NEAR(platform.clock.Counter(), kFrames * c.turnMs, 1.0);
+        for (int slept : sleeps)
+            EXPECT_NEAR(slept, std::max(0.0, c.turnMs - c.workMs), 1.0);
     }
+}
+
+TEST(FramePacer, HalfRateHoldsUntilFramesMeetThePeriodAgain)
+{
+    PacedClock platform;
+    FramePacer pacer;
+    pacer.SetRefreshRate(50);
+    pacer.Start();
+    EXPECT_EQ(PacedSleeps(platform, pacer, 4, 2), (std::vector<int>{16, 16}));
+    EXPECT_FALSE(pacer.IsHalfRate());
+    // One frame of 30 ms: two periods, 40 ms, for it and the frames after.
+    EXPECT_EQ(PacedSleeps(platform, pacer, 30, 1), (std::vector<int>{10}));
+    EXPECT_TRUE(pacer.IsHalfRate());
+    std::vector<int> fast = PacedSleeps(platform, pacer, 4, FramePacer::kOnTimeToFullRate + 2);
+    std::vector<int> expected(FramePacer::kOnTimeToFullRate - 1, 36);
+    expected.insert(expected.end(), {16, 16, 16});
+    EXPECT_EQ(fast, expected);
+    EXPECT_FALSE(pacer.IsHalfRate());
+    // A late frame among frames on time starts the count again.
+    PacedSleeps(platform, pacer, 30, 1);
+    PacedSleeps(platform, pacer, 4, FramePacer::kOnTimeToFullRate - 2);
+    PacedSleeps(platform, pacer, 30, 1);
+    EXPECT_EQ(PacedSleeps(platform, pacer, 4, FramePacer::kOnTimeToFullRate - 1),
+              std::vector<int>(FramePacer::kOnTimeToFullRate - 1, 36));
+    EXPECT_TRUE(pacer.IsHalfRate());
+}
+
+TEST(FramePacer, AStallNeitherSleepsNorHalvesTheRate)
+{
+    PacedClock platform;
+    FramePacer pacer;
+    pacer.SetRefreshRate(50);
+    pacer.Start();
+    EXPECT_EQ(PacedSleeps(platform, pacer, 250, 1), (std::vector<int>{0}));
+    EXPECT_FALSE(pacer.IsHalfRate());
+    EXPECT_EQ(PacedSleeps(platform, pacer, 4, 2), (std::vector<int>{16, 16}));
+}
+
+// A clock whose sleeps end late by a set time.
+class LateClock : public platform::FakeClock {
+public:
+    int lateMs = 0;
+    void Sleep(int milliseconds) override
+    {
+        FakeClock::Sleep(milliseconds);
+        Advance(lateMs);
+    }
+};
+
+TEST(FramePacer, ALateWakeUpComesOffTheNextSleep)
+{
+    ScriptedPlatform platform;
+    LateClock clock;
+    clock.SetSleepAdvances(true);
+    platform::SetClock(&clock);
+    FramePacer pacer;
+    pacer.SetRefreshRate(50);
+    pacer.Start();
+    clock.lateMs = 3;
+    std::vector<int> sleeps;
+    for (int frame = 0; frame < 50; ++frame) {
+        clock.Advance(4);
+        sleeps.push_back(pacer.EndFrame());
+    }
+    EXPECT_EQ(sleeps.front(), 16);
+    EXPECT_EQ(std::count(sleeps.begin(), sleeps.end(), 13), 49);
+    EXPECT_EQ(clock.Counter(), 50 * 20 + 3);
+    // A wake-up a period or more late starts the schedule afresh: no frame
+    // makes up for it by going without a sleep.
+    clock.lateMs = 30;
+    clock.Advance(4);
+    EXPECT_EQ(pacer.EndFrame(), 13);
+    clock.lateMs = 0;
+    clock.Advance(4);
+    EXPECT_EQ(pacer.EndFrame(), 16);
+    EXPECT_FALSE(pacer.IsHalfRate());
+    platform::SetClock(&platform.clock);
 }
 
 // An application whose frames take 4 ms of work on a 50 Hz display.
