@@ -9,6 +9,7 @@
 #include "engine/Util/MathUtil.h"
 #include "platform/clock/Clock.h"
 
+#include <cmath>
 #include <cstring>
 
 using platform::BlendFactor;
@@ -18,6 +19,36 @@ namespace {
 
 // The zoom's side factor (a decimal, not 4/3).
 constexpr float kInsetSide = 1.333f;
+// Quads smaller than this (in virtual units squared) are drawn whole: their
+// parts would save the rasteriser less than they cost.
+constexpr float kPartsMinArea = 64.0f * 64.0f;
+// A quad that would need more parts than this is drawn whole.
+constexpr unsigned kMaxParts = 256;
+
+// One side of an upright quad: the texel coordinates at its two edges and
+// where they lie on the screen; a texel coordinate between them maps
+// linearly, the edges exactly.
+struct QuadSide {
+    double t0, t1;
+    float p0, p1, uv0, uv1;
+    double size;
+
+    double Lowest() const { return t0 < t1 ? t0 : t1; }
+    double Highest() const { return t0 < t1 ? t1 : t0; }
+    void At(double t, float& p, float& uv) const
+    {
+        if (t == t0) {
+            p = p0;
+            uv = uv0;
+        } else if (t == t1) {
+            p = p1;
+            uv = uv1;
+        } else {
+            p = static_cast<float>(p0 + (t - t0) / (t1 - t0) * (double(p1) - p0));
+            uv = static_cast<float>(t / size);
+        }
+    }
+};
 
 } // namespace
 
@@ -27,6 +58,7 @@ RenderSystem::RenderSystem(platform::WindowSystem* window, unsigned width, unsig
     : mWindow(window), mWindowed(windowed), mWidth(width), mHeight(height)
 {
     mBatch.Init(RenderData::kQuads, BlendMode::Alpha, 0, 0);
+    mParts.reserve(4 * kMaxParts);
     WriteSystemReport();
 
     mDriver = &platform::GetRenderDriver();
@@ -147,6 +179,7 @@ void RenderSystem::Reset(bool windowed)
     mBatch.mKey2 = RenderData::kKey2;
     mDevice->SetTexture(0, nullptr);
     mBatchTextureBound = true;
+    mBatchOpaque = false;
     mDevice->SetSrcBlend(BlendFactor::SrcAlpha);
     mDevice->SetDestBlend(BlendFactor::InvSrcAlpha);
 }
@@ -220,6 +253,7 @@ void RenderSystem::BeginFrame()
     mDevice->SetLighting(false);
     mDevice->SetAlphaBlendEnable(true);
     mDevice->SetAlphaTestEnable(true);
+    mBatchOpaque = false;
     // Pixels with alpha 0 are not drawn.
     mDevice->SetAlphaRef(1);
     mDevice->SetAlphaFunc(CompareFunc::GreaterEqual);
@@ -284,29 +318,133 @@ void RenderSystem::DrawRenderData(RenderData* data)
     if (data->mTexture && !data->mTexture->GetDeviceTexture())
         return;
 
-    const bool textureChanged = !mBatchTextureBound || data->mTexture != mBatch.mTexture;
-    const bool blendChanged = data->mBlendMode != mBatch.mBlendMode;
-    if (textureChanged || blendChanged || mVertexCount >= kMaxVertices - count || data->mType != mBatch.mType ||
-        data->mKey1 != mBatch.mKey1 || data->mKey2 != mBatch.mKey2) {
+    if (mDrawInParts && DrawInParts(*data))
+        return;
+    Append(*data, data->mVertexData, count, DrawsOpaque(*data));
+}
+
+void RenderSystem::Append(const RenderData& data, const platform::Vertex* vertices, unsigned count, bool opaque)
+{
+    const bool textureChanged = !mBatchTextureBound || data.mTexture != mBatch.mTexture;
+    const bool blendChanged = data.mBlendMode != mBatch.mBlendMode;
+    if (textureChanged || blendChanged || opaque != mBatchOpaque || mVertexCount >= kMaxVertices - count ||
+        data.mType != mBatch.mType || data.mKey1 != mBatch.mKey1 || data.mKey2 != mBatch.mKey2) {
         Flush();
+        if (opaque != mBatchOpaque)
+            SetOpaque(opaque);
         if (textureChanged) {
-            mDevice->SetTexture(0, data->mTexture ? data->mTexture->GetDeviceTexture() : nullptr);
-            mBatch.mTexture = data->mTexture;
+            mDevice->SetTexture(0, data.mTexture ? data.mTexture->GetDeviceTexture() : nullptr);
+            mBatch.mTexture = data.mTexture;
             mBatchTextureBound = true;
         }
         if (blendChanged) {
-            SetBlendMode(data->mBlendMode);
-            mBatch.mBlendMode = data->mBlendMode;
+            SetBlendMode(data.mBlendMode);
+            mBatch.mBlendMode = data.mBlendMode;
         }
-        mBatch.mType = data->mType;
-        mBatch.mKey1 = data->mKey1;
-        mBatch.mKey2 = data->mKey2;
+        mBatch.mType = data.mType;
+        mBatch.mKey1 = data.mKey1;
+        mBatch.mKey2 = data.mKey2;
     }
 
     if (!mLocked || count == 0)
         return;
-    std::memcpy(mLocked + mVertexCount, data->mVertexData, count * sizeof(platform::Vertex));
+    std::memcpy(mLocked + mVertexCount, vertices, count * sizeof(platform::Vertex));
     mVertexCount += count;
+}
+
+bool RenderSystem::DrawsOpaque(const RenderData& data)
+{
+    if (data.mType != RenderData::kQuads || data.mVertexCount != 4 || data.mBlendMode != BlendMode::Alpha ||
+        !data.mTexture)
+        return false;
+    const platform::Vertex* v = data.mVertexData;
+    float u1 = v[0].u, u2 = v[0].u, v1 = v[0].v, v2 = v[0].v;
+    for (int i = 0; i < 4; ++i) {
+        if ((platform::ArgbFromVertexColour(v[i].colour) >> 24) != 0xFF)
+            return false;
+        u1 = std::fmin(u1, v[i].u);
+        u2 = std::fmax(u2, v[i].u);
+        v1 = std::fmin(v1, v[i].v);
+        v2 = std::fmax(v2, v[i].v);
+    }
+    return data.mTexture->GetCoverage().IsOpaque(u1, v1, u2, v2);
+}
+
+bool RenderSystem::DrawInParts(const RenderData& data)
+{
+    if (data.mType != RenderData::kQuads || data.mVertexCount != 4 || !data.mTexture)
+        return false;
+    const TextureCoverage& coverage = data.mTexture->GetCoverage();
+    if (!coverage.IsWorthParts())
+        return false;
+    // An upright rectangle on the screen showing an upright rectangle
+    // within the picture's edges, in one colour: vertices bottom-left,
+    // bottom-right, top-right, top-left.
+    const platform::Vertex* v = data.mVertexData;
+    if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[3].x || v[1].x != v[2].x || v[0].u != v[3].u ||
+        v[1].u != v[2].u || v[0].v != v[1].v || v[2].v != v[3].v)
+        return false;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].colour != v[0].colour || v[i].z != v[0].z)
+            return false;
+    if (std::fabs((v[1].x - v[0].x) * (v[0].y - v[3].y)) < kPartsMinArea)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (!(v[i].u >= 0.0f && v[i].u <= 1.0f && v[i].v >= 0.0f && v[i].v <= 1.0f))
+            return false;
+
+    const double width = coverage.GetWidth(), height = coverage.GetHeight();
+    const QuadSide across{v[3].u * width, v[2].u * width, v[3].x, v[2].x, v[3].u, v[2].u, width};
+    const QuadSide down{v[3].v * height, v[0].v * height, v[3].y, v[0].y, v[3].v, v[0].v, height};
+    // A line of texels stretched over the quad has no rectangle of them to part.
+    if (across.t0 == across.t1 || down.t0 == down.t1)
+        return false;
+    const bool opaqueColour =
+        data.mBlendMode == BlendMode::Alpha && (platform::ArgbFromVertexColour(v[0].colour) >> 24) == 0xFF;
+    mParts.clear();
+    mOpaqueParts = 0;
+    const auto add = [&](const std::vector<TextureCoverage::Rect>& rects) {
+        for (const TextureCoverage::Rect& rect : rects) {
+            const double x1 = std::fmax(rect.x1, across.Lowest()), x2 = std::fmin(rect.x2, across.Highest());
+            const double y1 = std::fmax(rect.y1, down.Lowest()), y2 = std::fmin(rect.y2, down.Highest());
+            if (x1 >= x2 || y1 >= y2)
+                continue;
+            if (mParts.size() >= 4 * kMaxParts)
+                return false;
+            platform::Vertex a = v[0], b = v[0];
+            across.At(x1, a.x, a.u);
+            across.At(x2, b.x, b.u);
+            down.At(y1, a.y, a.v);
+            down.At(y2, b.y, b.v);
+            // Around the rectangle: (a.x, b.y), (b.x, b.y), (b.x, a.y), (a.x, a.y).
+            platform::Vertex corner = a;
+            corner.y = b.y;
+            corner.v = b.v;
+            mParts.push_back(corner);
+            mParts.push_back(b);
+            corner = b;
+            corner.y = a.y;
+            corner.v = a.v;
+            mParts.push_back(corner);
+            mParts.push_back(a);
+        }
+        return true;
+    };
+    if (!add(coverage.GetOpaqueParts()))
+        return false;
+    mOpaqueParts = opaqueColour ? static_cast<unsigned>(mParts.size() / 4) : 0;
+    if (!add(coverage.GetSeeThroughParts()))
+        return false;
+    for (size_t i = 0; i < mParts.size(); i += 4)
+        Append(data, mParts.data() + i, 4, i / 4 < mOpaqueParts);
+    return true;
+}
+
+void RenderSystem::SetOpaque(bool opaque)
+{
+    mDevice->SetAlphaBlendEnable(!opaque);
+    mDevice->SetAlphaTestEnable(!opaque);
+    mBatchOpaque = opaque;
 }
 
 void RenderSystem::Flush()

@@ -7,6 +7,7 @@
 #include "platform/render/RenderDevice.h"
 
 #include <memory>
+#include <vector>
 
 class Sprite;
 class Texture;
@@ -37,8 +38,14 @@ public:
     void EndScene();
     platform::DeviceResult Present();
 
-    // Adds one quad (or run of vertices) to the batch; null is ignored.
+    // Adds one quad (or run of vertices) to the batch; null is ignored. A
+    // large upright quad over a picture with transparent or opaque parts
+    // goes in parts (see TextureCoverage): none over what the picture leaves
+    // transparent, and those that show opaque texels only (in an opaque
+    // colour, with alpha blending) without blending. The picture is the same.
     void DrawRenderData(RenderData* data);
+    // Whether large quads go in parts (they do unless told otherwise).
+    void SetDrawInParts(bool inParts) { mDrawInParts = inParts; }
     void Flush();
     // A value outside the named modes changes nothing.
     void SetBlendMode(BlendMode mode);
@@ -76,6 +83,14 @@ private:
     float BaseAspect() const { return static_cast<float>(mWidth) / static_cast<float>(mHeight); }
     platform::PresentParameters MakePresentParameters() const;
     void ReleaseBuffers();
+    // The quad shows nothing but opaque texels in an opaque colour with
+    // alpha blending: drawn without blending, it looks the same.
+    static bool DrawsOpaque(const RenderData& data);
+    // Draws the quad in parts when that is worth it; false when it is not.
+    bool DrawInParts(const RenderData& data);
+    // Adds vertices that share data's texture, blend mode, type and keys.
+    void Append(const RenderData& data, const platform::Vertex* vertices, unsigned count, bool opaque);
+    void SetOpaque(bool opaque);
     bool CreateBuffers();
     void Lock(bool discard);
     void WaitUntilSettled();
@@ -98,6 +113,12 @@ private:
     // mBatchTextureBound says the device really has it.
     RenderData mBatch;
     bool mBatchTextureBound = false;
+    // The batch is drawn with blending and the alpha test off.
+    bool mBatchOpaque = false;
+    bool mDrawInParts = true;
+    // The parts of a quad being drawn: the opaque ones first, mOpaqueParts of them.
+    std::vector<platform::Vertex> mParts;
+    unsigned mOpaqueParts = 0;
     float mViewInset = 0.0f;
     Colour mClearColour{0.0f, 0.3f, 0.6f, 0.0f};
     float mAspect = 0.0f;

@@ -66,6 +66,7 @@ Texture::Merge Texture::LoadWithAlpha(const std::string& name)
         for (unsigned i = 0; i < width; ++i)
             row[i] = JpegTexel(c[i], a[i] & 0xFF);
     }
+    mCoverage.Build(texels, pitch, width, height);
     texture->UnlockRect();
     mTexture = std::move(texture);
     mSize = Vector2(static_cast<float>(width), static_cast<float>(height));
@@ -95,6 +96,7 @@ bool Texture::LoadImage(const std::string& name)
         ReportBadFile("Create Texture Failed: %s", name.c_str());
         return false;
     }
+    mCoverage.Build(texels, pitch, width, height);
     texture->UnlockRect();
     mTexture = std::move(texture);
     mSize = Vector2(static_cast<float>(width), static_cast<float>(height));

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Render/TextureCoverage.h"
 #include "engine/Util/Vector2.h"
 #include "platform/render/RenderDevice.h"
 
@@ -22,6 +23,8 @@ public:
     platform::DeviceTexture* GetDeviceTexture() const { return mTexture.get(); }
     // The picture's size in pixels, as read from the file.
     const Vector2& GetSize() const { return mSize; }
+    // Where the picture shows anything and where it is opaque.
+    const TextureCoverage& GetCoverage() const { return mCoverage; }
 
     // Holders beyond the first.
     int mRefCount = 0;
@@ -35,4 +38,5 @@ private:
     platform::RenderDevice* mDevice;
     std::unique_ptr<platform::DeviceTexture> mTexture;
     Vector2 mSize;
+    TextureCoverage mCoverage;
 };

@@ -7,6 +7,7 @@
 #include "support/TestImages.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::BlendFactor;
@@ -97,6 +98,159 @@ TEST_F(RenderSystemTest, StatesAreSentOnlyWhenTheyChange)
     EXPECT_EQ(device.Count("SetTexture"), 2);
     EXPECT_EQ(device.Count("SetDestBlend"), 1);
     EXPECT_EQ(device.Count("SetSrcBlend"), 0);
+}
+
+TEST_F(RenderSystemTest, AQuadOfOpaqueTexelsInAnOpaqueColourWithAlphaBlendingGoesWithoutBlending)
+{
+    Texture* solid = Load("a.png");
+    WriteTestFile("half.png", EncodePng(2, 2, std::vector<uint32_t>(4, 0x80FF0000)));
+    WriteTestFile("next.png", EncodePng(2, 2, std::vector<uint32_t>(4, 0x800000FF)));
+    Texture* half = h.render->GetTextureManager()->LoadTexture("half.png");
+    Texture* next = h.render->GetTextureManager()->LoadTexture("next.png");
+    const struct {
+        const char* what;
+        Texture* texture;
+        int blend;
+        uint32_t colour;
+        bool blended;
+    } cases[] = {
+        {"opaque texels, opaque colour, alpha blending", solid, 0, 0xFFFFFFFF, false},
+        {"a see-through colour", solid, 0, 0x80FFFFFF, true},
+        {"see-through texels", half, 0, 0xFFFFFFFF, true},
+        {"added", solid, 2, 0xFFFFFFFF, true},
+        {"the other blend mode", solid, 1, 0xFFFFFFFF, true},
+        {"no texture (a dim, a bar)", nullptr, 0, 0xFF000000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderData quad, after;
+        MakeQuad(quad, c.texture, c.blend, 10, 10, 20, 20, c.colour);
+        MakeQuad(after, next, 0);
+        Begin();
+        h.render->DrawRenderData(&quad);
+        h.render->DrawRenderData(&quad);
+        h.render->DrawRenderData(&after);
+        h.render->EndScene();
+        ASSERT_EQ(device.mDraws.size(), 2u);
+        EXPECT_EQ(device.mDraws[0].primitiveCount, 4u) << "both quads in one draw";
+        EXPECT_EQ(device.mDraws[0].blending, c.blended);
+        EXPECT_EQ(device.mDraws[0].alphaTest, c.blended);
+        EXPECT_TRUE(device.mDraws[1].blending) << "blending comes back for what follows";
+        EXPECT_TRUE(device.mDraws[1].alphaTest);
+    }
+}
+
+// A 128 x 64 picture: transparent left of texel 64, half see-through from 64
+// to 79, opaque from 80 on; drawn twice its size at (100, 50).
+class RenderPartsTest : public RenderSystemTest {
+protected:
+    RenderPartsTest()
+    {
+        std::vector<uint32_t> texels(128 * 64);
+        for (unsigned y = 0; y < 64; ++y)
+            for (unsigned x = 0; x < 128; ++x)
+                texels[y * 128 + x] = (x < 64 ? 0u : x < 80 ? 0x80u : 0xFFu) << 24 | 0x00FF00;
+        WriteTestFile("parts.png", EncodePng(128, 64, texels));
+        picture = h.render->GetTextureManager()->LoadTexture("parts.png");
+    }
+
+    // The quads of every draw, each as {x1, y1, x2, y2} and whether it blends.
+    struct Drawn {
+        float x1, y1, x2, y2;
+        bool blending;
+    };
+    std::vector<Drawn> Quads()
+    {
+        std::vector<Drawn> quads;
+        for (const platform::RecordedDraw& draw : device.mDraws)
+            for (size_t i = 0; i + 3 < draw.vertices.size(); i += 4) {
+                Drawn q{1e9f, 1e9f, -1e9f, -1e9f, draw.blending};
+                for (size_t k = i; k < i + 4; ++k) {
+                    const platform::Vertex& v = draw.vertices[k];
+                    q.x1 = std::fmin(q.x1, v.x);
+                    q.y1 = std::fmin(q.y1, v.y);
+                    q.x2 = std::fmax(q.x2, v.x);
+                    q.y2 = std::fmax(q.y2, v.y);
+                    // Each corner shows the texel of the picture at its place.
+                    EXPECT_FLOAT_EQ(v.u * 256, v.x - 100);
+                    EXPECT_FLOAT_EQ(v.v * 128, v.y - 50);
+                }
+                quads.push_back(q);
+            }
+        return quads;
+    }
+
+    Texture* picture = nullptr;
+};
+
+TEST_F(RenderPartsTest, ALargeQuadLeavesOutWhatThePictureLeavesTransparentAndDrawsItsOpaquePartWithoutBlending)
+{
+    RenderData quad;
+    MakeQuad(quad, picture, 0, 100, 50, 256, 128);
+    Begin();
+    h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+    const std::vector<Drawn> quads = Quads();
+    ASSERT_GE(quads.size(), 2u);
+    float area = 0.0f, opaqueFrom = 1e9f;
+    for (const Drawn& q : quads) {
+        // Nothing between the first block (whose left edge reads the last
+        // column through the repeat) and the block before texel 64, where
+        // the filter begins to read the see-through texels.
+        EXPECT_TRUE(q.x2 <= 100 + 2 * 16 || q.x1 >= 100 + 2 * 48) << q.x1 << " to " << q.x2;
+        area += (q.x2 - q.x1) * (q.y2 - q.y1);
+        if (!q.blending)
+            opaqueFrom = std::fmin(opaqueFrom, q.x1);
+    }
+    EXPECT_FLOAT_EQ(area, (132 - 100 + 356 - 196) * 128) << "the rest, whole, once";
+    EXPECT_EQ(opaqueFrom, 100 + 2 * 96) << "opaque from the first block that reads no see-through texel";
+
+    // The whole quad when asked.
+    h.render->SetDrawInParts(false);
+    Begin();
+    h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+    ASSERT_EQ(Quads().size(), 1u);
+    EXPECT_TRUE(Quads()[0].blending);
+}
+
+TEST_F(RenderPartsTest, SmallTurnedScrolledOrShadedQuadsAreDrawnWhole)
+{
+    const struct {
+        const char* what;
+        std::function<void(RenderData&)> change;
+    } cases[] = {
+        {"small", [](RenderData& q) { MakeQuad(q, nullptr, 0, 100, 50, 60, 60); }},
+        {"turned",
+         [](RenderData& q) {
+             q.mVertexData[0].x += 10;
+             q.mVertexData[3].x += 10;
+             q.mVertexData[0].y += 4;
+         }},
+        {"scrolled past the edge",
+         [](RenderData& q) {
+             for (int i = 0; i < 4; ++i)
+                 q.mVertexData[i].u += 0.25f;
+         }},
+        {"shaded corner to corner",
+         [](RenderData& q) { q.mVertexData[2].colour = platform::VertexColour(0xFF808080); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderData quad;
+        MakeQuad(quad, picture, 0, 100, 50, 256, 128);
+        c.change(quad);
+        quad.mTexture = picture;
+        Begin();
+        h.render->DrawRenderData(&quad);
+        h.render->EndScene();
+        ASSERT_EQ(device.mDraws.size(), 1u);
+        ASSERT_EQ(device.mDraws[0].vertices.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(device.mDraws[0].vertices[i].x, quad.mVertexData[i].x);
+            EXPECT_EQ(device.mDraws[0].vertices[i].u, quad.mVertexData[i].u);
+        }
+    }
 }
 
 TEST_F(RenderSystemTest, BlendModesSetTheDestinationFactorAndThreeKeepsThePrevious)

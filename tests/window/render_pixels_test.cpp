@@ -118,6 +118,62 @@ TEST_F(RenderPixels, AnUntexturedDimOverTheScreenDarkensIt)
     EXPECT_RGB_NEAR(w.Pixel(0, 599), 0, 77 * 6 / 10, 153 * 6 / 10, 1);
 }
 
+TEST_F(RenderPixels, AnUntexturedQuadLooksAsOneOverWhiteTexels)
+{
+    Texture* white = Picture("white.png", 1, 1, {0xFFFFFFFF});
+    const uint32_t colours[] = {0x66000000, 0xB3FF8040, 0x01FFFFFF, 0xFF123456};
+    for (uint32_t colour : colours) {
+        SCOPED_TRACE(colour);
+        RenderData untextured, textured;
+        MakeQuad(untextured, nullptr, 0, 0, 0, 800, 600, colour);
+        MakeQuad(textured, white, 0, 0, 0, 800, 600, colour);
+        w.Frame({&untextured});
+        const std::vector<uint32_t> bare = w.Screen();
+        w.Frame({&textured});
+        ASSERT_FALSE(bare.empty());
+        EXPECT_TRUE(bare == w.Screen());
+    }
+}
+
+// A picture with a transparent band, soft edges, holes and an opaque part,
+// drawn stretched and mirrored over an opaque picture, looks the same to the
+// last bit whether its large quads go whole or in parts.
+TEST_F(RenderPixels, DrawingInPartsGivesTheSamePictureToTheLastBit)
+{
+    std::vector<uint32_t> pattern(64 * 64), layer(200 * 120);
+    for (unsigned i = 0; i < pattern.size(); ++i)
+        pattern[i] = 0xFF000000u | (i * 2654435761u >> 8 & 0xFFFFFF);
+    for (unsigned y = 0; y < 120; ++y)
+        for (unsigned x = 0; x < 200; ++x) {
+            unsigned alpha = x < 60 ? 0 : x < 90 ? (x - 60) * 8 : 255;
+            if ((x - 150) * (x - 150) + (y - 60) * (y - 60) < 300 || (y > 100 && x > 170))
+                alpha = 0; // holes in the opaque part
+            const uint32_t colour = (x * 5 & 0xFF) << 16 | (y * 3 & 0xFF) << 8 | ((x ^ y) & 0xFF);
+            layer[y * 200 + x] = alpha << 24 | colour;
+        }
+    Texture* back = Picture("pattern.png", 64, 64, pattern);
+    Texture* front = Picture("layer.png", 200, 120, layer);
+    RenderData ground, stretched, mirrored, added;
+    MakeQuad(ground, back, 0, 0, 0, 800, 600);
+    MakeQuad(stretched, front, 0, 37, 41, 333, 207);
+    MakeQuad(mirrored, front, 0, 420, 330, 310.5f, 190.25f, 0xC0FFFFFF);
+    for (int i = 0; i < 4; ++i)
+        mirrored.mVertexData[i].u = 1.0f - mirrored.mVertexData[i].u;
+    MakeQuad(added, front, 2, 300, 100, 250, 180, 0xFF8080FF);
+    const auto frame = [&](bool inParts) {
+        w.render->SetDrawInParts(inParts);
+        w.Frame({&ground, &stretched, &mirrored, &added});
+        return w.Screen();
+    };
+    const std::vector<uint32_t> whole = frame(false), parts = frame(true);
+    ASSERT_EQ(whole.size(), parts.size());
+    ASSERT_FALSE(whole.empty());
+    int differ = 0;
+    for (size_t i = 0; i < whole.size(); ++i)
+        differ += whole[i] != parts[i];
+    EXPECT_EQ(differ, 0) << "pixels that differ";
+}
+
 TEST_F(RenderPixels, AnInsetZoomsTheCentre)
 {
     RenderData dot;

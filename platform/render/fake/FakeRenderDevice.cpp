@@ -147,10 +147,12 @@ void FakeRenderDevice::SetCullMode(CullMode mode) { Record(std::string("SetCullM
 void FakeRenderDevice::SetLighting(bool enable) { Record(std::string("SetLighting ") + ToString(enable)); }
 void FakeRenderDevice::SetAlphaBlendEnable(bool enable)
 {
+    mBlending = enable;
     Record(std::string("SetAlphaBlendEnable ") + ToString(enable));
 }
 void FakeRenderDevice::SetAlphaTestEnable(bool enable)
 {
+    mAlphaTest = enable;
     Record(std::string("SetAlphaTestEnable ") + ToString(enable));
 }
 void FakeRenderDevice::SetAlphaRef(uint32_t reference) { Record("SetAlphaRef " + std::to_string(reference)); }
@@ -244,6 +246,8 @@ void FakeRenderDevice::RecordDraw(PrimitiveType type, unsigned primitiveCount, u
     draw.texture = mTexture;
     draw.srcBlend = mSrcBlend;
     draw.destBlend = mDestBlend;
+    draw.blending = mBlending;
+    draw.alphaTest = mAlphaTest;
     if (mCopyVertices && mVertices && size_t(first + count) * sizeof(Vertex) <= mVertices->GetSize()) {
         const auto* data = static_cast<const RecordingBuffer*>(mVertices)->Data();
         draw.vertices.resize(count);

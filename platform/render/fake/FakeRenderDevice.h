@@ -41,6 +41,8 @@ struct RecordedDraw {
     const DeviceTexture* texture = nullptr;
     BlendFactor srcBlend = BlendFactor::One;
     BlendFactor destBlend = BlendFactor::Zero;
+    bool blending = false;
+    bool alphaTest = false;
 };
 
 // A device without a display, for tests: every call is recorded as a line
@@ -101,6 +103,8 @@ public:
     DeviceTexture* mTexture = nullptr;
     BlendFactor mSrcBlend = BlendFactor::One;
     BlendFactor mDestBlend = BlendFactor::Zero;
+    bool mBlending = false;
+    bool mAlphaTest = false;
     DeviceBuffer* mVertices = nullptr;
     DeviceBuffer* mIndices = nullptr;
     // The index data as last unlocked.

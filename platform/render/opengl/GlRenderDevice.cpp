@@ -136,14 +136,16 @@ public:
     explicit GlRenderDevice(WindowSystem& window) : mWindow(window)
     {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mMaxTextureSize);
-        // The stand-in for "no texture": the vertex colour times white.
+        // What a texture stage that selects the texture alone reads without
+        // one. Modulating draws without a texture are untextured: the vertex
+        // colour times white is the vertex colour, and the rasteriser skips
+        // the texture fetch (dims and bars over the whole screen cost little).
         const uint32_t white = 0xFFFFFFFF;
         glGenTextures(1, &mWhite);
         glBindTexture(GL_TEXTURE_2D, mWhite);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
-        glEnable(GL_TEXTURE_2D);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_DITHER);
         glEnableClientState(GL_VERTEX_ARRAY);
@@ -235,9 +237,13 @@ public:
             return;
         // The engine modulates texture by diffuse; selecting the texture alone
         // is the other combination it could ask for.
-        bool replace = colour.op == TextureOp::SelectArg1 && colour.arg1 == TextureArg::Texture &&
-                       alpha.op == TextureOp::SelectArg1 && alpha.arg1 == TextureArg::Texture;
+        const bool replace = colour.op == TextureOp::SelectArg1 && colour.arg1 == TextureArg::Texture &&
+                             alpha.op == TextureOp::SelectArg1 && alpha.arg1 == TextureArg::Texture;
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, replace ? GL_REPLACE : GL_MODULATE);
+        if (replace != mReplace) {
+            mReplace = replace;
+            BindTexture();
+        }
     }
 
     void SetTextureFilter(unsigned stage, TextureFilter mag, TextureFilter min, TextureFilter) override
@@ -266,8 +272,7 @@ public:
         if (stage != 0)
             return;
         mBound = static_cast<GlTexture*>(texture);
-        glBindTexture(GL_TEXTURE_2D, mBound ? mBound->Name() : mWhite);
-        ApplyFilters();
+        BindTexture();
     }
 
     std::unique_ptr<DeviceBuffer> CreateVertexBuffer(unsigned bytes) override { return MakeBuffer(bytes); }
@@ -351,13 +356,20 @@ private:
         }
     }
 
+    void BindTexture()
+    {
+        SetEnabled(GL_TEXTURE_2D, mBound || mReplace);
+        glBindTexture(GL_TEXTURE_2D, mBound ? mBound->Name() : mWhite);
+        ApplyFilters();
+    }
+
     // What a device has after a reset: nothing bound, default blending.
     void ResetStates()
     {
         mVertices = nullptr;
         mIndices = nullptr;
         mBound = nullptr;
-        glBindTexture(GL_TEXTURE_2D, mWhite);
+        BindTexture();
         mSrcBlend = BlendFactor::One;
         mDestBlend = BlendFactor::Zero;
         glBlendFunc(GL_ONE, GL_ZERO);
@@ -414,6 +426,7 @@ private:
     GLint mMaxTextureSize = 0;
     GLuint mWhite = 0;
     GlTexture* mBound = nullptr;
+    bool mReplace = false;
     GlBuffer* mVertices = nullptr;
     GlBuffer* mIndices = nullptr;
     BlendFactor mSrcBlend = BlendFactor::One;

@@ -1,0 +1,165 @@
+#include "engine/Render/TextureCoverage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Parts pay for their extra quads once this share of a picture needs no
+// drawing or no blending.
+constexpr double kWorthShare = 0.15;
+
+// Texels a..b - 1 of a side n long, repeated: up to two ranges within 0..n.
+int Wrap(int64_t a, int64_t b, unsigned n, unsigned ranges[2][2])
+{
+    const int64_t side = n;
+    if (b - a >= side) {
+        ranges[0][0] = 0;
+        ranges[0][1] = n;
+        return 1;
+    }
+    int64_t shift = a / side * side;
+    if (a < shift)
+        shift -= side;
+    a -= shift;
+    b -= shift;
+    ranges[0][0] = static_cast<unsigned>(a);
+    ranges[0][1] = static_cast<unsigned>(std::min(b, side));
+    if (b <= side)
+        return 1;
+    ranges[1][0] = 0;
+    ranges[1][1] = static_cast<unsigned>(b - side);
+    return 2;
+}
+
+} // namespace
+
+void TextureCoverage::Build(const uint32_t* texels, unsigned pitch, unsigned width, unsigned height)
+{
+    *this = TextureCoverage();
+    if (!texels || width == 0 || height == 0)
+        return;
+    mWidth = width;
+    mHeight = height;
+    mColumns = (width + kBlock - 1) / kBlock;
+    mRows = (height + kBlock - 1) / kBlock;
+    const size_t blocks = size_t(mColumns) * mRows;
+    // Per texel: bit 0, it is not transparent; bit 1, it is not opaque.
+    // Each row's flags spread one texel left and right, and three rows of
+    // them one row up and down, across the edges; each block takes the
+    // spread flags of its texels.
+    constexpr uint8_t kShows = 1, kNotOpaque = 2;
+    const auto spreadRow = [&](unsigned y, std::vector<uint8_t>& out) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(texels) + size_t(y) * pitch);
+        const auto flags = [](uint32_t texel) {
+            const uint32_t alpha = texel >> 24;
+            return static_cast<uint8_t>((alpha != 0 ? kShows : 0) | (alpha != 0xFF ? kNotOpaque : 0));
+        };
+        uint8_t left = flags(row[width - 1]), here = flags(row[0]);
+        for (unsigned x = 0; x < width; ++x) {
+            const uint8_t right = flags(row[x + 1 < width ? x + 1 : 0]);
+            out[x] = left | here | right;
+            left = here;
+            here = right;
+        }
+    };
+    std::vector<uint8_t> above(width), here(width), below(width), block(blocks, 0);
+    spreadRow(height - 1, above);
+    spreadRow(0, here);
+    for (unsigned y = 0; y < height; ++y) {
+        spreadRow(y + 1 < height ? y + 1 : 0, below);
+        uint8_t* blockRow = block.data() + size_t(y / kBlock) * mColumns;
+        for (unsigned x = 0; x < width; ++x)
+            blockRow[x / kBlock] |= above[x] | here[x] | below[x];
+        std::swap(above, here);
+        std::swap(here, below);
+    }
+    std::vector<uint8_t> shows(blocks), notOpaque(blocks);
+    for (size_t i = 0; i < blocks; ++i) {
+        shows[i] = (block[i] & kShows) != 0;
+        notOpaque[i] = (block[i] & kNotOpaque) != 0;
+    }
+
+    mSums.assign(size_t(mColumns + 1) * (mRows + 1), 0);
+    for (unsigned r = 0; r < mRows; ++r)
+        for (unsigned c = 0; c < mColumns; ++c) {
+            const size_t at = size_t(r + 1) * (mColumns + 1) + c + 1;
+            mSums[at] = notOpaque[size_t(r) * mColumns + c] + mSums[at - 1] + mSums[at - (mColumns + 1)] -
+                        mSums[at - (mColumns + 1) - 1];
+        }
+    mNotOpaqueBlocks = mSums.back();
+    if (mNotOpaqueBlocks == 0)
+        return; // every quad of it is opaque whole
+
+    size_t hidden = 0, opaque = 0;
+    std::vector<uint8_t> opaqueBlocks(blocks, 0), seeThrough(blocks, 0);
+    for (size_t i = 0; i < blocks; ++i) {
+        opaqueBlocks[i] = !notOpaque[i];
+        seeThrough[i] = shows[i] && notOpaque[i];
+        hidden += !shows[i];
+        opaque += opaqueBlocks[i];
+    }
+    mWorthParts = double(hidden + opaque) >= kWorthShare * double(blocks);
+    if (!mWorthParts)
+        return;
+    mOpaqueParts = Merge(std::move(opaqueBlocks));
+    mSeeThroughParts = Merge(std::move(seeThrough));
+}
+
+std::vector<TextureCoverage::Rect> TextureCoverage::Merge(std::vector<uint8_t> flagged) const
+{
+    // Row after row, each flagged block not yet taken starts a run to the
+    // right, which grows down while the whole run is flagged below.
+    std::vector<Rect> rects;
+    for (unsigned r = 0; r < mRows; ++r)
+        for (unsigned c = 0; c < mColumns; ++c) {
+            if (!flagged[size_t(r) * mColumns + c])
+                continue;
+            unsigned c2 = c;
+            while (c2 < mColumns && flagged[size_t(r) * mColumns + c2])
+                ++c2;
+            unsigned r2 = r + 1;
+            while (r2 < mRows &&
+                   std::all_of(flagged.begin() + size_t(r2) * mColumns + c,
+                               flagged.begin() + size_t(r2) * mColumns + c2, [](uint8_t f) { return f != 0; }))
+                ++r2;
+            for (unsigned rr = r; rr < r2; ++rr)
+                std::fill(flagged.begin() + size_t(rr) * mColumns + c, flagged.begin() + size_t(rr) * mColumns + c2, 0);
+            rects.push_back({c * kBlock, r * kBlock, std::min(c2 * kBlock, mWidth), std::min(r2 * kBlock, mHeight)});
+        }
+    return rects;
+}
+
+uint32_t TextureCoverage::NotOpaque(unsigned c1, unsigned r1, unsigned c2, unsigned r2) const
+{
+    const unsigned stride = mColumns + 1;
+    return mSums[size_t(r2) * stride + c2] - mSums[size_t(r1) * stride + c2] - mSums[size_t(r2) * stride + c1] +
+           mSums[size_t(r1) * stride + c1];
+}
+
+bool TextureCoverage::IsOpaque(float u1, float v1, float u2, float v2) const
+{
+    if (mWidth == 0)
+        return false;
+    if (mNotOpaqueBlocks == 0)
+        return true;
+    const double x1 = double(std::fmin(u1, u2)) * mWidth, x2 = double(std::fmax(u1, u2)) * mWidth;
+    const double y1 = double(std::fmin(v1, v2)) * mHeight, y2 = double(std::fmax(v1, v2)) * mHeight;
+    // Far outside the picture, or no number: as good as every texel.
+    constexpr double kFar = 1e9;
+    if (!(std::fabs(x1) < kFar && std::fabs(x2) < kFar && std::fabs(y1) < kFar && std::fabs(y2) < kFar))
+        return false;
+    // The blocks already answer for the texel beyond each of theirs.
+    unsigned columns[2][2], rows[2][2];
+    const int nx = Wrap(int64_t(std::floor(x1)), int64_t(std::floor(x2)) + 1, mWidth, columns);
+    const int ny = Wrap(int64_t(std::floor(y1)), int64_t(std::floor(y2)) + 1, mHeight, rows);
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            const unsigned c1 = columns[i][0] / kBlock, c2 = (columns[i][1] + kBlock - 1) / kBlock;
+            const unsigned r1 = rows[j][0] / kBlock, r2 = (rows[j][1] + kBlock - 1) / kBlock;
+            if (NotOpaque(c1, r1, c2, r2) != 0)
+                return false;
+        }
+    return true;
+}
