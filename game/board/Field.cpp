@@ -53,19 +53,7 @@ void Field::Draw(float alpha, float dt)
 
     DrawBorder();
 
-    const int cellWidth = ClampToInt(gCellSize.x);
-    const int cellHeight = ClampToInt(gCellSize.y);
-    for (int col = 0; col < kFieldCols; ++col) {
-        for (int row = 0; row < kFieldRows; ++row) {
-            if (GetCell(col, row) != 1)
-                continue;
-            const Vector2 corner = FieldCorner(gFieldOrigin, gCellSize, col, row);
-            const int x1 = ClampToInt(static_cast<float>(col) * gCellSize.x);
-            const int y1 = ClampToInt(static_cast<float>(row) * gCellSize.y);
-            mBackground->DrawSrcCoords(ClampToInt(corner.x), ClampToInt(corner.y), x1, y1, x1 + cellWidth,
-                                       y1 + cellHeight);
-        }
-    }
+    DrawBackground();
 
     int tiles = 0;
     for (int col = 0; col < kFieldCols; ++col) {
@@ -86,6 +74,44 @@ void Field::Draw(float alpha, float dt)
         }
     }
     UpdateBlink(tiles, dt);
+}
+
+void Field::DrawBackground()
+{
+    // Each plain cell shows its own square of the picture. Neighbouring
+    // plain cells go as one rectangle of it, which shows the same texels in
+    // the same places, and is one opaque quad where the picture is opaque:
+    // the rasteriser need not draw the scene under it.
+    const int cellWidth = ClampToInt(gCellSize.x);
+    const int cellHeight = ClampToInt(gCellSize.y);
+    bool taken[kFieldCols][kFieldRows] = {};
+    const auto free = [&](int col, int row) { return GetCell(col, row) == 1 && !taken[col][row]; };
+    for (int row = 0; row < kFieldRows; ++row) {
+        for (int col = 0; col < kFieldCols; ++col) {
+            if (!free(col, row))
+                continue;
+            int cols = 1;
+            while (col + cols < kFieldCols && free(col + cols, row))
+                ++cols;
+            int rows = 1;
+            while (row + rows < kFieldRows) {
+                bool whole = true;
+                for (int c = col; c < col + cols && whole; ++c)
+                    whole = free(c, row + rows);
+                if (!whole)
+                    break;
+                ++rows;
+            }
+            for (int c = col; c < col + cols; ++c)
+                for (int r = row; r < row + rows; ++r)
+                    taken[c][r] = true;
+            const Vector2 corner = FieldCorner(gFieldOrigin, gCellSize, col, row);
+            const int x1 = ClampToInt(static_cast<float>(col) * gCellSize.x);
+            const int y1 = ClampToInt(static_cast<float>(row) * gCellSize.y);
+            mBackground->DrawSrcCoords(ClampToInt(corner.x), ClampToInt(corner.y), x1, y1, x1 + cols * cellWidth,
+                                       y1 + rows * cellHeight);
+        }
+    }
 }
 
 void Field::UpdateBlink(int tiles, float dt)

@@ -38,6 +38,9 @@ public:
     void UpdateBlink(int tiles, float dt);
 
 private:
+    // The picture through the plain cells.
+    void DrawBackground();
+
     AnimSprite* mBorderSprite = nullptr;
     AnimSprite* mFieldSprite = nullptr;
     AnimSprite* mBackground = nullptr;

@@ -235,6 +235,52 @@ TEST_F(FieldTest, BackgroundShowsThroughPlainCellsAndTilesMarkTheRest)
     EXPECT_TRUE(Pieces([&] { field.Draw(0.0f, 0.5f); }).empty());
 }
 
+TEST_F(FieldTest, NeighbouringPlainCellsShowTheBackgroundAsFewRectanglesOfTheSameTexels)
+{
+    // A board with a hole, a tile and a notch: the plain cells in a few
+    // rectangles; a whole board of plain cells in one.
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> notPlain;
+        size_t rectangles;
+    } cases[] = {
+        {"every cell plain", {}, 1},
+        {"a hole in the middle", {{9, 7}}, 4},
+        {"a hole, a tile and the top-left corner cut", {{9, 7}, {3, 10}, {0, 0}}, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int col = 0; col < kFieldCols; ++col)
+            for (int row = 0; row < kFieldRows; ++row)
+                field.SetCell(col, row, 1);
+        for (size_t i = 0; i < c.notPlain.size(); ++i)
+            field.SetCell(c.notPlain[i].first, c.notPlain[i].second, i == 1 ? 2 : 0);
+        gFieldOrigin = {23.5f, 71.25f}; // shaking
+        int shown[kFieldCols][kFieldRows] = {};
+        size_t rectangles = 0;
+        const std::vector<platform::Vertex> v = Drawn([&] { field.Draw(1.0f, 0.0f); });
+        for (size_t i = 0; i + 3 < v.size(); i += 4) {
+            if (std::lround(v[i + 1].u > 0 ? (v[i + 1].x - v[i + 3].x) / (v[i + 1].u - v[i + 3].u) : 0) != 684)
+                continue; // not the background
+            ++rectangles;
+            // Every corner shows the texel of the picture at its place on the board.
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_FLOAT_EQ(v[i + k].u * 684, v[i + k].x - 23);
+                EXPECT_FLOAT_EQ(v[i + k].v * 504, v[i + k].y - 71);
+            }
+            for (int col = 0; col < kFieldCols; ++col)
+                for (int row = 0; row < kFieldRows; ++row)
+                    if (23 + col * 36 >= v[i + 3].x && 23 + (col + 1) * 36 <= v[i + 1].x &&
+                        71 + row * 36 >= v[i + 3].y && 71 + (row + 1) * 36 <= v[i + 1].y)
+                        ++shown[col][row];
+        }
+        EXPECT_EQ(rectangles, c.rectangles);
+        for (int col = 0; col < kFieldCols; ++col)
+            for (int row = 0; row < kFieldRows; ++row)
+                EXPECT_EQ(shown[col][row], field.GetCell(col, row) == 1 ? 1 : 0) << col << ", " << row;
+    }
+}
+
 TEST_F(FieldTest, TheLastFourteenCellsBlinkFromPhaseZero)
 {
     ClearCells();
