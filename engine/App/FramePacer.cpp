@@ -8,7 +8,9 @@ void FramePacer::SetRefreshRate(int hz) { mPeriod = 1.0 / (hz > 0 ? hz : kDefaul
 
 void FramePacer::Start()
 {
-    mFrameStart = static_cast<double>(platform::GetClock().Counter());
+    platform::Clock& clock = platform::GetClock();
+    mFrameStart = static_cast<double>(clock.Counter());
+    mProcessorStart = static_cast<double>(clock.ProcessorTime());
     mStarted = true;
     mHalfRate = false;
     mOnTime = 0;
@@ -23,9 +25,18 @@ int FramePacer::EndFrame()
         return 0;
     }
     const double now = static_cast<double>(clock.Counter());
+    const double processorNow = static_cast<double>(clock.ProcessorTime());
     // A clock that went backwards or stood still counts as no time passed.
     const double elapsed = now > mFrameStart ? (now - mFrameStart) / frequency : 0.0;
-    if (elapsed <= mPeriod * (1.0 + kLateShare)) {
+    const double processor = processorNow > mProcessorStart ? (processorNow - mProcessorStart) / frequency : 0.0;
+    mProcessorStart = processorNow;
+    const double onTime = mPeriod * (1.0 + kLateShare);
+    if (processor > mPeriod) {
+        // Heavy, however soon it ended: at the display's rate it would
+        // keep more than a core busy.
+        mHalfRate = true;
+        mOnTime = 0;
+    } else if (elapsed <= onTime) {
         if (mHalfRate && ++mOnTime >= kOnTimeToFullRate) {
             mHalfRate = false;
             mOnTime = 0;

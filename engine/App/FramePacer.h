@@ -1,16 +1,20 @@
 #pragma once
+
 // Keeps the loop to the display's rate where presenting does not wait for
 // it (no vertical sync: software OpenGL, many virtual machines), so that a
 // still screen does not keep the processor busy. Every frame that ends
 // before the display's period sleeps the rest of it. A frame that takes
-// clearly longer than the period cannot keep the display's rate: the loop
-// then keeps to half of it (two periods a frame) rather than running flat
-// out, until several frames in a row would have met the period again. A
-// frame a little past the period still counts as on time (a synced swap
-// returns that late now and then), and one past two periods (a stall) runs
-// on without a sleep. The periods follow one schedule, so what a sleep
-// oversteps comes off the next frame's sleep and the rate holds on average;
-// the frame clock still measures real time, so fades keep their length.
+// clearly longer than the period cannot keep the display's rate, and one
+// that takes more processor time than the period (every thread of the
+// process: a software rasteriser draws on every core) could keep it only by
+// keeping more than one core busy: the loop then keeps to half the rate
+// (two periods a frame) rather than running flat out, until several frames
+// in a row would have met the period again. A frame a little past the
+// period still counts as on time (a synced swap returns that late now and
+// then), and one past two periods (a stall) runs on without a sleep. The
+// periods follow one schedule, so what a sleep oversteps comes off the next
+// frame's sleep and the rate holds on average; the frame clock still
+// measures real time, so fades keep their length.
 class FramePacer {
 public:
     // A frame up to this share past the period still counts as on time.
@@ -35,8 +39,9 @@ public:
 private:
     double mPeriod = 1.0 / kDefaultRefreshRate;
     // The clock's counter when the current frame's turn began (a fraction of
-    // a count where the schedule puts it).
+    // a count where the schedule puts it), and the processor time then.
     double mFrameStart = 0.0;
+    double mProcessorStart = 0.0;
     bool mStarted = false;
     bool mHalfRate = false;
     int mOnTime = 0;

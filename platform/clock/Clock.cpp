@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <time.h>
 
 namespace platform {
 
@@ -17,6 +18,14 @@ void SteadyClock::Sleep(int milliseconds)
 {
     if (milliseconds > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+int64_t SteadyClock::ProcessorTime()
+{
+    timespec used{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0)
+        return 0;
+    return int64_t(used.tv_sec) * 1000000000 + used.tv_nsec;
 }
 
 std::time_t SteadyClock::Now() { return std::time(nullptr); }

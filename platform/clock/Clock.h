@@ -12,6 +12,9 @@ public:
     virtual int64_t Counter() = 0;   // counts since an arbitrary origin
     virtual int64_t Frequency() = 0; // counts per second
     virtual void Sleep(int milliseconds) = 0;
+    // The processor time that every thread of the process has taken so
+    // far, in counts of Frequency().
+    virtual int64_t ProcessorTime() = 0;
     // The calendar time, seconds since the epoch (what the log stamps its lines with).
     virtual std::time_t Now() = 0;
 };
@@ -22,6 +25,7 @@ public:
     int64_t Counter() override;
     int64_t Frequency() override;
     void Sleep(int milliseconds) override;
+    int64_t ProcessorTime() override;
     std::time_t Now() override;
 };
 

@@ -87,6 +87,31 @@ TEST(FramePacer, HalfRateHoldsUntilFramesMeetThePeriodAgain)
     EXPECT_TRUE(pacer.IsHalfRate());
 }
 
+TEST(FramePacer, AFrameTakingMoreProcessorTimeThanThePeriodKeepsToHalfTheRate)
+{
+    // Frames of 4 ms that keep the process's threads busy for the given
+    // processor time each (a software rasteriser drawing on every core).
+    PacedClock platform;
+    FramePacer pacer;
+    pacer.SetRefreshRate(50);
+    pacer.Start();
+    const auto frames = [&](int processorMs, int count) {
+        std::vector<int> sleeps;
+        for (int i = 0; i < count; ++i) {
+            platform.clock.AdvanceProcessor(processorMs);
+            sleeps.push_back(PacedSleeps(platform, pacer, 4, 1).front());
+        }
+        return sleeps;
+    };
+    EXPECT_EQ(frames(20, 2), (std::vector<int>{16, 16})) << "a core's worth in a period is still on time";
+    EXPECT_EQ(frames(30, 3), (std::vector<int>{36, 36, 36}));
+    EXPECT_TRUE(pacer.IsHalfRate());
+    std::vector<int> expected(FramePacer::kOnTimeToFullRate - 1, 36);
+    expected.push_back(16);
+    EXPECT_EQ(frames(12, FramePacer::kOnTimeToFullRate), expected);
+    EXPECT_FALSE(pacer.IsHalfRate());
+}
+
 TEST(FramePacer, AStallNeitherSleepsNorHalvesTheRate)
 {
     PacedClock platform;

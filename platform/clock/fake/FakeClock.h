@@ -21,10 +21,13 @@ public:
         if (mSleepAdvances)
             mNow += milliseconds * mFrequency / 1000;
     }
+    int64_t ProcessorTime() override { return mProcessor; }
     std::time_t Now() override { return mWallTime; }
 
     void Set(int64_t now) { mNow = now; }
     void Advance(int64_t counts) { mNow += counts; }
+    // The process takes that much processor time (it stands still otherwise).
+    void AdvanceProcessor(int64_t counts) { mProcessor += counts; }
     void SetStepPerRead(int64_t counts) { mStepPerRead = counts; }
     int64_t Slept() const { return mSlept; }
     void SetNow(std::time_t wallTime) { mWallTime = wallTime; }
@@ -36,6 +39,7 @@ private:
     int64_t mNow = 0;
     int64_t mStepPerRead = 0;
     int64_t mSlept = 0;
+    int64_t mProcessor = 0;
     std::time_t mWallTime = 0;
     bool mSleepAdvances = false;
 };
