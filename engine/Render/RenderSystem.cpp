@@ -318,6 +318,13 @@ void RenderSystem::DrawRenderData(RenderData* data)
     if (data->mTexture && !data->mTexture->GetDeviceTexture())
         return;
 
+    // Nothing of a quad whose colour is wholly transparent passes the alpha
+    // test (a particle at the start or end of its life): it is not drawn.
+    bool seen = false;
+    for (unsigned i = 0; i < count && !seen; ++i)
+        seen = (platform::ArgbFromVertexColour(data->mVertexData[i].colour) >> 24) != 0;
+    if (!seen && data->mType == RenderData::kQuads)
+        return;
     if (mDrawInParts && DrawInParts(*data))
         return;
     Append(*data, data->mVertexData, count, DrawsOpaque(*data));
@@ -375,12 +382,14 @@ bool RenderSystem::DrawInParts(const RenderData& data)
     if (data.mType != RenderData::kQuads || data.mVertexCount != 4 || !data.mTexture)
         return false;
     const TextureCoverage& coverage = data.mTexture->GetCoverage();
-    if (!coverage.IsWorthParts())
+    const platform::Vertex* v = data.mVertexData;
+    const uint32_t colourAlpha = platform::ArgbFromVertexColour(v[0].colour) >> 24;
+    const int floor = TextureCoverage::FloorFor(colourAlpha);
+    if (!coverage.IsWorthParts(floor))
         return false;
     // An upright rectangle on the screen showing an upright rectangle
     // within the picture's edges, in one colour: vertices bottom-left,
     // bottom-right, top-right, top-left.
-    const platform::Vertex* v = data.mVertexData;
     if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[3].x || v[1].x != v[2].x || v[0].u != v[3].u ||
         v[1].u != v[2].u || v[0].v != v[1].v || v[2].v != v[3].v)
         return false;
@@ -399,8 +408,7 @@ bool RenderSystem::DrawInParts(const RenderData& data)
     // A line of texels stretched over the quad has no rectangle of them to part.
     if (across.t0 == across.t1 || down.t0 == down.t1)
         return false;
-    const bool opaqueColour =
-        data.mBlendMode == BlendMode::Alpha && (platform::ArgbFromVertexColour(v[0].colour) >> 24) == 0xFF;
+    const bool opaqueColour = data.mBlendMode == BlendMode::Alpha && colourAlpha == 0xFF;
     mParts.clear();
     mOpaqueParts = 0;
     const auto add = [&](const std::vector<TextureCoverage::Rect>& rects) {
@@ -433,7 +441,7 @@ bool RenderSystem::DrawInParts(const RenderData& data)
     if (!add(coverage.GetOpaqueParts()))
         return false;
     mOpaqueParts = opaqueColour ? static_cast<unsigned>(mParts.size() / 4) : 0;
-    if (!add(coverage.GetSeeThroughParts()))
+    if (!add(coverage.GetSeeThroughParts(floor)))
         return false;
     for (size_t i = 0; i < mParts.size(); i += 4)
         Append(data, mParts.data() + i, 4, i / 4 < mOpaqueParts);

@@ -44,67 +44,86 @@ void TextureCoverage::Build(const uint32_t* texels, unsigned pitch, unsigned wid
     mColumns = (width + kBlock - 1) / kBlock;
     mRows = (height + kBlock - 1) / kBlock;
     const size_t blocks = size_t(mColumns) * mRows;
-    // Per texel: bit 0, it is not transparent; bit 1, it is not opaque.
-    // Each row's flags spread one texel left and right, and three rows of
-    // them one row up and down, across the edges; each block takes the
-    // spread flags of its texels.
-    constexpr uint8_t kShows = 1, kNotOpaque = 2;
-    const auto spreadRow = [&](unsigned y, std::vector<uint8_t>& out) {
+    // Each texel's alpha spreads one texel left and right, and three rows of
+    // them one row up and down, across the edges, as the highest and the
+    // lowest alpha around each texel; each block takes the highest and the
+    // lowest of its texels'.
+    struct Span {
+        uint8_t high, low;
+    };
+    const auto spreadRow = [&](unsigned y, std::vector<Span>& out) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(texels) + size_t(y) * pitch);
-        const auto flags = [](uint32_t texel) {
-            const uint32_t alpha = texel >> 24;
-            return static_cast<uint8_t>((alpha != 0 ? kShows : 0) | (alpha != 0xFF ? kNotOpaque : 0));
-        };
-        uint8_t left = flags(row[width - 1]), here = flags(row[0]);
+        uint8_t left = static_cast<uint8_t>(row[width - 1] >> 24), here = static_cast<uint8_t>(row[0] >> 24);
         for (unsigned x = 0; x < width; ++x) {
-            const uint8_t right = flags(row[x + 1 < width ? x + 1 : 0]);
-            out[x] = left | here | right;
+            const uint8_t right = static_cast<uint8_t>(row[x + 1 < width ? x + 1 : 0] >> 24);
+            out[x] = {std::max({left, here, right}), std::min({left, here, right})};
             left = here;
             here = right;
         }
     };
-    std::vector<uint8_t> above(width), here(width), below(width), block(blocks, 0);
+    std::vector<Span> above(width), here(width), below(width), block(blocks, Span{0, 0xFF});
     spreadRow(height - 1, above);
     spreadRow(0, here);
     for (unsigned y = 0; y < height; ++y) {
         spreadRow(y + 1 < height ? y + 1 : 0, below);
-        uint8_t* blockRow = block.data() + size_t(y / kBlock) * mColumns;
-        for (unsigned x = 0; x < width; ++x)
-            blockRow[x / kBlock] |= above[x] | here[x] | below[x];
+        Span* blockRow = block.data() + size_t(y / kBlock) * mColumns;
+        for (unsigned x = 0; x < width; ++x) {
+            Span& b = blockRow[x / kBlock];
+            b.high = std::max({b.high, above[x].high, here[x].high, below[x].high});
+            b.low = std::min({b.low, above[x].low, here[x].low, below[x].low});
+        }
         std::swap(above, here);
         std::swap(here, below);
-    }
-    std::vector<uint8_t> shows(blocks), notOpaque(blocks);
-    for (size_t i = 0; i < blocks; ++i) {
-        shows[i] = (block[i] & kShows) != 0;
-        notOpaque[i] = (block[i] & kNotOpaque) != 0;
     }
 
     mSums.assign(size_t(mColumns + 1) * (mRows + 1), 0);
     for (unsigned r = 0; r < mRows; ++r)
         for (unsigned c = 0; c < mColumns; ++c) {
             const size_t at = size_t(r + 1) * (mColumns + 1) + c + 1;
-            mSums[at] = notOpaque[size_t(r) * mColumns + c] + mSums[at - 1] + mSums[at - (mColumns + 1)] -
+            mSums[at] = (block[size_t(r) * mColumns + c].low != 0xFF) + mSums[at - 1] + mSums[at - (mColumns + 1)] -
                         mSums[at - (mColumns + 1) - 1];
         }
     mNotOpaqueBlocks = mSums.back();
     if (mNotOpaqueBlocks == 0)
         return; // every quad of it is opaque whole
 
-    size_t hidden = 0, opaque = 0;
-    std::vector<uint8_t> opaqueBlocks(blocks, 0), seeThrough(blocks, 0);
+    std::vector<uint8_t> opaqueBlocks(blocks, 0);
+    size_t opaque = 0;
     for (size_t i = 0; i < blocks; ++i) {
-        opaqueBlocks[i] = !notOpaque[i];
-        seeThrough[i] = shows[i] && notOpaque[i];
-        hidden += !shows[i];
+        opaqueBlocks[i] = block[i].low == 0xFF;
         opaque += opaqueBlocks[i];
     }
-    mWorthParts = double(hidden + opaque) >= kWorthShare * double(blocks);
-    if (!mWorthParts)
-        return;
-    mOpaqueParts = Merge(std::move(opaqueBlocks));
-    mSeeThroughParts = Merge(std::move(seeThrough));
+    bool anyWorth = false;
+    for (int floor = 0; floor < kFloors; ++floor) {
+        const unsigned least = 1u << floor;
+        std::vector<uint8_t> seeThrough(blocks, 0);
+        size_t hidden = 0;
+        for (size_t i = 0; i < blocks; ++i) {
+            seeThrough[i] = block[i].high >= least && block[i].low != 0xFF;
+            hidden += block[i].high < least;
+        }
+        Floor& kept = mFloors[floor];
+        kept.worth = double(hidden + opaque) >= kWorthShare * double(blocks);
+        if (kept.worth) {
+            kept.seeThrough = Merge(std::move(seeThrough));
+            anyWorth = true;
+        }
+    }
+    if (anyWorth)
+        mOpaqueParts = Merge(std::move(opaqueBlocks));
+}
+
+int TextureCoverage::FloorFor(uint32_t colourAlpha)
+{
+    // The alpha test passes a texel of alpha t in a colour of alpha a when
+    // t * a / 255 is at least half a step, t * a >= 127.5; kept a little
+    // short of that against rounding.
+    constexpr uint32_t kLeastProduct = 120;
+    int floor = 0;
+    while (floor + 1 < kFloors && ((1u << (floor + 1)) - 1) * colourAlpha < kLeastProduct)
+        ++floor;
+    return floor;
 }
 
 std::vector<TextureCoverage::Rect> TextureCoverage::Merge(std::vector<uint8_t> flagged) const

@@ -10,13 +10,20 @@
 // rasteriser need neither draw the transparent parts nor read, or even
 // draw, what lies under the opaque ones.
 //
+// A quad whose colour is itself see-through shows even less: the alpha test
+// passes only texels whose alpha times the colour's is at least one step,
+// so the parts are kept for several floors of texel alpha below which
+// nothing shows (a faint glow shows only its middle).
+//
 // Linear filtering reads a texel beyond the one a pixel falls in, and the
 // picture repeats beyond its edges, so a block counts as showing something
-// when a texel within one texel of it (across the edges) is not transparent,
-// and as opaque when every such texel is opaque.
+// when a texel within one texel of it (across the edges) has an alpha at
+// the floor or above, and as opaque when every such texel is opaque.
 class TextureCoverage {
 public:
     static constexpr unsigned kBlock = 16;
+    // The floors of texel alpha kept: 1, 2, 4 ... 128.
+    static constexpr int kFloors = 8;
 
     // A rectangle of texels: x1..x2 - 1 by y1..y2 - 1.
     struct Rect {
@@ -33,13 +40,18 @@ public:
     bool IsOpaque(float u1, float v1, float u2, float v2) const;
     bool IsWhollyOpaque() const { return mWidth > 0 && mNotOpaqueBlocks == 0; }
 
-    // The picture has enough transparent or opaque parts for a large quad
-    // of it to be drawn in parts: those that show opaque texels only, and
-    // those that show anything else; together they cover every texel that
-    // is not transparent. None overlap.
-    bool IsWorthParts() const { return mWorthParts; }
+    // The floor of texel alpha below which nothing of a quad in a colour of
+    // that alpha (0..255) passes the alpha test: 1 << the number returned.
+    static int FloorFor(uint32_t colourAlpha);
+
+    // The picture has enough parts that show nothing (texels of alpha
+    // below the floor) or are opaque for a large quad of it to be drawn in
+    // parts: those that show opaque texels only, and those that show
+    // anything else at or above the floor; together they cover every texel
+    // at or above it. None overlap.
+    bool IsWorthParts(int floor = 0) const { return mFloors[floor].worth; }
     const std::vector<Rect>& GetOpaqueParts() const { return mOpaqueParts; }
-    const std::vector<Rect>& GetSeeThroughParts() const { return mSeeThroughParts; }
+    const std::vector<Rect>& GetSeeThroughParts(int floor = 0) const { return mFloors[floor].seeThrough; }
 
     unsigned GetWidth() const { return mWidth; }
     unsigned GetHeight() const { return mHeight; }
@@ -56,7 +68,10 @@ private:
     // Entry (c, r), at r * (mColumns + 1) + c, counts the blocks that are not
     // opaque left of column c and above row r.
     std::vector<uint32_t> mSums;
-    bool mWorthParts = false;
     std::vector<Rect> mOpaqueParts;
-    std::vector<Rect> mSeeThroughParts;
+    struct Floor {
+        bool worth = false;
+        std::vector<Rect> seeThrough;
+    };
+    Floor mFloors[kFloors];
 };

@@ -140,6 +140,23 @@ TEST_F(RenderSystemTest, AQuadOfOpaqueTexelsInAnOpaqueColourWithAlphaBlendingGoe
     }
 }
 
+TEST_F(RenderSystemTest, AQuadInAWhollyTransparentColourIsNotDrawn)
+{
+    Texture* a = Load("a.png");
+    RenderData clear, corner;
+    MakeQuad(clear, a, 2, 0, 0, 800, 600, 0x00FFFFFF);
+    MakeQuad(corner, a, 2, 0, 0, 800, 600, 0x00FFFFFF);
+    corner.mVertexData[2].colour = platform::VertexColour(0x01FFFFFF);
+    Begin();
+    h.render->DrawRenderData(&clear);
+    h.render->EndScene();
+    EXPECT_TRUE(device.mDraws.empty());
+    Begin();
+    h.render->DrawRenderData(&corner); // one corner shows, faintly
+    h.render->EndScene();
+    EXPECT_EQ(device.mDraws.size(), 1u);
+}
+
 // A 128 x 64 picture: transparent left of texel 64, half see-through from 64
 // to 79, opaque from 80 on; drawn twice its size at (100, 50).
 class RenderPartsTest : public RenderSystemTest {

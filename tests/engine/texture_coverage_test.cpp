@@ -2,6 +2,7 @@
 // system draws large quads of it in parts.
 #include "engine/Render/TextureCoverage.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,23 +41,25 @@ struct Picture {
 bool Inside(const Rect& r, unsigned x, unsigned y) { return x >= r.x1 && x < r.x2 && y >= r.y1 && y < r.y2; }
 
 // The parts cover every texel that a linear filter reading it or its
-// neighbours could show, once; the opaque parts only texels whose
-// neighbourhood is opaque; and nothing far from what shows.
-void ExpectPartsFit(const Picture& picture, const TextureCoverage& coverage)
+// neighbours could show (of an alpha at the floor or above), once; the
+// opaque parts only texels whose neighbourhood is opaque; and nothing far
+// from what shows.
+void ExpectPartsFit(const Picture& picture, const TextureCoverage& coverage, int floor = 0)
 {
+    const uint32_t least = 1u << floor;
     for (unsigned y = 0; y < picture.height; ++y)
         for (unsigned x = 0; x < picture.width; ++x) {
             int opaque = 0, seeThrough = 0;
             for (const Rect& r : coverage.GetOpaqueParts())
                 opaque += Inside(r, x, y);
-            for (const Rect& r : coverage.GetSeeThroughParts())
+            for (const Rect& r : coverage.GetSeeThroughParts(floor))
                 seeThrough += Inside(r, x, y);
             ASSERT_LE(opaque + seeThrough, 1) << x << ", " << y;
             bool shows = false, solid = true;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     const uint32_t a = picture.Alpha(int(x) + dx, int(y) + dy);
-                    shows = shows || a != 0;
+                    shows = shows || a >= least;
                     solid = solid && a == 0xFF;
                 }
             if (shows) {
@@ -69,7 +72,7 @@ void ExpectPartsFit(const Picture& picture, const TextureCoverage& coverage)
             bool nearby = false;
             for (int dy = -int(TextureCoverage::kBlock); dy <= int(TextureCoverage::kBlock) && !nearby; ++dy)
                 for (int dx = -int(TextureCoverage::kBlock); dx <= int(TextureCoverage::kBlock) && !nearby; ++dx)
-                    nearby = picture.Alpha(int(x) + dx, int(y) + dy) != 0;
+                    nearby = picture.Alpha(int(x) + dx, int(y) + dy) >= least;
             if (!nearby) {
                 ASSERT_EQ(opaque + seeThrough, 0) << "a part over nothing: " << x << ", " << y;
             }
@@ -102,6 +105,49 @@ TEST(TextureCoverage, PartsCoverWhatShowsOnceAndOpaquePartsHoldOpaqueTexelsOnly)
         const TextureCoverage coverage = c.picture.Coverage();
         ASSERT_TRUE(coverage.IsWorthParts());
         ExpectPartsFit(c.picture, coverage);
+    }
+}
+
+TEST(TextureCoverage, AFainterColourShowsLessOfAGlow)
+{
+    // A glow fading from 255 in the middle to 0 at the rim, as a particle's.
+    const Picture glow(128, 128, [](unsigned x, unsigned y) {
+        const double r = std::hypot(x + 0.5 - 64, y + 0.5 - 64) / 62;
+        return r >= 1 ? 0u : static_cast<uint32_t>(255 * std::pow(1 - r, 2.2));
+    });
+    const TextureCoverage coverage = glow.Coverage();
+    size_t covered = ~size_t(0);
+    for (int floor = 0; floor < TextureCoverage::kFloors; ++floor) {
+        SCOPED_TRACE(floor);
+        if (!coverage.IsWorthParts(floor))
+            continue;
+        ExpectPartsFit(glow, coverage, floor);
+        size_t area = 0;
+        for (const Rect& r : coverage.GetSeeThroughParts(floor))
+            area += size_t(r.x2 - r.x1) * (r.y2 - r.y1);
+        for (const Rect& r : coverage.GetOpaqueParts())
+            area += size_t(r.x2 - r.x1) * (r.y2 - r.y1);
+        EXPECT_LE(area, covered);
+        covered = area;
+    }
+    EXPECT_TRUE(coverage.IsWorthParts(4)) << "a faint glow shows only its middle";
+    EXPECT_LT(covered, 128u * 128u / 2);
+}
+
+TEST(TextureCoverage, TheFloorIsTheLeastAlphaAColourLiftsPastTheAlphaTest)
+{
+    // A texel of alpha t in a colour of alpha a passes when t * a >= 127.5.
+    const struct {
+        uint32_t colourAlpha;
+        int floor;
+    } cases[] = {{255, 0}, {128, 0}, {100, 1}, {46, 1}, {25, 2}, {10, 3}, {2, 5}, {1, 6}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextureCoverage::FloorFor(c.colourAlpha), c.floor) << c.colourAlpha;
+        // Nothing below the floor passes; the floor itself may.
+        EXPECT_LT(((1u << c.floor) - 1) * c.colourAlpha, 128u) << c.colourAlpha;
+        if (c.floor + 1 < TextureCoverage::kFloors) {
+            EXPECT_GE(((2u << c.floor) - 1) * c.colourAlpha, 120u) << c.colourAlpha;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "support/TestImages.h"
 #include "support/WindowHarness.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,8 +137,9 @@ TEST_F(RenderPixels, AnUntexturedQuadLooksAsOneOverWhiteTexels)
 }
 
 // A picture with a transparent band, soft edges, holes and an opaque part,
-// drawn stretched and mirrored over an opaque picture, looks the same to the
-// last bit whether its large quads go whole or in parts.
+// drawn stretched and mirrored over an opaque picture, and faint glows added
+// over it, look the same to the last bit whether their large quads go whole
+// or in parts.
 TEST_F(RenderPixels, DrawingInPartsGivesTheSamePictureToTheLastBit)
 {
     std::vector<uint32_t> pattern(64 * 64), layer(200 * 120);
@@ -151,8 +153,22 @@ TEST_F(RenderPixels, DrawingInPartsGivesTheSamePictureToTheLastBit)
             const uint32_t colour = (x * 5 & 0xFF) << 16 | (y * 3 & 0xFF) << 8 | ((x ^ y) & 0xFF);
             layer[y * 200 + x] = alpha << 24 | colour;
         }
+    std::vector<uint32_t> glowTexels(128 * 128);
+    for (unsigned y = 0; y < 128; ++y)
+        for (unsigned x = 0; x < 128; ++x) {
+            const double r = std::hypot(x + 0.5 - 64, y + 0.5 - 64) / 62;
+            glowTexels[y * 128 + x] =
+                (r >= 1 ? 0u : static_cast<uint32_t>(204 * std::pow(1 - r, 2.2))) << 24 | 0xFFFFFF;
+        }
     Texture* back = Picture("pattern.png", 64, 64, pattern);
     Texture* front = Picture("layer.png", 200, 120, layer);
+    Texture* glow = Picture("glow.png", 128, 128, glowTexels);
+    // Faint glows added, as a particle's at its start and end.
+    std::vector<RenderData> glows(6);
+    const uint32_t glowColours[] = {0x2E99CCFF, 0x19FF8000, 0x4799CCFF, 0x03FFFFFF, 0x80FFFFFF, 0x0AFF80FF};
+    for (int i = 0; i < 6; ++i)
+        MakeQuad(glows[i], glow, 2, 60.0f + 95.3f * i, 200.0f + 17.0f * i, 300.5f + 40 * i, 260.0f + 10 * i,
+                 glowColours[i]);
     RenderData ground, stretched, mirrored, added;
     MakeQuad(ground, back, 0, 0, 0, 800, 600);
     MakeQuad(stretched, front, 0, 37, 41, 333, 207);
@@ -162,7 +178,12 @@ TEST_F(RenderPixels, DrawingInPartsGivesTheSamePictureToTheLastBit)
     MakeQuad(added, front, 2, 300, 100, 250, 180, 0xFF8080FF);
     const auto frame = [&](bool inParts) {
         w.render->SetDrawInParts(inParts);
-        w.Frame({&ground, &stretched, &mirrored, &added});
+        w.Frame([&] {
+            for (RenderData* quad : {&ground, &stretched, &mirrored, &added})
+                w.render->DrawRenderData(quad);
+            for (RenderData& quad : glows)
+                w.render->DrawRenderData(&quad);
+        });
         return w.Screen();
     };
     const std::vector<uint32_t> whole = frame(false), parts = frame(true);
