@@ -24,6 +24,9 @@ constexpr float kInsetSide = 1.333f;
 constexpr float kPartsMinArea = 64.0f * 64.0f;
 // A quad that would need more parts than this is drawn whole.
 constexpr unsigned kMaxParts = 256;
+// A quad that shows more copies of its repeating picture than this across
+// or down (a layer scrolled far) is drawn whole.
+constexpr int64_t kMaxCopies = 4;
 
 // One side of an upright quad: the texel coordinates at its two edges and
 // where they lie on the screen; a texel coordinate between them maps
@@ -387,9 +390,9 @@ bool RenderSystem::DrawInParts(const RenderData& data)
     const int floor = TextureCoverage::FloorFor(colourAlpha);
     if (!coverage.IsWorthParts(floor))
         return false;
-    // An upright rectangle on the screen showing an upright rectangle
-    // within the picture's edges, in one colour: vertices bottom-left,
-    // bottom-right, top-right, top-left.
+    // An upright rectangle on the screen showing an upright rectangle of
+    // the picture (which repeats beyond its edges), in one colour: vertices
+    // bottom-left, bottom-right, top-right, top-left.
     if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[3].x || v[1].x != v[2].x || v[0].u != v[3].u ||
         v[1].u != v[2].u || v[0].v != v[1].v || v[2].v != v[3].v)
         return false;
@@ -398,44 +401,50 @@ bool RenderSystem::DrawInParts(const RenderData& data)
             return false;
     if (std::fabs((v[1].x - v[0].x) * (v[0].y - v[3].y)) < kPartsMinArea)
         return false;
-    for (int i = 0; i < 4; ++i)
-        if (!(v[i].u >= 0.0f && v[i].u <= 1.0f && v[i].v >= 0.0f && v[i].v <= 1.0f))
-            return false;
 
     const double width = coverage.GetWidth(), height = coverage.GetHeight();
     const QuadSide across{v[3].u * width, v[2].u * width, v[3].x, v[2].x, v[3].u, v[2].u, width};
     const QuadSide down{v[3].v * height, v[0].v * height, v[3].y, v[0].y, v[3].v, v[0].v, height};
     // A line of texels stretched over the quad has no rectangle of them to part.
-    if (across.t0 == across.t1 || down.t0 == down.t1)
+    if (!(across.t0 != across.t1 && down.t0 != down.t1))
+        return false;
+    // The copies of the picture the quad shows, across and down.
+    const double firstX = std::floor(across.Lowest() / width), lastX = std::ceil(across.Highest() / width) - 1;
+    const double firstY = std::floor(down.Lowest() / height), lastY = std::ceil(down.Highest() / height) - 1;
+    if (!(lastX - firstX < kMaxCopies && lastY - firstY < kMaxCopies))
         return false;
     const bool opaqueColour = data.mBlendMode == BlendMode::Alpha && colourAlpha == 0xFF;
     mParts.clear();
     mOpaqueParts = 0;
     const auto add = [&](const std::vector<TextureCoverage::Rect>& rects) {
-        for (const TextureCoverage::Rect& rect : rects) {
-            const double x1 = std::fmax(rect.x1, across.Lowest()), x2 = std::fmin(rect.x2, across.Highest());
-            const double y1 = std::fmax(rect.y1, down.Lowest()), y2 = std::fmin(rect.y2, down.Highest());
-            if (x1 >= x2 || y1 >= y2)
-                continue;
-            if (mParts.size() >= 4 * kMaxParts)
-                return false;
-            platform::Vertex a = v[0], b = v[0];
-            across.At(x1, a.x, a.u);
-            across.At(x2, b.x, b.u);
-            down.At(y1, a.y, a.v);
-            down.At(y2, b.y, b.v);
-            // Around the rectangle: (a.x, b.y), (b.x, b.y), (b.x, a.y), (a.x, a.y).
-            platform::Vertex corner = a;
-            corner.y = b.y;
-            corner.v = b.v;
-            mParts.push_back(corner);
-            mParts.push_back(b);
-            corner = b;
-            corner.y = a.y;
-            corner.v = a.v;
-            mParts.push_back(corner);
-            mParts.push_back(a);
-        }
+        for (const TextureCoverage::Rect& rect : rects)
+            for (double copyY = firstY; copyY <= lastY; ++copyY)
+                for (double copyX = firstX; copyX <= lastX; ++copyX) {
+                    const double x1 = std::fmax(rect.x1 + copyX * width, across.Lowest());
+                    const double x2 = std::fmin(rect.x2 + copyX * width, across.Highest());
+                    const double y1 = std::fmax(rect.y1 + copyY * height, down.Lowest());
+                    const double y2 = std::fmin(rect.y2 + copyY * height, down.Highest());
+                    if (x1 >= x2 || y1 >= y2)
+                        continue;
+                    if (mParts.size() >= 4 * kMaxParts)
+                        return false;
+                    platform::Vertex a = v[0], b = v[0];
+                    across.At(x1, a.x, a.u);
+                    across.At(x2, b.x, b.u);
+                    down.At(y1, a.y, a.v);
+                    down.At(y2, b.y, b.v);
+                    // Around the rectangle: (a.x, b.y), (b.x, b.y), (b.x, a.y), (a.x, a.y).
+                    platform::Vertex corner = a;
+                    corner.y = b.y;
+                    corner.v = b.v;
+                    mParts.push_back(corner);
+                    mParts.push_back(b);
+                    corner = b;
+                    corner.y = a.y;
+                    corner.v = a.v;
+                    mParts.push_back(corner);
+                    mParts.push_back(a);
+                }
         return true;
     };
     if (!add(coverage.GetOpaqueParts()))

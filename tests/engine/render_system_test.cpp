@@ -231,7 +231,35 @@ TEST_F(RenderPartsTest, ALargeQuadLeavesOutWhatThePictureLeavesTransparentAndDra
     EXPECT_TRUE(Quads()[0].blending);
 }
 
-TEST_F(RenderPartsTest, SmallTurnedScrolledOrShadedQuadsAreDrawnWhole)
+TEST_F(RenderPartsTest, AScrolledLayerGoesInPartsOfEachCopyOfThePictureItShows)
+{
+    // Scrolled by half the picture: the quad shows its right half (x 100 to
+    // 228), then its left half again (228 to 356), whose transparent texels
+    // are left out but for the first block, which reads the last column of
+    // the copy before, and the block before texel 64.
+    RenderData quad;
+    MakeQuad(quad, picture, 0, 100, 50, 256, 128);
+    for (int i = 0; i < 4; ++i)
+        quad.mVertexData[i].u += 0.5f;
+    Begin();
+    h.render->DrawRenderData(&quad);
+    h.render->EndScene();
+    float area = 0.0f;
+    for (const platform::RecordedDraw& draw : device.mDraws)
+        for (size_t i = 0; i + 3 < draw.vertices.size(); i += 4) {
+            float x1 = 1e9f, x2 = -1e9f;
+            for (size_t k = i; k < i + 4; ++k) {
+                x1 = std::fmin(x1, draw.vertices[k].x);
+                x2 = std::fmax(x2, draw.vertices[k].x);
+                EXPECT_FLOAT_EQ(draw.vertices[k].u * 256, draw.vertices[k].x - 100 + 128);
+            }
+            EXPECT_TRUE(x2 <= 228 + 2 * 16 || x1 >= 228 + 2 * 48) << x1 << " to " << x2;
+            area += (x2 - x1) * 128;
+        }
+    EXPECT_FLOAT_EQ(area, (128 + 32 + 32) * 128);
+}
+
+TEST_F(RenderPartsTest, SmallTurnedFarScrolledOrShadedQuadsAreDrawnWhole)
 {
     const struct {
         const char* what;
@@ -244,10 +272,10 @@ TEST_F(RenderPartsTest, SmallTurnedScrolledOrShadedQuadsAreDrawnWhole)
              q.mVertexData[3].x += 10;
              q.mVertexData[0].y += 4;
          }},
-        {"scrolled past the edge",
+        {"showing many copies of the picture",
          [](RenderData& q) {
              for (int i = 0; i < 4; ++i)
-                 q.mVertexData[i].u += 0.25f;
+                 q.mVertexData[i].u *= 7.5f;
          }},
         {"shaded corner to corner",
          [](RenderData& q) { q.mVertexData[2].colour = platform::VertexColour(0xFF808080); }},

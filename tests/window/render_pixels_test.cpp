@@ -176,10 +176,19 @@ TEST_F(RenderPixels, DrawingInPartsGivesTheSamePictureToTheLastBit)
     for (int i = 0; i < 4; ++i)
         mirrored.mVertexData[i].u = 1.0f - mirrored.mVertexData[i].u;
     MakeQuad(added, front, 2, 300, 100, 250, 180, 0xFF8080FF);
+    // Scrolled layers, as a cloud band drifts: part of one copy and the next.
+    RenderData drifting, wrapped;
+    MakeQuad(drifting, front, 0, 20, 420, 700, 150);
+    MakeQuad(wrapped, front, 0, 500, 20, 290, 270, 0xE0FFFFFF);
+    for (int i = 0; i < 4; ++i) {
+        drifting.mVertexData[i].u = drifting.mVertexData[i].u * 1.75f + 0.3125f;
+        wrapped.mVertexData[i].u -= 0.6f;
+        wrapped.mVertexData[i].v += 2.25f;
+    }
     const auto frame = [&](bool inParts) {
         w.render->SetDrawInParts(inParts);
         w.Frame([&] {
-            for (RenderData* quad : {&ground, &stretched, &mirrored, &added})
+            for (RenderData* quad : {&ground, &stretched, &mirrored, &added, &drifting, &wrapped})
                 w.render->DrawRenderData(quad);
             for (RenderData& quad : glows)
                 w.render->DrawRenderData(&quad);
