@@ -4,6 +4,7 @@
 #include "engine/Particle/ParticleSystem.h"
 #include "engine/Render/AnimSprite.h"
 #include "engine/Render/Texture.h"
+#include "platform/render/fake/FakeRenderDevice.h"
 #include "support/Reports.h"
 #include "support/SpriteHarness.h"
 
@@ -81,4 +82,38 @@ TEST(MediaParticles, EveryEffectLoadsEmitsDrawsAndEndsUnlessItLoops)
             EXPECT_FALSE(fx.IsAlive()) << "still running after " << kMostFrames / 60 << " s";
         }
     }
+}
+
+// The cave's light shows only the middle of the glow picture: what it
+// leaves out (and the texel beyond, which the filter reads at the edge) is
+// too faint to pass the alpha test in the glow's brightest colour, so the
+// light looks as the whole picture would.
+TEST(MediaParticles, TheCaveLightsGlowLeavesOutOnlyTexelsTooFaintToShow)
+{
+    SpriteHarness h;
+    h.files.AddDirectory(kMedia);
+    ParticleSystem light("cave_light.particle", "cave_light");
+    ASSERT_EQ(light.GetEmitterCount(), 2u);
+    const BaseParticleSystem& glow = *light.GetBaseParticleSystem(1);
+    const Rect source = glow.GetSprite()->GetSrcRect();
+    const Texture* texture = glow.GetSprite()->GetTexture();
+    ASSERT_TRUE(texture && texture->GetDeviceTexture());
+    const auto* texels = static_cast<const platform::FakeTexture*>(texture->GetDeviceTexture());
+    const unsigned width = texels->GetWidth(), height = texels->GetHeight();
+    ASSERT_LT(source.x2 - source.x1, width) << "the light shows the whole picture";
+    float brightest = 0.0f;
+    for (int i = 0; i <= glow.GetColourLast(); ++i) {
+        Colour colour;
+        float time = 0.0f;
+        glow.GetColourList(colour, time, i);
+        brightest = std::max(brightest, colour.a);
+    }
+    const unsigned colourAlpha = static_cast<unsigned>(std::lround(brightest * 255));
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x) {
+            const bool kept = x > source.x1 && x + 1 < source.x2 && y > source.y1 && y + 1 < source.y2;
+            if (!kept) {
+                ASSERT_LT((texels->Texel(x, y) >> 24) * colourAlpha, 128u) << x << ", " << y;
+            }
+        }
 }
