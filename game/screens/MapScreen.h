@@ -149,6 +149,7 @@ private:
     bool mSlideIn = false;
     float mZoom = 0.0f;
     float mZoomSpeed = 0.0f;
+    // The cave entry after world 4 is under way; a new game's story shuts the door again.
     bool mDoorOpened = false;
     bool mShowCave = false;
     bool mShowSlices = false;

@@ -272,8 +272,7 @@ void MapScreen::TypeIntro(float dt)
     if (mIntroLine >= lines)
         return;
     TextEntry& line = mIntroTexts[mIntroLine];
-    // The letter count lives on from an intro left half typed: it may be
-    // past this line's end, which then shows whole.
+    // A count past the line's end shows the line whole, never more.
     line.shown = TypedPart(line.text, gIntroLetter);
     if (++gIntroLetter == 1)
         PlaySound("intro_text1");
