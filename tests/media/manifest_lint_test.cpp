@@ -267,7 +267,9 @@ TEST(MediaManifest, EveryScriptRunsUnderTheEnginesReader)
     }
 }
 
-// A scene layout gives an object for each of its entries, every picture found.
+// A scene layout gives an object for each of its entries, every picture
+// found, and every animated object a key track: the layout draws those on
+// their tracks, and without one they would never show.
 TEST(MediaManifest, EveryLayoutLoadsWithItsPictures)
 {
     SpriteHarness engine;
@@ -284,6 +286,16 @@ TEST(MediaManifest, EveryLayoutLoadsWithItsPictures)
             EXPECT_EQ(entries, positional) << "layout entries must be positional, in drawing order";
             EXPECT_GE(entries, 1);
             EXPECT_EQ(scene.GetObjects().size(), static_cast<size_t>(entries));
+            int index = 0;
+            for (const SceneObject& object : scene.GetObjects()) {
+                ++index;
+                const bool animated = object.Type != SceneObject::kSprite && object.Type != SceneObject::kMeshSprite &&
+                                      object.Type != SceneObject::kLeaves;
+                if (animated) {
+                    EXPECT_GT(static_cast<const AnimSprite*>(object.object)->GetKeyCount(), 0u)
+                        << "entry " << index << " has no key track and is never drawn";
+                }
+            }
         }
     }
     for (const std::string& line : engine.LogLines()) {
