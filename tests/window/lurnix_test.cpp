@@ -453,15 +453,22 @@ TEST_F(LurnixProcess, ANewPlayerNamesAProfileStartsAGameAndClearingAGroupScores)
     ASSERT_TRUE(SkipButtonCentre(skipX, skipY));
     ClickAt(display, window, skipX, skipY);
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    ClickAt(display, window, 400, 330); // the level starts and its board drops in
-    MovePointer(display, window, 790, 590);
-    std::this_thread::sleep_for(std::chrono::seconds(5)); // the drop-in
-    std::vector<uint32_t> before = Shot(display, window, 800, 600);
-    ASSERT_EQ(before.size(), 800u * 600u);
+    // The level starts on a click and its board drops in. On a busy machine
+    // the skip's flight may still run when the first click comes, and the
+    // prompt does not take it yet: click again until a board shows.
+    std::vector<uint32_t> before;
+    std::vector<std::pair<int, int>> groups;
+    for (int attempt = 0; attempt < 4 && groups.empty(); ++attempt) {
+        ClickAt(display, window, 400, 330);
+        MovePointer(display, window, 790, 590);
+        std::this_thread::sleep_for(std::chrono::seconds(5)); // the drop-in
+        before = Shot(display, window, 800, 600);
+        ASSERT_EQ(before.size(), 800u * 600u);
+        groups = BoardPicture(before).Groups();
+    }
     WriteShot(before, "ORV_PLAY_SHOT", "play_before.png");
 
     bool scored = false;
-    std::vector<std::pair<int, int>> groups = BoardPicture(before).Groups();
     ASSERT_FALSE(groups.empty()) << "no group of three seen on the board";
     for (size_t i = 0; i < groups.size() && i < 3 && !scored; ++i) {
         ClickAt(display, window, 22 + 36 * groups[i].first + 18, 70 + 36 * groups[i].second + 18);
