@@ -132,11 +132,42 @@ int CreatePlayerFile(const PlayerList* list)
 void DeletePlayerFile(PlayerList* list)
 {
     PlayerEntry entry;
-    if (!list || !list->GetItem(list->GetSelected(), entry))
-        return;
+    if (list && list->GetItem(list->GetSelected(), entry))
+        RemovePlayerFile(entry.mFileNumber);
+}
+
+void RemovePlayerFile(int fileNumber)
+{
     std::string path;
-    if (!GetSaveFilePath(ProgressFileName(entry.mFileNumber), path, false))
+    if (!GetSaveFilePath(ProgressFileName(fileNumber), path, false))
         return;
     if (std::remove(path.c_str()) != 0 && errno != ENOENT)
         LogManager::PrintIfOpen("Cannot remove '%s': %s", path.c_str(), std::strerror(errno));
+}
+
+bool DeletePlayer(PlayerList* list)
+{
+    PlayerEntry deleted;
+    if (!list || !list->GetItem(list->GetSelected(), deleted))
+        return false;
+    PlayerEntryList before;
+    PlayerEntry entry;
+    for (int i = 0; list->GetItem(i, entry); ++i)
+        before.AddItem(entry);
+    before.SetSelected(list->GetSelected());
+
+    list->RemoveItem(list->GetSelected());
+    if (!SaveUsers(list)) {
+        // The file still names the player: so does the list.
+        list->Clear();
+        for (const PlayerEntry& kept : before.Entries())
+            list->AddItem(kept);
+        list->SetSelected(before.GetSelected());
+        SelectPlayer(list);
+        return false;
+    }
+    // No list names the file any more: a stop before this line leaves a
+    // progress file of nobody, never a player without progress.
+    RemovePlayerFile(deleted.mFileNumber);
+    return true;
 }

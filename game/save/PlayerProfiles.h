@@ -42,3 +42,11 @@ void SelectPlayer(PlayerList* list);
 int CreatePlayerFile(const PlayerList* list);
 // Removes the progress file of the list's selected entry; the entry stays.
 void DeletePlayerFile(PlayerList* list);
+// Removes the progress file of that number.
+void RemovePlayerFile(int fileNumber);
+// Deletes the list's selected player: the list without it is saved first
+// (selecting its first entry), and only then is its progress file removed,
+// so a run stopped in between leaves either the player with its progress or
+// neither. False when there is no selected player or the list could not be
+// saved; the list, its selection and the player's file then stay as they were.
+bool DeletePlayer(PlayerList* list);

@@ -100,9 +100,7 @@ void MainMenuScreen::DeleteSelected()
 {
     if (!mPlayerList || mPlayerList->GetCount() <= 1)
         return;
-    DeletePlayerFile(mPlayers.get());
-    mPlayerList->RemoveItem(mPlayerList->GetSelected());
-    SaveUsers(mPlayers.get());
+    DeletePlayer(mPlayers.get());
 }
 
 bool MainMenuScreen::CreatePlayer(GuiContainer* dialog, const char* edit, const char* text)
@@ -139,8 +137,8 @@ bool MainMenuScreen::KeepNewPlayer(const std::string& name)
         return true;
     // "Users.dat" could not take the player: the player is not made, and the
     // list, the selection and the current player stay as they were.
-    DeletePlayerFile(mPlayers.get());
     mPlayerList->RemoveItem(mPlayerList->GetCount() - 1);
+    RemovePlayerFile(fileNumber);
     mPlayerList->SetSelected(selected);
     gPlayerName = playerName;
     gPlayerFileIndex = playerFile;

@@ -198,6 +198,76 @@ TEST_F(PlayerProfilesTest, DeletingRemovesTheSelectedPlayersFileOnly)
     EXPECT_TRUE(std::filesystem::exists(Path("User4.dat")));
 }
 
+// Whether the deleted player's progress file was there while the list was
+// being written.
+std::string gWatchedFile;
+std::vector<bool> gWatchedFileAtWrites;
+
+ssize_t WriteWatchingAFile(int file, const void* data, size_t size)
+{
+    gWatchedFileAtWrites.push_back(std::filesystem::exists(gWatchedFile));
+    return write(file, data, size);
+}
+
+// Deleting a player writes the list without it before its progress file
+// goes: a run killed in between leaves a progress file of nobody, which no
+// new player takes over, never a listed player without progress.
+TEST_F(PlayerProfilesTest, DeletingAPlayerRewritesTheListBeforeRemovingItsFile)
+{
+    WriteRaw("User0.dat", "Ann's");
+    WriteRaw("User1.dat", "Bob's");
+    PlayerEntryList list = Players({{"Ann", 0}, {"Bob", 1}}, 1);
+    ASSERT_TRUE(SaveUsers(&list));
+
+    gWatchedFile = Path("User1.dat");
+    gWatchedFileAtWrites.clear();
+    SetSaveWriteFunction(WriteWatchingAFile);
+    ASSERT_TRUE(DeletePlayer(&list));
+    SetSaveWriteFunction(nullptr);
+    EXPECT_EQ(gWatchedFileAtWrites, std::vector<bool>{true});
+    EXPECT_FALSE(std::filesystem::exists(Path("User1.dat")));
+    EXPECT_EQ(ReadRaw("User0.dat"), "Ann's");
+    EXPECT_EQ(gPlayerName, "Ann");
+    EXPECT_EQ(gPlayerFileIndex, 0);
+
+    // What a kill right after the list's rewrite leaves: the next start
+    // knows Ann alone, and a new player gets a file of its own.
+    WriteRaw("User1.dat", "Bob's");
+    PlayerEntryList read;
+    ASSERT_TRUE(LoadUsers(&read));
+    ASSERT_EQ(read.GetCount(), 1);
+    EXPECT_EQ(read.Entries()[0].mName, "Ann");
+    EXPECT_EQ(CreatePlayerFile(&read), 2);
+    EXPECT_EQ(ReadRaw("User1.dat"), "Bob's");
+}
+
+// A list that cannot be rewritten deletes nobody: the player stays listed,
+// selected and current, with its progress.
+TEST_F(PlayerProfilesTest, ADeleteWhoseListCannotBeWrittenKeepsThePlayer)
+{
+    WriteRaw("User1.dat", "Bob's");
+    PlayerEntryList list = Players({{"Ann", 0}, {"Bob", 1}, {"Cy", 2}}, 1);
+    ASSERT_TRUE(SaveUsers(&list));
+    const std::string users = ReadRaw("Users.dat");
+    SetSaveWriteFunction([](int, const void*, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    });
+    EXPECT_FALSE(DeletePlayer(&list));
+    SetSaveWriteFunction(nullptr);
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.Entries()[1].mName, "Bob");
+    EXPECT_EQ(list.GetSelected(), 1);
+    EXPECT_EQ(gPlayerName, "Bob");
+    EXPECT_EQ(gPlayerFileIndex, 1);
+    EXPECT_EQ(ReadRaw("Users.dat"), users);
+    EXPECT_EQ(ReadRaw("User1.dat"), "Bob's");
+
+    PlayerEntryList empty;
+    EXPECT_FALSE(DeletePlayer(&empty));
+    EXPECT_FALSE(DeletePlayer(nullptr));
+}
+
 // The program stops part way through writing the list: the old list is what
 // the next start reads, and a later save removes what a crash left behind.
 TEST_F(PlayerProfilesTest, AnInterruptedSaveKeepsTheOldPlayers)
