@@ -55,6 +55,9 @@ void DecodeSettings(const std::string& record, GameSettings& settings, RecordDam
     if (!whole)
         found.Note(std::to_string(record.size()) + " of its " + std::to_string(kSettingsRecordSize) + " bytes",
                    "the missing options keep their values");
+    else if (reader.Remaining() > 0)
+        found.Note(std::to_string(record.size()) + " bytes, more than its " + std::to_string(kSettingsRecordSize),
+                   "the options at its start are read");
     auto keep = [&found](float& volume, float fallback) {
         const float kept = KeepVolume(volume, fallback);
         if (!(kept == volume)) { // a NaN too

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <unistd.h>
 #include <vector>
 
@@ -50,18 +51,42 @@ bool DecodeUsers(const std::string& record, PlayerList& list, RecordDamage* dama
     } else if (count < 0) {
         found.Note("it counts " + std::to_string(count) + " players", "no players are read");
     }
-    for (int32_t i = 0; i < count; ++i) {
+    // Each file number belongs to one player: a second player on it would
+    // share, and in the end delete, the first one's progress.
+    std::set<int32_t> numbers;
+    int kept = 0, keptSelected = 0;
+    int32_t read = 0;
+    for (; read < count; ++read) {
         char name[kNameBytes];
         PlayerEntry entry;
         if (!reader.GetBytes(name, kNameBytes) || !reader.GetInt32(entry.mFileNumber)) {
-            found.Note("it ends after " + std::to_string(i) + " of its " + std::to_string(count) + " players",
+            found.Note("it ends after " + std::to_string(read) + " of its " + std::to_string(count) + " players",
                        "the players read whole are kept");
             break;
         }
         entry.mName.assign(name, strnlen(name, kNameBytes));
+        const std::string number = std::to_string(entry.mFileNumber);
+        if (entry.mFileNumber < 0 || entry.mFileNumber >= kMaxPlayerFiles) {
+            found.Note("player '" + entry.mName + "' has the file number " + number,
+                       "players without a file number of their own are left out");
+            continue;
+        }
+        if (!numbers.insert(entry.mFileNumber).second) {
+            found.Note("player '" + entry.mName + "' has the file number " + number + " of a player before it",
+                       "players without a file number of their own are left out");
+            continue;
+        }
+        if (read == selected)
+            keptSelected = kept;
         list.AddItem(entry);
+        ++kept;
     }
-    list.SetSelected(selected >= 0 && selected < list.GetCount() ? selected : 0);
+    if (read == count && reader.Remaining() > 0)
+        found.Note(std::to_string(record.size()) + " bytes, not the " +
+                       std::to_string(record.size() - reader.Remaining()) + " its count of " + std::to_string(count) +
+                       " makes",
+                   "the players it counts are kept");
+    list.SetSelected(keptSelected);
     if (damage)
         *damage = found;
     return list.GetCount() > 0;

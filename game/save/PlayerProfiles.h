@@ -17,10 +17,12 @@ constexpr int kMaxPlayerFiles = 100000;
 // The record for the list's entries and selection.
 std::string EncodeUsers(const PlayerList& list);
 // Fills the emptied list with the record's whole entries and selects the
-// stored index when it lies in the list, else entry 0. False when the
-// record holds no header or no whole entry. A record with a header cut
-// short, a negative count or fewer whole entries than it counts is damaged:
-// its problem goes to damage.
+// stored entry when it is kept, else entry 0. An entry whose file number
+// lies outside 0..kMaxPlayerFiles - 1, or belongs to an entry before it, is
+// left out. False when the record holds no header or no entry kept. A
+// record with a header cut short, a negative count, fewer whole entries than
+// it counts, an entry left out or bytes past its entries is damaged: its
+// first problem goes to damage.
 bool DecodeUsers(const std::string& record, PlayerList& list, RecordDamage* damage = nullptr);
 
 // Writes "Users.dat" from the list (an empty file without one), making the

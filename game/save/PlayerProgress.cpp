@@ -77,6 +77,9 @@ bool DecodeProgress(const std::string& record, RecordDamage* damage)
                    "the progress starts anew");
     if (!whole)
         found.Note(size, "its missing fields start anew");
+    else if (reader.Remaining() > 0)
+        found.Note(std::to_string(record.size()) + " bytes, more than its " + std::to_string(kProgressRecordSize),
+                   "the progress at its start is read");
     // No score the game reaches lies outside 0..kMaxScore; a wilder one
     // would overflow at the next group.
     const struct {

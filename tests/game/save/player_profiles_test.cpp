@@ -1,6 +1,7 @@
 #include "engine/Gui/GuiFind.h"
 #include "engine/Gui/GuiList.h"
 #include "game/save/SaveFiles.h"
+#include "support/CapturedStderr.h"
 #include "support/GuiHarness.h"
 #include "support/SaveFixture.h"
 #include "support/TestFiles.h"
@@ -55,8 +56,11 @@ TEST_F(PlayerProfilesTest, NamesKeepTheirFirstTenCharacters)
         {"Twelve chars", "Twelve cha"},
     };
     PlayerEntryList list;
-    for (const auto& c : cases)
-        list.AddItem({c.name, 26}); // 0x1A after each name
+    int number = 26;
+    for (const auto& c : cases) {
+        list.AddItem({c.name, number}); // 0x1A after each name
+        number += 256;
+    }
     list.SetSelected(4);
     ASSERT_TRUE(SaveUsers(&list));
     EXPECT_EQ(ReadRaw("Users.dat").size(), 8u + 14u * 5);
@@ -66,7 +70,7 @@ TEST_F(PlayerProfilesTest, NamesKeepTheirFirstTenCharacters)
     ASSERT_EQ(back.GetCount(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(back.Entries()[i].mName, cases[i].back);
-        EXPECT_EQ(back.Entries()[i].mFileNumber, 26);
+        EXPECT_EQ(back.Entries()[i].mFileNumber, 26 + 256 * i);
     }
     EXPECT_EQ(back.GetSelected(), 4);
     EXPECT_EQ(gPlayerName, "Twelve cha");
@@ -83,47 +87,98 @@ TEST_F(PlayerProfilesTest, AMissingListChangesNothing)
     EXPECT_EQ(gPlayerFileIndex, 3);
 }
 
-// A damaged list gives its whole entries only; with none the first-player
-// dialog follows (false); a stored selection outside the list selects 0. A
-// damaged file is moved aside, so saving the list read from it loses nothing.
-TEST_F(PlayerProfilesTest, ADamagedListGivesItsWholeEntriesOnly)
+// A damaged list gives its sound entries only: whole, counted, each on a
+// file number of its own within 0..99999; with none the first-player dialog
+// follows (false); a stored selection outside what is kept selects 0. A
+// damaged file is moved aside and said on standard error, so saving the list
+// read from it loses nothing.
+TEST_F(PlayerProfilesTest, ADamagedListGivesItsSoundEntriesOnly)
 {
     const std::string ann = "41 6E 6E 00 00 00 00 00 00 00 04 00 00 00";
     const std::string bob = "42 6F 62 00 00 00 00 00 00 00 05 00 00 00";
+    const std::string bobOnFour = "42 6F 62 00 00 00 00 00 00 00 04 00 00 00";
+    const std::string cyBelowZero = "43 79 00 00 00 00 00 00 00 00 FF FF FF FF";
+    const std::string cyPastTheLast = "43 79 00 00 00 00 00 00 00 00 A0 86 01 00"; // 100000
     const struct {
         std::string disk;
         bool players;
-        int count;
+        std::vector<std::string> names;
         int selected;
-        bool damaged;
+        const char* damage; // the problem said, or none
     } cases[] = {
-        {"", false, 0, 0, false},
-        {"02 00 00", false, 0, 0, true},                                    // a header cut short
-        {"01 00 00 00 00 00 00 00", false, 0, 0, true},                     // no entry
-        {"00 00 00 00 00 00 00 00", false, 0, 0, false},                    // no players at all
-        {"FF FF FF FF 00 00 00 00 " + ann, false, 0, 0, true},              // a negative count
-        {"02 00 00 00 01 00 00 00 " + ann + " 42 6F 62", true, 1, 0, true}, // the second entry is cut
-        {"02 00 00 00 01 00 00 00 " + ann + " " + bob, true, 2, 1, false},
-        {"02 00 00 00 02 00 00 00 " + ann + " " + bob, true, 2, 0, false}, // selection past the end
-        {"02 00 00 00 FF FF FF FF " + ann + " " + bob, true, 2, 0, false}, // a negative selection
-        {"01 00 00 00 00 00 00 00 " + ann + " " + bob, true, 1, 0, false}, // only as many as counted
+        {"", false, {}, 0, nullptr},
+        {"02 00 00", false, {}, 0, "3 of its 8 header bytes"},
+        {"01 00 00 00 00 00 00 00", false, {}, 0, "it ends after 0 of its 1 players"},
+        {"00 00 00 00 00 00 00 00", false, {}, 0, nullptr}, // no players at all
+        {"FF FF FF FF 00 00 00 00 " + ann, false, {}, 0, "it counts -1 players"},
+        {"02 00 00 00 01 00 00 00 " + ann + " 42 6F 62", true, {"Ann"}, 0, "it ends after 1 of its 2 players"},
+        {"02 00 00 00 01 00 00 00 " + ann + " " + bob, true, {"Ann", "Bob"}, 1, nullptr},
+        {"02 00 00 00 02 00 00 00 " + ann + " " + bob, true, {"Ann", "Bob"}, 0, nullptr}, // selection past the end
+        {"02 00 00 00 FF FF FF FF " + ann + " " + bob, true, {"Ann", "Bob"}, 0, nullptr}, // a negative selection
+        // More bytes than its count says: the counted players are read.
+        {"01 00 00 00 00 00 00 00 " + ann + " " + bob, true, {"Ann"}, 0, "36 bytes, not the 22 its count of 1 makes"},
+        {"00 00 00 00 00 00 00 00 " + ann, false, {}, 0, "22 bytes, not the 8 its count of 0 makes"},
+        {"01 00 00 00 00 00 00 00 " + ann + " 00", true, {"Ann"}, 0, "23 bytes, not the 22 its count of 1 makes"},
+        // Two players on one file: the first keeps it.
+        {"02 00 00 00 01 00 00 00 " + ann + " " + bobOnFour,
+         true,
+         {"Ann"},
+         0,
+         "player 'Bob' has the file number 4 of a player before it"},
+        {"01 00 00 00 00 00 00 00 " + cyBelowZero, false, {}, 0, "player 'Cy' has the file number -1"},
+        {"03 00 00 00 02 00 00 00 " + cyPastTheLast + " " + ann + " " + bob,
+         true,
+         {"Ann", "Bob"},
+         1,
+         "player 'Cy' has the file number 100000"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.disk);
         std::filesystem::remove(Path("Users.dat.bad"));
         WriteRaw("Users.dat", Hex(c.disk));
         PlayerEntryList list = Players({{"Old", 9}, {"Older", 8}}, 1);
-        EXPECT_EQ(LoadUsers(&list), c.players) << c.disk;
-        EXPECT_EQ(list.GetCount(), c.count) << c.disk;
-        EXPECT_EQ(list.GetSelected(), c.selected) << c.disk;
-        EXPECT_EQ(std::filesystem::exists(Path("Users.dat.bad")), c.damaged) << c.disk;
-        if (c.damaged) {
+        CapturedStderr err;
+        EXPECT_EQ(LoadUsers(&list), c.players);
+        std::vector<std::string> names;
+        for (const PlayerEntry& entry : list.Entries())
+            names.push_back(entry.mName);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(list.GetSelected(), c.selected);
+        EXPECT_EQ(std::filesystem::exists(Path("Users.dat.bad")), c.damage != nullptr);
+        if (c.damage) {
+            EXPECT_EQ(err.CountLinesWith(Path("Users.dat") + ": is damaged (" + c.damage +
+                                         "): moved aside as 'Users.dat.bad'"),
+                      1);
             EXPECT_EQ(ReadRaw("Users.dat.bad"), Hex(c.disk));
             ASSERT_TRUE(SaveUsers(&list));
             EXPECT_EQ(ReadRaw("Users.dat.bad"), Hex(c.disk));
+        } else {
+            EXPECT_TRUE(err.Lines().empty());
         }
     }
     EXPECT_TRUE(Logged("Users.dat: is damaged (it ends after 1 of its 2 players): moved aside as "
                        "'Users.dat.bad'; the players read whole are kept"));
+    EXPECT_TRUE(Logged("Users.dat: is damaged (player 'Cy' has the file number -1): moved aside as "
+                       "'Users.dat.bad'; players without a file number of their own are left out"));
+}
+
+// Two players read from one file number used to share one progress file, so
+// deleting one removed the other's progress: the second is left out.
+TEST_F(PlayerProfilesTest, DeletingAfterAListWithASharedNumberKeepsTheFirstPlayersProgress)
+{
+    WriteRaw("Users.dat", Hex("03 00 00 00 00 00 00 00 "
+                              "41 6E 6E 00 00 00 00 00 00 00 04 00 00 00 "
+                              "42 6F 62 00 00 00 00 00 00 00 04 00 00 00 "
+                              "43 79 00 00 00 00 00 00 00 00 05 00 00 00"));
+    WriteRaw("User4.dat", "Ann's");
+    WriteRaw("User5.dat", "Cy's");
+    PlayerEntryList list;
+    ASSERT_TRUE(LoadUsers(&list));
+    ASSERT_EQ(list.GetCount(), 2);
+    list.SetSelected(1);
+    ASSERT_TRUE(DeletePlayer(&list));
+    EXPECT_EQ(ReadRaw("User4.dat"), "Ann's");
+    EXPECT_FALSE(std::filesystem::exists(Path("User5.dat")));
 }
 
 TEST_F(PlayerProfilesTest, SelectingTakesTheSelectedEntryOrKeepsTheCurrentPlayer)
