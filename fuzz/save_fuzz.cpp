@@ -114,6 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().filename().string().find(".bad") != std::string::npos)
             std::filesystem::remove_all(entry.path());
-    ForgetKeptSaveFiles();
+    ResetSaveStore();
     return 0;
 }

@@ -76,19 +76,13 @@ void DecodeSettings(const std::string& record, GameSettings& settings, RecordDam
 
 bool LoadSettings(GameSettings& settings)
 {
-    std::string path, record;
-    if (!GetSaveFilePath(kSettingsFile, path, false) || !ReadTextModeFile(path, record))
+    std::string record;
+    if (!ReadSaveFile(kSettingsFile, record))
         return false;
     RecordDamage damage;
     DecodeSettings(record, settings, &damage);
-    SetAsideIfDamaged(path, damage);
+    SetAsideDamagedSaveFile(kSettingsFile, damage);
     return true;
 }
 
-bool SaveSettings(const GameSettings& settings)
-{
-    std::string path;
-    if (!GetSaveFilePath(kSettingsFile, path, true))
-        return false;
-    return WriteTextModeFile(path, EncodeSettings(settings));
-}
+bool SaveSettings(const GameSettings& settings) { return WriteSaveFile(kSettingsFile, EncodeSettings(settings)); }

@@ -1,17 +1,14 @@
 #include "game/save/PlayerProfiles.h"
 
-#include "engine/Log/LogManager.h"
+#include "engine/Log/FileReport.h"
 #include "game/GameGlobals.h"
 #include "game/save/PlayerProgress.h"
 #include "game/save/SaveRecord.h"
 #include "game/save/SaveStore.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <set>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -103,30 +100,26 @@ void SelectPlayer(PlayerList* list)
 
 bool SaveUsers(PlayerList* list)
 {
-    std::string path;
-    bool saved = GetSaveFilePath(kUsersFile, path, true) && WriteTextModeFile(path, list ? EncodeUsers(*list) : "");
+    const bool saved = WriteSaveFile(kUsersFile, list ? EncodeUsers(*list) : "");
     SelectPlayer(list);
     return saved;
 }
 
 bool LoadUsers(PlayerList* list)
 {
-    std::string path, record;
-    if (!GetSaveFilePath(kUsersFile, path, false) || !ReadTextModeFile(path, record))
+    std::string record;
+    if (!ReadSaveFile(kUsersFile, record))
         return false;
     PlayerEntryList scratch;
     RecordDamage damage;
     bool players = DecodeUsers(record, list ? *list : scratch, &damage);
-    SetAsideIfDamaged(path, damage);
+    SetAsideDamagedSaveFile(kUsersFile, damage);
     SelectPlayer(list);
     return players;
 }
 
 int CreatePlayerFile(const PlayerList* list)
 {
-    std::string folder;
-    if (!GetSaveFolder(folder, true))
-        return -1;
     // Two players must never share a progress file: numbers the list hands
     // out already count as taken even when their file is gone.
     std::vector<bool> listed(kMaxPlayerFiles, false);
@@ -138,19 +131,18 @@ int CreatePlayerFile(const PlayerList* list)
     for (int n = 0; n < kMaxPlayerFiles; ++n) {
         if (listed[n])
             continue;
-        const std::string path = folder + "/" + ProgressFileName(n);
-        // Made only when it does not exist yet, so no existing file is taken over.
-        int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (file >= 0) {
-            close(file);
+        // Made only when nothing lies under its name yet, so no existing
+        // file is taken over.
+        switch (MakeEmptySaveFile(ProgressFileName(n))) {
+        case NewSaveFile::Made:
             return n;
-        }
-        if (errno != EEXIST) {
-            LogManager::PrintIfOpen("Cannot make the progress file '%s': %s", path.c_str(), std::strerror(errno));
+        case NewSaveFile::Failed:
             return -1;
+        case NewSaveFile::Taken:
+            break;
         }
     }
-    LogManager::PrintIfOpen("Every player file number is taken");
+    ReportBadFile("Every player file number is taken: no new player can be saved");
     return -1;
 }
 
@@ -161,14 +153,7 @@ void DeletePlayerFile(PlayerList* list)
         RemovePlayerFile(entry.mFileNumber);
 }
 
-void RemovePlayerFile(int fileNumber)
-{
-    std::string path;
-    if (!GetSaveFilePath(ProgressFileName(fileNumber), path, false))
-        return;
-    if (std::remove(path.c_str()) != 0 && errno != ENOENT)
-        LogManager::PrintIfOpen("Cannot remove '%s': %s", path.c_str(), std::strerror(errno));
-}
+void RemovePlayerFile(int fileNumber) { RemoveSaveFile(ProgressFileName(fileNumber)); }
 
 bool DeletePlayer(PlayerList* list)
 {

@@ -27,7 +27,8 @@ bool DecodeUsers(const std::string& record, PlayerList& list, RecordDamage* dama
 
 // Writes "Users.dat" from the list (an empty file without one), making the
 // save folder when it is missing, then selects the list's player. False
-// when the file could not be written (logged; the old file is kept).
+// when the file could not be written (said on standard error; the old file
+// is kept).
 bool SaveUsers(PlayerList* list);
 // Reads "Users.dat" into the list, then selects its player. False when the
 // file is missing or cannot be read (the list untouched) or holds no player
@@ -40,7 +41,8 @@ void SelectPlayer(PlayerList* list);
 
 // Creates an empty progress file for a new player and gives its number: the
 // lowest number that neither has a file nor belongs to an entry of the list.
-// -1 (logged) when the file cannot be made or every number is taken.
+// -1 (said on standard error) when the file cannot be made or every number
+// is taken.
 int CreatePlayerFile(const PlayerList* list);
 // Removes the progress file of the list's selected entry; the entry stays.
 void DeletePlayerFile(PlayerList* list);

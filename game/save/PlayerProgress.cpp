@@ -105,23 +105,16 @@ bool DecodeProgress(const std::string& record, RecordDamage* damage)
 
 bool SaveProgress()
 {
-    if (gPlayerFileIndex < 0)
-        return false;
-    std::string path;
-    if (!GetSaveFilePath(ProgressFileName(gPlayerFileIndex), path, true))
-        return false;
-    return WriteTextModeFile(path, EncodeProgress());
+    return gPlayerFileIndex >= 0 && WriteSaveFile(ProgressFileName(gPlayerFileIndex), EncodeProgress());
 }
 
 bool LoadProgress()
 {
-    if (gPlayerFileIndex < 0)
-        return false;
-    std::string path, record;
-    if (!GetSaveFilePath(ProgressFileName(gPlayerFileIndex), path, false) || !ReadTextModeFile(path, record))
+    std::string record;
+    if (gPlayerFileIndex < 0 || !ReadSaveFile(ProgressFileName(gPlayerFileIndex), record))
         return false;
     RecordDamage damage;
     const bool read = DecodeProgress(record, &damage);
-    SetAsideIfDamaged(path, damage);
+    SetAsideDamagedSaveFile(ProgressFileName(gPlayerFileIndex), damage);
     return read;
 }

@@ -5,10 +5,13 @@
 #include "support/GuiHarness.h"
 #include "support/SaveFixture.h"
 #include "support/TestFiles.h"
+#include "support/TestFolder.h"
 
 #include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -219,20 +222,78 @@ TEST_F(PlayerProfilesTest, NewPlayersGetTheLowestNumberNeitherOnDiskNorInTheList
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
 }
 
-TEST_F(PlayerProfilesTest, CreatingAPlayerFileThatCannotBeMadeGivesMinusOne)
+// An open of a new file refused as a full or read-only disk refuses it.
+int gCreateError = 0;
+
+int RefusingCreate(const char* path, int flags, mode_t mode)
 {
+    if (flags & O_CREAT) {
+        errno = gCreateError;
+        return -1;
+    }
+    return open(path, flags, mode);
+}
+
+// A player file that cannot be made gives -1 and says why on standard
+// error, telling a folder that cannot be had from a file that cannot be made.
+TEST_F(PlayerProfilesTest, CreatingAPlayerFileThatCannotBeMadeGivesMinusOneAndSaysWhy)
+{
+    const std::string home = TestFolder() + "/userdata";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string said;
+        SaveTrouble trouble;
+    } cases[] = {
+        {"the save folder a file", [&] { std::ofstream(folder) << "not a folder"; },
+         folder + ": the save folder cannot be made (Not a directory)", SaveTrouble::Folder},
+        {"the data folder a link to nowhere",
+         [&] {
+             std::filesystem::remove_all(home);
+             std::filesystem::create_symlink(TestFolder() + "/nowhere", home);
+         },
+         home + "/Orvanthe: the save folder cannot be made (Not a directory)", SaveTrouble::Folder},
+        {"the data folder the root", [] { setenv("XDG_DATA_HOME", "/", 1); },
+         "The user data folder '/' is not usable: the save files are not used", SaveTrouble::Folder},
+        {"a read-only disk",
+         [] {
+             gCreateError = EROFS;
+             SetSaveOpenFunction(RefusingCreate);
+         },
+         folder + "/User0.dat: cannot be made (Read-only file system)", SaveTrouble::File},
+        {"a full disk",
+         [] {
+             gCreateError = ENOSPC;
+             SetSaveOpenFunction(RefusingCreate);
+         },
+         folder + "/User0.dat: cannot be made (No space left on device)", SaveTrouble::File},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home);
+        ResetSaveStore();
+        ScopedDataHome data(home);
+        c.make();
+        CapturedStderr err;
+        EXPECT_EQ(CreatePlayerFile(nullptr), -1);
+        EXPECT_EQ(LastSaveTrouble(), c.trouble);
+        EXPECT_EQ(err.Lines().size(), 1u) << err.Text();
+        EXPECT_EQ(err.CountLinesWith(c.said), 1) << err.Text();
+        EXPECT_TRUE(Logged(c.said));
+        SetSaveOpenFunction(nullptr);
+    }
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(folder);
+
     // Every number belongs to someone.
     PlayerEntryList full;
     for (int n = 0; n < kMaxPlayerFiles; ++n)
         full.AddItem({"P", n});
+    CapturedStderr err;
     EXPECT_EQ(CreatePlayerFile(&full), -1);
-    EXPECT_TRUE(Logged("Every player file number is taken"));
-
-    // The save folder cannot be made: a file stands in its place.
-    std::filesystem::remove_all(folder);
-    std::ofstream(folder) << "not a folder";
-    EXPECT_EQ(CreatePlayerFile(nullptr), -1);
-    EXPECT_TRUE(Logged("Cannot make the save folder"));
+    EXPECT_EQ(err.CountLinesWith("Every player file number is taken"), 1);
+    EXPECT_TRUE(FolderEntries().empty());
 }
 
 TEST_F(PlayerProfilesTest, DeletingRemovesTheSelectedPlayersFileOnly)

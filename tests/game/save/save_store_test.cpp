@@ -59,13 +59,13 @@ std::vector<SaveKind> Kinds()
 // 000 (which the tests, run as root, cannot make).
 std::string gRefusedPath;
 
-int RefusingOpen(const char* path, int flags)
+int RefusingOpen(const char* path, int flags, mode_t mode)
 {
     if (path == gRefusedPath) {
         errno = EACCES;
         return -1;
     }
-    return open(path, flags);
+    return open(path, flags, mode);
 }
 
 using SaveStoreTest = SaveFixture;
@@ -128,13 +128,13 @@ TEST_F(SaveStoreTest, AnUnreadableSaveIsMovedAsideAndNeverSavedOver)
 // stays where it is and no save of this run writes over it.
 int gOpenError = 0;
 
-int FailingOpen(const char* path, int flags)
+int FailingOpen(const char* path, int flags, mode_t mode)
 {
     if (path == gRefusedPath) {
         errno = gOpenError;
         return -1;
     }
-    return open(path, flags);
+    return open(path, flags, mode);
 }
 
 TEST_F(SaveStoreTest, AnUnreadableSaveThatCannotBeMovedIsKeptAndNotSavedOver)
@@ -152,7 +152,7 @@ TEST_F(SaveStoreTest, AnUnreadableSaveThatCannotBeMovedIsKeptAndNotSavedOver)
             SCOPED_TRACE(std::string(kind.name) + ", " + c.problem);
             fs::remove_all(folder);
             fs::create_directories(folder);
-            ForgetKeptSaveFiles();
+            ResetSaveStore();
             const std::string path = Path(kind.name);
             for (int n = 1; c.namesTaken && n <= 9; ++n)
                 WriteRaw(kind.name + std::string(".bad") + (n == 1 ? "" : std::to_string(n)), "older");
