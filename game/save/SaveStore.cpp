@@ -6,6 +6,7 @@
 #include "game/save/TextModeCodec.h"
 #include "platform/userfolder/UserFiles.h"
 #include "platform/userfolder/UserFolder.h"
+#include "platform/userfolder/UserFolderLock.h"
 
 #include <cerrno>
 #include <cstring>
@@ -31,6 +32,8 @@ SaveTrouble gSavingStoppedBy = SaveTrouble::None;
 SaveTrouble gLastTrouble = SaveTrouble::None;
 // The folder problems said on standard error in this run.
 std::set<std::string> gFolderProblemsSaid;
+// Held from the claim on: no other copy of the game saves in the folder.
+platform::UserFolderLock gSaveFolderLock;
 
 // Said on standard error (once a run) when the game meant to save, else
 // only logged.
@@ -257,8 +260,36 @@ void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage
         SetAsideSaveFile(path, "is damaged (" + damage.problem + ")", damage.outcome);
 }
 
+void ClaimSaveFolder()
+{
+    if (SavingStopped() || gSaveFolderLock.IsLocked())
+        return;
+    std::string folder, why;
+    if (!GetSaveFolder(folder, true)) {
+        StopSaving(SaveTrouble::Folder, "there is no save folder to save in");
+        return;
+    }
+    const std::string path = folder + "/" + kSaveLockFile;
+    switch (gSaveFolderLock.Lock(path, why)) {
+    case platform::UserFolderLock::Result::Locked:
+        return;
+    case platform::UserFolderLock::Result::Taken:
+        StopSaving(SaveTrouble::OtherCopy, "another copy of the game uses the save folder '" + folder + "'");
+        return;
+    case platform::UserFolderLock::Result::Unsupported:
+        ReportBadFile("%s: cannot be locked (%s): a second copy of the game on this folder would not be noticed",
+                      path.c_str(), why.c_str());
+        return;
+    case platform::UserFolderLock::Result::Failed:
+        ReportBadFile("%s: cannot be made (%s)", path.c_str(), why.c_str());
+        StopSaving(SaveTrouble::Folder, "the save folder '" + folder + "' cannot be written");
+        return;
+    }
+}
+
 void ResetSaveStore()
 {
+    gSaveFolderLock.Unlock();
     gKeptSaveFiles.clear();
     gSavesInMemory.clear();
     gSavingStoppedBy = SaveTrouble::None;

@@ -90,9 +90,23 @@ bool RemoveSaveFile(const std::string& name);
 // damaged (<problem>)".
 void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage);
 
+// The file in the save folder whose lock marks the copy of the game that
+// saves there.
+inline constexpr char kSaveLockFile[] = "Orvanthe.lock";
+
+// Claims the save folder for this run, as the game does when it starts:
+// makes it when missing and holds the lock of kSaveLockFile in it until the
+// run ends, so that a second copy of the game started meanwhile on the same
+// folder finds it taken and no copy writes its players over another's. When
+// another copy holds it, or the folder cannot be made or written, saving
+// stops for the whole run (StopSaving), said on standard error: the game
+// plays on and saves nothing. A file system that keeps no locks is said on
+// standard error and saved to as before.
+void ClaimSaveFolder();
+
 // Forgets all that this run learnt of its save files, as a new run of the
 // game would: the files kept in place, the saves kept in memory, what
-// stopped the saving and the last trouble.
+// stopped the saving, the last trouble and the claim on the folder.
 void ResetSaveStore();
 
 // Every write of a save's bytes, and every open of a save for reading, goes

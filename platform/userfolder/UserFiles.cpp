@@ -115,6 +115,8 @@ void SetUserFileWriteFunction(UserFileWriteFunction write) { gUserFileWrite = wr
 
 void SetUserFileOpenFunction(UserFileOpenFunction open) { gUserFileOpen = open ? open : StandardOpen; }
 
+int OpenUserFile(const char* path, int flags, mode_t mode) { return gUserFileOpen(path, flags, mode); }
+
 UserFileRead ReadUserFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why)
 {
     Descriptor file(gUserFileOpen(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));

@@ -62,5 +62,7 @@ using UserFileWriteFunction = ssize_t (*)(int file, const void* data, size_t siz
 void SetUserFileWriteFunction(UserFileWriteFunction write);
 using UserFileOpenFunction = int (*)(const char* path, int flags, mode_t mode);
 void SetUserFileOpenFunction(UserFileOpenFunction open);
+// Opens through that function, as open(2) does.
+int OpenUserFile(const char* path, int flags, mode_t mode);
 
 } // namespace platform

@@ -16,6 +16,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/MapScreen.h"
+#include "platform/userfolder/UserFolderLock.h"
 #include "platform/window/VirtualKeys.h"
 #include "support/CapturedStderr.h"
 #include "support/GuiHarness.h"
@@ -496,6 +497,54 @@ TEST_F(MainMenuTest, TheFirstPlayerWhoCannotBeSavedPlaysOnWithoutSaving)
         // The data folder as it was for the next set-up.
         std::filesystem::remove_all(TestFolder() + "/userdata");
         std::filesystem::create_directories(TestFolder() + "/userdata");
+    }
+}
+
+// A second copy of the game on the same data folder tells its player, in the
+// menu and on standard error, that nothing is saved; its player dialogs work
+// on in memory and the first copy's players are never written over.
+TEST_F(MainMenuTest, ASecondCopyOnTheDataFolderSaysSoAndSavesNothing)
+{
+    for (bool players : {true, false}) {
+        SCOPED_TRACE(players ? "players" : "no player");
+        Fresh();
+        if (players)
+            WritePlayers({{"Ann", 0}, {"Bob", 1}}, 0);
+        platform::UserFolderLock first;
+        std::string why;
+        ASSERT_EQ(first.Lock(folder + "/" + kSaveLockFile, why), platform::UserFolderLock::Result::Locked) << why;
+        const auto files = DataFiles();
+        CapturedStderr err;
+        ClaimSaveFolder();
+        EXPECT_EQ(err.CountLinesWith("Nothing is saved while the game runs (another copy of the game uses the save "
+                                     "folder"),
+                  1)
+            << err.Text();
+        ShowMenu();
+        if (players) {
+            EXPECT_EQ(Live(), std::vector<std::string>{"MainMenu"});
+            Click("MainMenu_Profiles");
+            Click("Profiles_Create");
+            Type("Cy");
+            Click("PlayerName_OK");
+            EXPECT_EQ(Menu().GetDialogState(), kDialogProfiles);
+            EXPECT_EQ(List().GetCount(), 3);
+            EXPECT_EQ(gPlayerName, "Cy");
+            Click("Profiles_Delete"); // Cy, just made and selected
+            Click("DeletePlayer_Yes");
+            EXPECT_EQ(List().GetCount(), 2);
+            Click("Profiles_OK");
+            EXPECT_EQ(gPlayerName, "Ann");
+        } else {
+            EXPECT_EQ(Live(), std::vector<std::string>{"FirstPlayerName"});
+            EXPECT_EQ(Text("FirstPlayerName", "FirstPlayerName_Text"), NameUnsavedText(UnsavedCause::OtherCopy));
+            Type("Ann");
+            Press(kVkReturn); // at once: the dialog has said it
+            EXPECT_EQ(Text("MainMenu", "MainMenu_Welcome"), "Welcome, Ann!");
+        }
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Nothing is saved: another copy of the game is running.");
+        EXPECT_EQ(DataFiles(), files);
     }
 }
 
