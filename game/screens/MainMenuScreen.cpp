@@ -78,9 +78,6 @@ void RenderWindow(GuiContainer* window)
 
 } // namespace
 
-const char* const MainMenuScreen::kPlayerNotSavedText =
-    "This player could not be saved: the game's data folder cannot be written.";
-
 MainMenuScreen::MainMenuScreen() = default;
 
 MainMenuScreen::~MainMenuScreen() = default;
@@ -97,6 +94,9 @@ void MainMenuScreen::Show(bool playMusic)
     mAwaitRelease = true;
     HideWindows();
     SetDialogState(mDialogState == kDialogFirstPlayer ? kDialogFirstPlayer : kDialogNone);
+    // Told before a name is typed: whoever plays now is not saved.
+    if (mDialogState == kDialogFirstPlayer && SavingStopped() && !mOfferUnsaved)
+        SetText(mFirstPlayerName, "FirstPlayerName_Text", NameUnsavedText(StopCause()));
     if (playMusic) {
         SoundManager* sound = SoundManager::GetSingletonPtr();
         mMusic = sound ? sound->GetByName("mainmenu", false) : nullptr;
@@ -151,10 +151,7 @@ void MainMenuScreen::ReadTexts()
         script.DoFile("playername.gui", true);
         mText1 = ReadText(script, "Text1");
         mText2 = ReadText(script, "Text2");
-        mText3 = ReadText(script, "Text3");
     }
-    if (mText3.empty())
-        mText3 = kPlayerNotSavedText;
     if (InScreenData("continuegame.gui", kScreen)) {
         LuaScript script;
         script.DoFile("continuegame.gui", true);
@@ -278,6 +275,7 @@ bool MainMenuScreen::Run(float dt)
         }
     }
     UpdateWelcome();
+    UpdateNotice();
     UpdateOptionsVolumes();
     return stays;
 }
@@ -342,6 +340,20 @@ void MainMenuScreen::UpdateWelcome()
     mWelcomeShown = true;
     mWelcomeName = gPlayerName;
     welcome->mCaption.SetText(gPlayerName.empty() ? std::string() : "Welcome, " + gPlayerName + "!");
+}
+
+UnsavedCause MainMenuScreen::StopCause() const { return CauseOf(SavingStoppedBy(), mUnsavedCause); }
+
+void MainMenuScreen::UpdateNotice()
+{
+    // Set on a change only, as the welcome.
+    if (mNoticeShown == SavingStopped())
+        return;
+    GuiText* notice = Find<GuiText>(mMainMenu, "MainMenu_Notice");
+    if (!notice)
+        return;
+    mNoticeShown = SavingStopped();
+    notice->mCaption.SetText(mNoticeShown ? UnsavedNoticeText(StopCause()) : std::string());
 }
 
 void MainMenuScreen::SetText(GuiContainer* window, const char* name, const std::string& text)

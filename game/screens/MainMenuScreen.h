@@ -3,6 +3,7 @@
 #include "engine/Util/Moveable.h"
 #include "game/scenes/Scene.h"
 #include "game/screens/Screen.h"
+#include "game/screens/UnsavedTexts.h"
 
 #include <memory>
 #include <string>
@@ -53,8 +54,6 @@ public:
     void Leave() override;
 
     int GetDialogState() const { return mDialogState; }
-    // The text shown when a new player cannot be kept.
-    static const char* const kPlayerNotSavedText;
 
 private:
     void LoadOnce();
@@ -80,9 +79,14 @@ private:
     // Creates the player named in the dialog's edit; false, with the reason
     // in the dialog's text, when the dialog stays open.
     bool CreatePlayer(GuiContainer* dialog, const char* edit, const char* text);
-    bool KeepNewPlayer(const std::string& name);
+    // False, with why, when the player could not be saved: the list, the
+    // selection and the current player stay as they were.
+    bool KeepNewPlayer(const std::string& name, UnsavedCause& cause);
+    // Why nothing is saved, once saving has stopped.
+    UnsavedCause StopCause() const;
     void SetText(GuiContainer* window, const char* name, const std::string& text);
     void UpdateWelcome();
+    void UpdateNotice();
     void DrawDim();
 
     GuiContainer* mMainMenu = nullptr;
@@ -99,7 +103,6 @@ private:
     Sprite* mDim = nullptr;
     int mDialogState = kDialogNone;
     std::string mText1, mText2;   // the name prompt; the answer when a name is taken
-    std::string mText3;           // the answer when a player cannot be kept
     std::string mText01, mText02; // the continue question, in normal and in hard mode
     Moveable mTitlePath;
     ParticleList mTitleLights;
@@ -120,4 +123,11 @@ private:
     bool mLeft = false;
     std::string mWelcomeName; // the name the welcome text shows
     bool mWelcomeShown = false;
+    // The first player's dialog has said that its player cannot be saved:
+    // its next OK plays on without saving.
+    bool mOfferUnsaved = false;
+    // Why the last player could not be saved.
+    UnsavedCause mUnsavedCause = UnsavedCause::PlayerList;
+    // The notice under the menu says that nothing is saved.
+    bool mNoticeShown = false;
 };

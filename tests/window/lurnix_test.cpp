@@ -219,6 +219,53 @@ TEST_F(LurnixProcess, HangUpInterruptAndTermSaveTheProgressAndEndWithZero)
     }
 }
 
+// Two copies of the game on one data folder: the second says on standard
+// error that another copy uses the folder and writes nothing there; the
+// first, which holds the folder, says nothing and saves as before.
+TEST_F(LurnixProcess, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothingThere)
+{
+    const std::string home = DataHomeWithSettings("two-copies", true);
+    Start(home);
+    Window window = 0;
+    ASSERT_TRUE(WaitForWindow(window).viewable);
+    auto folderFiles = [&home] {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(home + "/Orvanthe"))
+            files.emplace_back(entry.path().filename().string(), ReadTestFile(entry.path().string()));
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const auto before = folderFiles();
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "second-stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char* argv[] = {const_cast<char*>(LURNIX_PATH), nullptr};
+    pid_t second = 0;
+    const int spawned = posix_spawn(&second, LURNIX_PATH, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0);
+    const std::string said =
+        "Nothing is saved while the game runs (another copy of the game uses the save folder '" + home + "/Orvanthe')";
+    bool told = false;
+    for (int i = 0; i < 1200 && !told; ++i) {
+        told = ReadTestFile("second-stderr.txt").find(said) != std::string::npos;
+        if (!told)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    kill(second, SIGTERM);
+    int status = 0;
+    waitpid(second, &status, 0);
+    EXPECT_TRUE(told) << ReadTestFile("second-stderr.txt");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(folderFiles(), before);
+
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_EQ(ReadTestFile("stderr.txt"), "");
+}
+
 // With a display named that is not there, the game says so and ends at
 // once, instead of running unseen on a driver that shows nothing.
 TEST_F(LurnixProcess, WithoutADisplayTheGameSaysSoAndEnds)

@@ -16,19 +16,24 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/MapScreen.h"
+#include "platform/userfolder/UserFolderLock.h"
 #include "platform/window/VirtualKeys.h"
+#include "support/CapturedStderr.h"
 #include "support/GuiHarness.h"
 #include "support/MenuMedia.h"
 #include "support/Reports.h"
 #include "support/SaveFixture.h"
 #include "support/SoundTestBed.h"
 #include "support/TestFiles.h"
+#include "support/TestFolder.h"
 
 #include <cctype>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,6 +100,8 @@ protected:
         }
         gScenes.Free();
         SetSaveWriteFunction(nullptr);
+        SetSaveOpenFunction(nullptr);
+        ResetSaveStore();
         ResetGameGlobals();
     }
 
@@ -108,6 +115,7 @@ protected:
     {
         run.reset();
         ResetGameGlobals();
+        ResetSaveStore();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         run = std::make_unique<MenuRun>();
@@ -342,47 +350,201 @@ ssize_t FailingWrite(int, const void*, size_t)
     return -1;
 }
 
-TEST_F(MainMenuTest, APlayerThatCannotBeSavedIsNotMadeAndTheDialogSaysSo)
+// An open that would make a file, refused as on a read-only disk.
+int RefusingCreate(const char* path, int flags, mode_t mode)
 {
-    struct Case {
-        bool firstPlayer;
-        bool folderIsAFile; // else "Users.dat" cannot be written
-    } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.folderIsAFile ? "no folder" : "no write") + (c.firstPlayer ? ", first" : ", new"));
+    if (flags & O_CREAT) {
+        errno = EROFS;
+        return -1;
+    }
+    return open(path, flags, mode);
+}
+
+// The ways a player cannot be saved: the save folder, the list of players or
+// the player's progress file, each with what standard error says of it.
+struct Unsaveable {
+    const char* what;
+    std::function<void(const std::string& folder)> make;
+    UnsavedCause cause;
+    std::string said; // the end of the path and the problem
+};
+
+std::vector<Unsaveable> UnsaveableWays()
+{
+    return {
+        {"the save folder a file",
+         [](const std::string& folder) {
+             std::filesystem::remove_all(folder);
+             std::ofstream(folder) << "not a folder";
+         },
+         UnsavedCause::Folder, "Orvanthe: the save folder cannot be made (Not a directory)"},
+        {"the data folder a link to nowhere",
+         [](const std::string& folder) {
+             const std::filesystem::path home = std::filesystem::path(folder).parent_path();
+             std::filesystem::remove_all(home);
+             std::filesystem::create_symlink(home.string() + ".nowhere", home);
+         },
+         UnsavedCause::Folder, "Orvanthe: the save folder cannot be made (Not a directory)"},
+        {"the data folder the root", [](const std::string&) { setenv("XDG_DATA_HOME", "/", 1); }, UnsavedCause::Folder,
+         "The user data folder '/' is not usable"},
+        {"a read-only disk", [](const std::string&) { SetSaveOpenFunction(RefusingCreate); }, UnsavedCause::PlayerFile,
+         ".dat: cannot be made (Read-only file system)"},
+        {"a full disk", [](const std::string&) { SetSaveWriteFunction(&FailingWrite); }, UnsavedCause::PlayerList,
+         "Users.dat: saving failed (write: No space left on device)"},
+    };
+}
+
+// Every file under the user data folder with its bytes.
+std::map<std::string, std::string> DataFiles()
+{
+    std::map<std::string, std::string> files;
+    const std::string home = TestFolder() + "/userdata";
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(home, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        files[it->path().string()] = it->is_regular_file() ? ReadTestFile(it->path().string()) : "(not a file)";
+    return files;
+}
+
+// A new player from the profiles that cannot be saved is not made; the dialog
+// says why and stays, with Cancel, and the players saved before still save.
+TEST_F(MainMenuTest, ANewPlayerThatCannotBeSavedIsNotMadeAndTheDialogSaysWhy)
+{
+    for (const Unsaveable& way : UnsaveableWays()) {
+        if (way.cause == UnsavedCause::Folder && std::string(way.what) != "the save folder a file")
+            continue; // no players to begin with
+        SCOPED_TRACE(way.what);
         Fresh();
-        if (!c.firstPlayer)
-            WritePlayers({{"Ann", 0}}, 0);
+        WritePlayers({{"Ann", 0}}, 0);
         const std::string users = ReadTestFile(folder + "/Users.dat");
         ShowMenu();
-        if (!c.firstPlayer) {
+        Click("MainMenu_Profiles");
+        Click("Profiles_Create");
+        std::filesystem::rename(folder, folder + ".kept");
+        std::filesystem::copy(folder + ".kept", folder);
+        way.make(folder);
+        Type("Bob");
+        CapturedStderr err;
+        Click("PlayerName_OK");
+        SetSaveWriteFunction(nullptr);
+        SetSaveOpenFunction(nullptr);
+        EXPECT_EQ(err.CountLinesWith(way.said), 1) << err.Text();
+        std::filesystem::remove_all(folder);
+        std::filesystem::rename(folder + ".kept", folder);
+
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNewPlayer);
+        EXPECT_EQ(Live(), std::vector<std::string>{"PlayerName"});
+        EXPECT_EQ(Text("PlayerName", "PlayerName_Text"), PlayerNotSavedText(way.cause));
+        EXPECT_FALSE(SavingStopped());
+        EXPECT_EQ(List().GetCount(), 1);
+        EXPECT_EQ(gPlayerName, "Ann");
+        EXPECT_EQ(ReadTestFile(folder + "/Users.dat"), users);
+        EXPECT_FALSE(Exists("User1.dat")) << "no progress file left behind";
+        Click("PlayerName_Cancel");
+        EXPECT_EQ(Menu().GetDialogState(), kDialogProfiles);
+    }
+}
+
+// The first start where no player can be saved is no dead end: the dialog
+// says why and that the next OK plays without saving; the player then plays
+// through the menu, the map and back, with the progress kept in memory,
+// and nothing is ever written under the user data folder.
+TEST_F(MainMenuTest, TheFirstPlayerWhoCannotBeSavedPlaysOnWithoutSaving)
+{
+    EnterTheGameWithoutItsData();
+    for (const Unsaveable& way : UnsaveableWays()) {
+        SCOPED_TRACE(way.what);
+        Fresh();
+        ScopedDataHome data(TestFolder() + "/userdata");
+        way.make(folder);
+        const auto files = DataFiles();
+        CapturedStderr err;
+        ShowMenu();
+        EXPECT_EQ(Live(), std::vector<std::string>{"FirstPlayerName"});
+        Type("Ann");
+        Press(kVkReturn);
+        EXPECT_EQ(Menu().GetDialogState(), kDialogFirstPlayer);
+        EXPECT_EQ(Text("FirstPlayerName", "FirstPlayerName_Text"), PlayUnsavedText(way.cause));
+        EXPECT_EQ(err.CountLinesWith(way.said), 1) << err.Text();
+        EXPECT_FALSE(SavingStopped());
+
+        Press(kVkReturn);
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        EXPECT_EQ(Live(), std::vector<std::string>{"MainMenu"});
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Welcome"), "Welcome, Ann!");
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), UnsavedNoticeText(way.cause));
+        EXPECT_EQ(err.CountLinesWith(std::string("Nothing is saved while the game runs (the player 'Ann' cannot be "
+                                                 "saved: ") +
+                                     UnsavedReason(way.cause) + ")"),
+                  1)
+            << err.Text();
+        float x = 0, y = 0;
+        EXPECT_TRUE(FindElementCentre("MainMenu_Exit", x, y)) << "Quit can be reached";
+
+        // A new game, then back to the menu: the game goes on from there.
+        Click("MainMenu_Play");
+        EXPECT_EQ(gScreenMode, kModeMap);
+        gLevel = 3; // as the game saves a world's end
+        EXPECT_TRUE(SaveProgress());
+        ShowMenu();
+        Click("MainMenu_Play");
+        EXPECT_EQ(Menu().GetDialogState(), kDialogContinue);
+        EXPECT_EQ(gLevel, 3);
+        SetSaveWriteFunction(nullptr);
+        SetSaveOpenFunction(nullptr);
+        EXPECT_EQ(DataFiles(), files);
+        EXPECT_FALSE(std::filesystem::exists("/Orvanthe"));
+        // The data folder as it was for the next set-up.
+        std::filesystem::remove_all(TestFolder() + "/userdata");
+        std::filesystem::create_directories(TestFolder() + "/userdata");
+    }
+}
+
+// A second copy of the game on the same data folder tells its player, in the
+// menu and on standard error, that nothing is saved; its player dialogs work
+// on in memory and the first copy's players are never written over.
+TEST_F(MainMenuTest, ASecondCopyOnTheDataFolderSaysSoAndSavesNothing)
+{
+    for (bool players : {true, false}) {
+        SCOPED_TRACE(players ? "players" : "no player");
+        Fresh();
+        if (players)
+            WritePlayers({{"Ann", 0}, {"Bob", 1}}, 0);
+        platform::UserFolderLock first;
+        std::string why;
+        ASSERT_EQ(first.Lock(folder + "/" + kSaveLockFile, why), platform::UserFolderLock::Result::Locked) << why;
+        const auto files = DataFiles();
+        CapturedStderr err;
+        ClaimSaveFolder();
+        EXPECT_EQ(err.CountLinesWith("Nothing is saved while the game runs (another copy of the game uses the save "
+                                     "folder"),
+                  1)
+            << err.Text();
+        ShowMenu();
+        if (players) {
+            EXPECT_EQ(Live(), std::vector<std::string>{"MainMenu"});
             Click("MainMenu_Profiles");
             Click("Profiles_Create");
-        }
-        if (c.folderIsAFile) {
-            std::filesystem::rename(folder, folder + ".away");
-            std::ofstream(folder) << "not a folder";
+            Type("Cy");
+            Click("PlayerName_OK");
+            EXPECT_EQ(Menu().GetDialogState(), kDialogProfiles);
+            EXPECT_EQ(List().GetCount(), 3);
+            EXPECT_EQ(gPlayerName, "Cy");
+            Click("Profiles_Delete"); // Cy, just made and selected
+            Click("DeletePlayer_Yes");
+            EXPECT_EQ(List().GetCount(), 2);
+            Click("Profiles_OK");
+            EXPECT_EQ(gPlayerName, "Ann");
         } else {
-            SetSaveWriteFunction(&FailingWrite);
+            EXPECT_EQ(Live(), std::vector<std::string>{"FirstPlayerName"});
+            EXPECT_EQ(Text("FirstPlayerName", "FirstPlayerName_Text"), NameUnsavedText(UnsavedCause::OtherCopy));
+            Type("Ann");
+            Press(kVkReturn); // at once: the dialog has said it
+            EXPECT_EQ(Text("MainMenu", "MainMenu_Welcome"), "Welcome, Ann!");
         }
-        Type("Bob");
-        Click(c.firstPlayer ? "FirstPlayerName_OK" : "PlayerName_OK");
-        SetSaveWriteFunction(nullptr);
-        if (c.folderIsAFile) {
-            std::filesystem::remove(folder);
-            std::filesystem::rename(folder + ".away", folder);
-        }
-
-        const char* dialog = c.firstPlayer ? "FirstPlayerName" : "PlayerName";
-        EXPECT_EQ(Menu().GetDialogState(), c.firstPlayer ? kDialogFirstPlayer : kDialogNewPlayer);
-        EXPECT_EQ(Live(), std::vector<std::string>{dialog});
-        EXPECT_EQ(Text(dialog, c.firstPlayer ? "FirstPlayerName_Text" : "PlayerName_Text"),
-                  MainMenuScreen::kPlayerNotSavedText);
-        EXPECT_EQ(List().GetCount(), c.firstPlayer ? 0 : 1);
-        EXPECT_EQ(List().GetSelected(), 0);
-        EXPECT_EQ(gPlayerName, c.firstPlayer ? "" : "Ann");
-        EXPECT_EQ(ReadTestFile(folder + "/Users.dat"), users);
-        EXPECT_FALSE(Exists(c.firstPlayer ? "User0.dat" : "User1.dat")) << "no progress file left behind";
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Nothing is saved: another copy of the game is running.");
+        EXPECT_EQ(DataFiles(), files);
     }
 }
 
