@@ -395,12 +395,15 @@ std::string MapGui()
 
 std::string EpisodeGui()
 {
-    const int w = 440, h = 96;
-    std::string s =
-        GeneratedHeader("media/art/map.cpp") + "-- Shown over the map when a world's crystal is home again.\n";
-    s += skin::Window("Episode", 400, 62, w, h, true);
-    s += skin::Title("Episode_Title", "The crystal is home", w, 14);
-    s += skin::Text("Episode_Text", "gui_small.fnt", "One step nearer to the door of the cave.", {0, 52, w, 78},
+    // Above the door's upper socket, where world 2's crystal comes home: the
+    // window ends a few units over the socket's ring.
+    const int w = 460, h = 72, bottom = int(kCentreY - kSocketReach) - kSocket / 2 - 4;
+    std::string s = GeneratedHeader("media/art/map.cpp") +
+                    "-- Shown over the map when a world's crystal is home again, above the door's\n" +
+                    "-- upper socket.\n";
+    s += skin::Window("Episode", int(kCentreX), bottom - h / 2, w, h, true);
+    s += skin::Title("Episode_Title", "The crystal is home", w, 7);
+    s += skin::Text("Episode_Text", "gui_small.fnt", "One step nearer to the door of the cave.", {0, 43, w, 65},
                     "HAlign = \"center\", VAlign = \"center\"");
     s += "}\n";
     return s;
