@@ -1,5 +1,7 @@
 // The episode map's media as the map uses them: the episode window leaves the
-// door's crystal sockets in sight and its sparkles rise over it.
+// door's crystal sockets in sight and its sparkles rise over it; the rock face
+// that the cave's layout keeps off the screen joins the entrance picture the
+// map stretches over the cave during its flights.
 #include "ArtData.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiImage.h"
@@ -110,4 +112,62 @@ TEST_F(MapMedia, TheEpisodeSparklesRiseOverItsWindow)
     }
     EXPECT_GT(seen, 100);
     EXPECT_EQ(outside, 0) << "sparkles away from the window " << Show(episode);
+}
+
+// The map stretches "new1.png" 1.7 x 1.4 about the screen's middle over the
+// cave; the cave's layout draws the rest of the rock face above and below the
+// screen from "cave_mouth.jpg". Where the two meet they show the same rock.
+TEST_F(MapMedia, TheRockFaceOffTheScreenJoinsTheEntrancePicture)
+{
+    const art::Image entrance = artdata::ReadPicture("new1.png");
+    const art::Image face = artdata::ReadPicture("cave_mouth.jpg");
+    artdata::Script layout("cave_bk.lua");
+    ASSERT_EQ(layout.Error(), "");
+    struct Piece {
+        Rect screen, source;
+    };
+    std::vector<Piece> pieces;
+    lua_State* state = layout.L();
+    layout.Push({"cave_bk"});
+    for (int i = 1;; ++i) {
+        lua_rawgeti(state, -1, i);
+        if (!lua_istable(state, -1)) {
+            lua_pop(state, 1);
+            break;
+        }
+        lua_getfield(state, -1, "Image");
+        const std::string image = lua_isstring(state, -1) ? lua_tostring(state, -1) : "";
+        lua_pop(state, 1);
+        const std::vector<double> pos = Numbers(state, "Pos"), src = Numbers(state, "SrcRect");
+        lua_pop(state, 1);
+        if (image != "cave_mouth.jpg")
+            continue;
+        ASSERT_EQ(pos.size(), 2u);
+        ASSERT_EQ(src.size(), 4u);
+        const float w = float(src[2] - src[0]), h = float(src[3] - src[1]);
+        pieces.push_back({{float(pos[0]), float(pos[1]), float(pos[0]) + w, float(pos[1]) + h},
+                          {float(src[0]), float(src[1]), float(src[2]), float(src[3])}});
+    }
+    lua_pop(state, 1);
+    ASSERT_EQ(pieces.size(), 2u) << "the face above the screen and below it";
+    int compared = 0;
+    for (const Piece& piece : pieces) {
+        // World 5 never sees it: it lies wholly above or below the screen.
+        EXPECT_TRUE(piece.screen.y2 <= 0.0f || piece.screen.y1 >= 600.0f) << Show(piece.screen);
+        // Along the entrance picture's edge, inside its opaque part.
+        for (int px = 24; px < 488; px += 16)
+            for (int py : {20, 491}) {
+                const float sx = 400.0f + (px + 0.5f - 256.0f) * 1.7f, sy = 300.0f + (py + 0.5f - 256.0f) * 1.4f;
+                if (sx < piece.screen.x1 || sx >= piece.screen.x2 || sy < piece.screen.y1 || sy >= piece.screen.y2)
+                    continue;
+                const art::Rgba a = entrance.Get(px, py);
+                const art::Rgba b =
+                    face.Get(int(piece.source.x1 + sx - piece.screen.x1), int(piece.source.y1 + sy - piece.screen.y1));
+                ASSERT_GT(a.a, 0.99) << px << ", " << py;
+                EXPECT_LT(std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b), 0.12)
+                    << "at the screen's (" << sx << ", " << sy << ")";
+                ++compared;
+            }
+    }
+    EXPECT_GE(compared, 40);
 }
