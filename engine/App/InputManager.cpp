@@ -35,6 +35,8 @@ void InputManager::Update()
     std::memset(mButtons, 0, sizeof mButtons);
 
     mWindow->GetKeyboardState(mKeys);
+    if (!mWindow->TakeKeyPress(mTyped))
+        mTyped = {};
 
     platform::MouseState mouse;
     bool read = mWindow->ReadMouse(mouse);
@@ -69,6 +71,14 @@ void InputManager::Clear()
     mWindow->ReadMouse(ignored);
     uint8_t ignoredKeys[256];
     mWindow->GetKeyboardState(ignoredKeys);
+    ForgetTypedKeys();
+}
+
+void InputManager::ForgetTypedKeys()
+{
+    mTyped = {};
+    platform::KeyPress ignored;
+    while (mWindow->TakeKeyPress(ignored)) {}
 }
 
 bool InputManager::IsKeyPressed(uint8_t key) const { return (mKeys[key] & 0x80) && !(mPrevKeys[key] & 0x80); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Util/Singleton.h"
 #include "engine/Util/Vector2.h"
+#include "platform/window/KeyPress.h"
 
 #include <cstdint>
 
@@ -33,6 +34,11 @@ public:
 
     // The key went down since the last sample.
     bool IsKeyPressed(uint8_t key) const;
+    // The key press that typing takes in this sample (key 0: none).
+    const platform::KeyPress& GetTypedKey() const { return mTyped; }
+    // Drops this sample's press and every one still waiting: typing from
+    // now on starts afresh.
+    void ForgetTypedKeys();
     // This sample's 256 key entries (bit 7 down, bit 0 toggled).
     const uint8_t* GetKeyboardState() const { return mKeys; }
     bool IsMouseDown() const { return mButtons[0] != 0; }
@@ -57,4 +63,5 @@ private:
     int mBackBufferHeight;
     Vector2 mMousePos;
     float mWheel = 0.0f;
+    platform::KeyPress mTyped;
 };

@@ -28,6 +28,7 @@ public:
     void SetCursorVisible(bool visible) override { mCursorVisible = visible; }
     void RefreshCursor() override;
     void GetKeyboardState(uint8_t keys[256]) override { mInput.ReadKeys(keys); }
+    bool TakeKeyPress(KeyPress& out) override { return mInput.TakeKeyPress(out); }
     bool ReadMouse(MouseState& out) override;
     void GetCursorPos(int& x, int& y) override
     {
