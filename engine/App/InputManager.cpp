@@ -41,9 +41,7 @@ void InputManager::Update()
     platform::MouseState mouse;
     bool read = mWindow->ReadMouse(mouse);
 
-    int x = 0, y = 0;
-    platform::GetBackBufferCursorPos(*mWindow, {mBackBufferWidth, mBackBufferHeight}, x, y);
-    mMousePos = Vector2(static_cast<float>(x), static_cast<float>(y));
+    UpdatePointer();
 
     // A failed read (the mouse lost to another program) leaves this frame
     // without buttons and wheel.
@@ -54,6 +52,13 @@ void InputManager::Update()
     } else {
         mWheel = 0.0f;
     }
+}
+
+void InputManager::UpdatePointer()
+{
+    int x = 0, y = 0;
+    platform::GetBackBufferCursorPos(*mWindow, {mBackBufferWidth, mBackBufferHeight}, x, y);
+    mMousePos = Vector2(static_cast<float>(x), static_cast<float>(y));
 }
 
 void InputManager::Clear()

@@ -28,6 +28,9 @@ public:
     // Every key and button released, the cursor at (0, 0), no wheel; the
     // frame calls it while the window is inactive.
     void Clear();
+    // Reads the cursor again, with the window's size as it is now: the
+    // window changed its mode within the frame.
+    void UpdatePointer();
     // Takes the mouse for this window (always shared: the pointer stays the
     // system's); reports when there is no window to take it for.
     void SetExclusive(bool exclusive);
