@@ -236,12 +236,14 @@ bool MainMenuScreen::TakeInput()
 {
     if (!mAwaitRelease)
         return true;
-    const InputManager* input = InputManager::GetSingletonPtr();
+    InputManager* input = InputManager::GetSingletonPtr();
     if (input && input->IsMouseDown())
         return false;
     // The windows take the mouse from the next frame's update on; what was
     // pressed or typed before this frame never reaches them.
     mAwaitRelease = false;
+    if (input)
+        input->ForgetTypedKeys();
     if (!mLeft)
         ApplyWindows();
     return false;
@@ -259,9 +261,11 @@ bool MainMenuScreen::Run(float dt)
     bool stays = true;
     if (input) {
         // Enter confirms the name being typed, as a click on its OK would;
-        // at once, so it is never lost behind the mouse's queued events.
+        // at once, so it is never lost behind the mouse's queued events, and
+        // in its turn among the typed keys, so it never cuts off the letters
+        // typed before it.
         const InputManager* keys = InputManager::GetSingletonPtr();
-        if (keys && keys->IsKeyPressed(platform::kVkReturn)) {
+        if (keys && keys->GetTypedKey().key == platform::kVkReturn) {
             if (mDialogState == kDialogNewPlayer && Find<GuiElement>(mPlayerName, "PlayerName_OK"))
                 stays = OnClick("PlayerName_OK");
             else if (mDialogState == kDialogFirstPlayer && Find<GuiElement>(mFirstPlayerName, "FirstPlayerName_OK"))

@@ -29,9 +29,8 @@
 #include <unistd.h>
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
+#include "XPointer.h"
 #include "XWindows.h"
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 
 extern char** environ;
 
@@ -181,14 +180,9 @@ private:
         gOptionsDialog->SetDisabled(false);
     }
 
-    // The virtual point in the drawable's pixels: the 4:3 picture fills the
-    // height between the side bars.
     void ToPixels(float vx, float vy, int& x, int& y) const
     {
-        const platform::Size size = platform::GetWindowSystem().GetDrawableSize();
-        const float scale = std::min(size.width / 800.0f, size.height / 600.0f);
-        x = static_cast<int>((size.width - 800.0f * scale) / 2 + vx * scale);
-        y = static_cast<int>(vy * scale);
+        VirtualToPixels(platform::GetWindowSystem().GetDrawableSize(), vx, vy, x, y);
     }
 
     // The pointer to a point of the widget, in fractions of its hit rectangle.
@@ -200,18 +194,11 @@ private:
             return;
         const Rect& hit = element->GetHitRect();
         const Vector2& at = element->GetPosition();
-        int x = 0, y = 0, rootX = 0, rootY = 0;
+        int x = 0, y = 0;
         ToPixels(at.x + hit.x1 + (hit.x2 - hit.x1) * alongX, at.y + hit.y1 + (hit.y2 - hit.y1) * alongY, x, y);
-        Window child = 0;
-        XTranslateCoordinates(mDisplay, window, DefaultRootWindow(mDisplay), x, y, &rootX, &rootY, &child);
-        XTestFakeMotionEvent(mDisplay, DefaultScreen(mDisplay), rootX, rootY, CurrentTime);
-        XSync(mDisplay, False);
+        MovePointer(mDisplay, window, x, y);
     }
-    void Button(bool down)
-    {
-        XTestFakeButtonEvent(mDisplay, 1, down ? True : False, CurrentTime);
-        XSync(mDisplay, False);
-    }
+    void Button(bool down) { PressButton(mDisplay, down); }
 
     void Take()
     {

@@ -172,6 +172,10 @@ public:
         return true;
     }
 
+    // Nothing of the context goes in a reset: it draws at once, and a switch
+    // of window mode shows its next frame without a pause in between.
+    int GetResetSettleMs() const override { return 0; }
+
     DeviceResult Present() override
     {
         mWindow.SwapBuffers();

@@ -282,6 +282,30 @@ TEST_F(MainMenuTest, EnterConfirmsTheNameAlsoWhileTheMouseHasEventsWaiting)
     EXPECT_EQ(gPlayerName, "Ann");
 }
 
+// On a busy machine a whole name and its Enter can fall within one frame:
+// every letter reaches the name, and Enter takes it whole.
+TEST_F(MainMenuTest, ANameAndEnterTypedWithinOneFrameAreTakenWhole)
+{
+    ShowMenu();
+    auto& window = run->h.platform.window;
+    for (char c : std::string("Alice")) {
+        const int key = std::toupper(static_cast<unsigned char>(c));
+        const bool shift = std::isupper(static_cast<unsigned char>(c)) != 0;
+        if (shift)
+            window.DispatchMessage({MessageType::KeyDown, kVkRShift});
+        window.DispatchMessage({MessageType::KeyDown, key});
+        window.DispatchMessage({MessageType::KeyUp, key});
+        if (shift)
+            window.DispatchMessage({MessageType::KeyUp, kVkRShift});
+    }
+    window.DispatchMessage({MessageType::KeyDown, kVkReturn});
+    window.DispatchMessage({MessageType::KeyUp, kVkReturn});
+    Idle(8);
+    EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+    EXPECT_EQ(SavedNames(), std::vector<std::string>{"Alice"});
+    EXPECT_EQ(gPlayerName, "Alice");
+}
+
 TEST_F(MainMenuTest, ANewPlayerFromTheProfilesIsSelectedAndWelcomedOnOk)
 {
     WritePlayers({{"Ann", 0}}, 0);
