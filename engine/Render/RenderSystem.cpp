@@ -201,6 +201,10 @@ void RenderSystem::BeginFrame()
 {
     if (!mDevice)
         return;
+    // Pictures decoded ahead go up a few a frame, so no frame carries them all.
+    constexpr int kUploadsPerFrame = 3;
+    if (mTextureManager)
+        mTextureManager->FinishDecoded(kUploadsPerFrame);
     if (mSettledAt != 0)
         WaitUntilSettled();
     if (mDeviceLost) {
