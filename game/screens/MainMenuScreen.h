@@ -45,6 +45,10 @@ public:
     // menu. Its windows take the mouse only once the button has been seen up
     // in a frame of the menu, so the press that led here clicks nothing.
     void Show(bool playMusic);
+    // One part of the menu's loading, which the first Show would do whole,
+    // so that it can be done ahead in frames where the player waits (the
+    // logo splash); true once the menu is loaded.
+    bool LoadStep();
     // One frame; false only when a new game handed over to the map.
     bool Run(float dt) override;
     // The background, the effects, the menu and the open dialog over a dim.
@@ -120,4 +124,5 @@ private:
     bool mLeft = false;
     std::string mWelcomeName; // the name the welcome text shows
     bool mWelcomeShown = false;
+    int mLoadSteps = 0; // parts of the loading done
 };
