@@ -22,12 +22,17 @@
 #include "game/GameGlobals.h"
 #include "game/save/GuiPlayerList.h"
 #include "game/save/PlayerProfiles.h"
+#include "game/save/PlayerProgress.h"
+#include "game/save/SaveStore.h"
 #include "game/scenes/SceneEffects.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/MapScreen.h"
 #include "game/screens/OptionsDialog.h"
 #include "game/screens/ScreenData.h"
 #include "platform/window/VirtualKeys.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -301,7 +306,35 @@ bool MainMenuScreen::Run(float dt)
     }
     UpdateWelcome();
     UpdateOptionsVolumes();
+    if (stays)
+        PreloadNext();
     return stays;
+}
+
+bool MainMenuScreen::PlayerHasSavedGame()
+{
+    // Looked up again only when another player is selected.
+    if (mSavedGameOf != gPlayerFileIndex) {
+        mSavedGameOf = gPlayerFileIndex;
+        std::error_code error;
+        mHasSavedGame = gPlayerFileIndex >= 0 &&
+                        std::filesystem::exists(SaveFolderPath() + "/" + ProgressFileName(gPlayerFileIndex), error);
+    }
+    return mHasSavedGame;
+}
+
+void MainMenuScreen::PreloadNext()
+{
+    if (!mScreens)
+        return;
+    // A player being named, asked to confirm a new game, or without a saved
+    // game goes on to the map; one asked to continue goes on to the game.
+    const bool toMap = mDialogState == kDialogFirstPlayer || mDialogState == kDialogNewGame ||
+                       (mDialogState == kDialogNone && !PlayerHasSavedGame());
+    if (toMap && mScreens->mMap)
+        mScreens->mMap->PreloadStep();
+    else if (mDialogState == kDialogContinue && mScreens->mGame)
+        mScreens->mGame->PreloadStep();
 }
 
 void MainMenuScreen::UpdateEffects(float dt)

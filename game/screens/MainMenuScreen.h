@@ -87,6 +87,10 @@ private:
     bool KeepNewPlayer(const std::string& name);
     void SetText(GuiContainer* window, const char* name, const std::string& text);
     void UpdateWelcome();
+    // One part of the loading of the screen that the open dialog leads to.
+    void PreloadNext();
+    // The selected player's progress file is there (a Play would ask to continue).
+    bool PlayerHasSavedGame();
     void DrawDim();
 
     GuiContainer* mMainMenu = nullptr;
@@ -124,5 +128,7 @@ private:
     bool mLeft = false;
     std::string mWelcomeName; // the name the welcome text shows
     bool mWelcomeShown = false;
-    int mLoadSteps = 0; // parts of the loading done
+    int mLoadSteps = 0;    // parts of the loading done
+    int mSavedGameOf = -2; // the player PlayerHasSavedGame last looked at
+    bool mHasSavedGame = false;
 };
