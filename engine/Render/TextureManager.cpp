@@ -6,9 +6,9 @@
 #include "engine/Render/Texture.h"
 #include "engine/Util/StringUtil.h"
 
-TextureManager* TextureManager::GetSingleton() { return GetChecked("TextureManager", __FILE__, __LINE__); }
-
 #include <algorithm>
+
+TextureManager* TextureManager::GetSingleton() { return GetChecked("TextureManager", __FILE__, __LINE__); }
 
 TextureManager::TextureManager(platform::RenderDevice* device) : mDevice(device) {}
 
@@ -37,27 +37,26 @@ PictureDecoder& TextureManager::Decoder()
     return *mDecoder;
 }
 
-void TextureManager::FinishDecoded(int most)
+void TextureManager::FinishDecoded(size_t texelBudget)
 {
     // Finished ones leave the list, whoever finished them (a draw, a look at
     // the texture).
     std::erase_if(mPending, [](const Texture* texture) { return !texture->IsPending(); });
-    for (auto it = mPending.begin(); it != mPending.end() && most > 0;) {
+    bool first = true;
+    for (auto it = mPending.begin(); it != mPending.end();) {
         if (!(*it)->IsDecoded()) {
             ++it;
             continue;
         }
+        const Vector2& size = (*it)->GetSize();
+        const size_t texels = static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
+        if (!first && texels > texelBudget)
+            break;
         (*it)->Finish();
         it = mPending.erase(it);
-        --most;
+        texelBudget -= std::min(texels, texelBudget);
+        first = false;
     }
-}
-
-void TextureManager::FinishAll()
-{
-    for (Texture* texture : mPending)
-        texture->Finish();
-    mPending.clear();
 }
 
 Texture* TextureManager::LoadTexture(const std::string& name)

@@ -35,10 +35,9 @@ public:
         DecodeAhead(const DecodeAhead&) = delete;
         DecodeAhead& operator=(const DecodeAhead&) = delete;
     };
-    // Uploads up to `most` pictures whose decode has ended, oldest first.
-    void FinishDecoded(int most);
-    // Waits for every pending picture and uploads it.
-    void FinishAll();
+    // Uploads pictures whose decode has ended, oldest first, as long as the
+    // texels uploaded stay within the budget (one picture at least).
+    void FinishDecoded(size_t texelBudget);
     size_t GetPendingCount() const { return mPending.size(); }
     // Null and textures the manager does not hold are ignored.
     void UnloadTexture(Texture* texture);

@@ -300,13 +300,13 @@ TEST_F(TextureTest, DecodedPicturesGoUpAsAskedAndCanBeLetGoWhilePending)
     EXPECT_EQ(textures.GetPendingCount(), 3u);
     while (!pending[0]->IsDecoded() || !pending[1]->IsDecoded() || !pending[2]->IsDecoded())
         std::this_thread::yield();
-    textures.FinishDecoded(2);
+    textures.FinishDecoded(2 * 64 * 64); // two pictures' worth
     EXPECT_EQ(textures.GetPendingCount(), 1u);
     EXPECT_FALSE(pending[0]->IsPending());
     EXPECT_FALSE(pending[1]->IsPending());
     EXPECT_TRUE(pending[2]->IsPending());
     EXPECT_EQ(h.CountLog("Create Texture: p0.jpg"), 1);
-    textures.FinishAll();
+    textures.FinishDecoded(0); // one picture at least
     EXPECT_EQ(textures.GetPendingCount(), 0u);
     EXPECT_NE(pending[2]->GetDeviceTexture(), nullptr);
     EXPECT_EQ(h.CountLog("Create Texture: p3.jpg"), 0);
