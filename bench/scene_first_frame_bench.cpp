@@ -15,7 +15,8 @@
 // events, as the menu itself does for Enter. For each road it reports the
 // longest frame (wall time between two frames, and the main thread's
 // processor time in it) from the click that leads to the screen through its
-// first second, and the longest while the player waited before that click.
+// first second, and the longest while a dialog on the way waited for its
+// click (from the road's first click to its last; none on the map road).
 #include "ProbedGame.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiManager.h"
