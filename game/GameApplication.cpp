@@ -87,7 +87,8 @@ bool GameApplication::Init()
     SpriteManager::GetSingleton()->Remove(mLoadingSprite);
     mLoadingSprite = nullptr;
 
-    mMainMenuScreen.Show(false);
+    // The main menu loads behind the logos (the splash's pause and the
+    // frames where a logo is held), not here.
     mLogoScreen.Init();
     return true;
 }

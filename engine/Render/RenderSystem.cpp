@@ -206,6 +206,12 @@ void RenderSystem::BeginFrame()
 {
     if (!mDevice)
         return;
+    // Pictures decoded ahead go up about one screen's worth of texels a
+    // frame (a few milliseconds with a software driver), so no frame
+    // carries them all.
+    constexpr size_t kUploadTexelsPerFrame = 800 * 600;
+    if (mTextureManager)
+        mTextureManager->FinishDecoded(kUploadTexelsPerFrame);
     if (mSettledAt != 0)
         WaitUntilSettled();
     if (mDeviceLost) {

@@ -6,6 +6,7 @@
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
 #include "engine/Render/Texture.h"
+#include "engine/Render/TextureManager.h"
 #include "game/GameGlobals.h"
 #include "game/screens/MainMenuScreen.h"
 #include "platform/clock/Clock.h"
@@ -42,25 +43,46 @@ void LogoScreen::Init()
         // The picture behind the fades, so the logos come out of black.
         mBackdrop = sprites->CreateSprite("empty");
         mBackdrop->SetColourRGBA(0.0f, 0.0f, 0.0f, 1.0f);
+        // The logos decode side by side, and while the splash's pause runs.
+        TextureManager::DecodeAhead together;
         for (int n = 1; n <= kLogoFiles; ++n) {
-            // A logo that is not in the data, or does not load, is left out;
-            // the rest keep their order.
+            // A logo that is not in the data is not asked for.
             const std::string file = "logo" + std::to_string(n) + ".jpg";
-            if (!InData(file))
-                continue;
-            Sprite* logo = sprites->CreateSprite(file);
-            if (!PictureLoaded(logo))
-                continue;
+            mLoading[n - 1] = InData(file) ? sprites->CreateSprite(file) : nullptr;
+        }
+    }
+    Pause();
+    for (Sprite*& logo : mLoading) {
+        // One that does not load is left out; the rest keep their order.
+        if (PictureLoaded(logo)) {
             const Rect source = logo->GetSrcRect();
             logo->SetPosition(400.0f - (source.x2 - source.x1) / 2.0f, 300.0f - (source.y2 - source.y1) / 2.0f);
             mLogoSprites.Add(logo);
         }
+        logo = nullptr;
     }
     mLogoIndex = 0;
     mLogoAlpha = 0.0f;
     mLogoSpeed = kFadeSpeed;
     mHandedOver = false;
-    platform::GetClock().Sleep(kSleepAfterInit);
+}
+
+void LogoScreen::Pause()
+{
+    // The splash's pause before its first frame: the main menu, which shows
+    // after the last logo, loads in it, and the pause sleeps what is left.
+    platform::Clock& clock = platform::GetClock();
+    const int64_t pauseEnd = clock.Counter() + clock.Frequency() * kSleepAfterInit / 1000;
+    while (clock.Counter() < pauseEnd && LoadMenuStep()) {}
+    const int64_t left = (pauseEnd - clock.Counter()) * 1000 / clock.Frequency();
+    if (left > 0)
+        clock.Sleep(static_cast<int>(left));
+}
+
+bool LogoScreen::LoadMenuStep()
+{
+    MainMenuScreen* menu = mScreens ? mScreens->mMainMenu : nullptr;
+    return menu && !menu->LoadStep();
 }
 
 bool LogoScreen::Run(float dt)
@@ -71,6 +93,11 @@ bool LogoScreen::Run(float dt)
     mLogoAlpha += dt * mLogoSpeed;
     if (mLogoAlpha > kFadePeak)
         mLogoSpeed = -kFadeSpeed;
+    // What the menu's loading left over goes while a logo is held in full
+    // (or the screen is black without logos), where a longer frame shows
+    // nothing different.
+    if (mLogoAlpha >= 1.0f || mLogoSprites.mUsed == 0)
+        LoadMenuStep();
     // A press ends the current logo in this frame, whatever the frame time.
     const InputManager* input = InputManager::GetSingletonPtr();
     if (input && input->IsMouseClicked())

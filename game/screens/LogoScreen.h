@@ -27,7 +27,12 @@ public:
     static constexpr float kFadePeak = 5.0f;
 
 private:
+    // One part of the main menu's loading; false when there is none left.
+    bool LoadMenuStep();
+    void Pause();
+
     Array<Sprite*> mLogoSprites; // the sprite manager owns them
+    Sprite* mLoading[3] = {};    // the logos while their pictures decode
     float mLogoAlpha = 0.0f;     // drawn as min(value, 1)
     float mLogoSpeed = kFadeSpeed;
     int mLogoIndex = 0;

@@ -14,6 +14,7 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
+#include "engine/Render/TextureManager.h"
 #include "engine/Script/LuaScript.h"
 #include "engine/Sound/Sound.h"
 #include "engine/Sound/SoundManager.h"
@@ -21,12 +22,17 @@
 #include "game/GameGlobals.h"
 #include "game/save/GuiPlayerList.h"
 #include "game/save/PlayerProfiles.h"
+#include "game/save/PlayerProgress.h"
+#include "game/save/SaveStore.h"
 #include "game/scenes/SceneEffects.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/MapScreen.h"
 #include "game/screens/OptionsDialog.h"
 #include "game/screens/ScreenData.h"
 #include "platform/window/VirtualKeys.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -88,8 +94,7 @@ void MainMenuScreen::Show(bool playMusic)
     mMusic = nullptr;
     mTypedPos = 0;
     mTypedKeys = gDebugAccessCode;
-    if (!mLoaded)
-        LoadOnce();
+    LoadOnce();
     mLeft = false;
     mAwaitRelease = true;
     HideWindows();
@@ -107,33 +112,53 @@ void MainMenuScreen::Show(bool playMusic)
 
 void MainMenuScreen::LoadOnce()
 {
-    mLoaded = true;
-    if (FontManager* fonts = FontManager::GetSingletonPtr(); fonts && InScreenData("Title.fnt", kScreen))
-        mTitleFont = fonts->GetFont("Title.fnt");
-    ReadTexts();
-    if (InScreenData("menu_bk.lua", kScreen))
-        LoadSceneTable("menu_bk.lua", "menu_bk");
-    mMainMenu = LoadWindow("mainmenu.gui", "MainMenu");
-    mFirstPlayerName = LoadWindow("playername.gui", "FirstPlayerName");
-    mPlayerName = LoadWindow("playername.gui", "PlayerName");
-    mDeletePlayer = LoadWindow("deleteplayer.gui", "DeletePlayer");
-    mDeleteLastPlayer = LoadWindow("deleteplayer.gui", "DeleteLastPlayer");
-    mContinueGame = LoadWindow("continuegame.gui", "ContinueGame");
-    mNewGame = LoadWindow("continuegame.gui", "NewGame");
-    LimitNameEdit(mFirstPlayerName, "FirstPlayerName_Edit");
-    LimitNameEdit(mPlayerName, "PlayerName_Edit");
-    mTitleLight = LoadEffect("titlelight");
-    if (InScreenData("menu_bk.lua", kScreen))
-        mTitlePath.Load("menu_bk.lua", "Title");
-    mMenuWaterfallLight = LoadEffect("menu_waterfall_l");
-    LoadOptionsDialog();
-    mProfiles = LoadWindow("profiles.gui", "Profiles");
-    mPlayerList = Find<GuiList>(mProfiles, "Profiles_List");
-    if (mPlayerList)
-        mPlayers = std::make_unique<GuiPlayerList>(*mPlayerList);
-    // A missing, empty or damaged player list is no player: the first one is named.
-    if (!LoadUsers(mPlayers.get()) || !mPlayers || mPlayers->GetCount() == 0)
-        mDialogState = kDialogFirstPlayer;
+    while (!LoadStep()) {}
+}
+
+bool MainMenuScreen::LoadStep()
+{
+    if (mLoaded)
+        return true;
+    // Its pictures decode on other threads while the next steps run.
+    TextureManager::DecodeAhead pictures;
+    switch (mLoadSteps++) {
+    case 0:
+        if (FontManager* fonts = FontManager::GetSingletonPtr(); fonts && InScreenData("Title.fnt", kScreen))
+            mTitleFont = fonts->GetFont("Title.fnt");
+        ReadTexts();
+        if (InScreenData("menu_bk.lua", kScreen))
+            LoadSceneTable("menu_bk.lua", "menu_bk");
+        return false;
+    case 1:
+        mMainMenu = LoadWindow("mainmenu.gui", "MainMenu");
+        mFirstPlayerName = LoadWindow("playername.gui", "FirstPlayerName");
+        mPlayerName = LoadWindow("playername.gui", "PlayerName");
+        mDeletePlayer = LoadWindow("deleteplayer.gui", "DeletePlayer");
+        mDeleteLastPlayer = LoadWindow("deleteplayer.gui", "DeleteLastPlayer");
+        mContinueGame = LoadWindow("continuegame.gui", "ContinueGame");
+        mNewGame = LoadWindow("continuegame.gui", "NewGame");
+        LimitNameEdit(mFirstPlayerName, "FirstPlayerName_Edit");
+        LimitNameEdit(mPlayerName, "PlayerName_Edit");
+        return false;
+    case 2:
+        mTitleLight = LoadEffect("titlelight");
+        if (InScreenData("menu_bk.lua", kScreen))
+            mTitlePath.Load("menu_bk.lua", "Title");
+        mMenuWaterfallLight = LoadEffect("menu_waterfall_l");
+        LoadOptionsDialog();
+        return false;
+    case 3:
+        mProfiles = LoadWindow("profiles.gui", "Profiles");
+        mPlayerList = Find<GuiList>(mProfiles, "Profiles_List");
+        if (mPlayerList)
+            mPlayers = std::make_unique<GuiPlayerList>(*mPlayerList);
+        // A missing, empty or damaged player list is no player: the first one is named.
+        if (!LoadUsers(mPlayers.get()) || !mPlayers || mPlayers->GetCount() == 0)
+            mDialogState = kDialogFirstPlayer;
+        return false;
+    default:
+        break;
+    }
     mMenuWaterfall = LoadEffect("menu_waterfall");
     mButtonLight = LoadEffect("butlight");
     for (int i = 0; i < kWaterfallRunAhead; ++i)
@@ -142,6 +167,8 @@ void MainMenuScreen::LoadOnce()
         mDim = sprites->CreateSprite("empty");
         mDim->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.4f);
     }
+    mLoaded = true;
+    return true;
 }
 
 void MainMenuScreen::ReadTexts()
@@ -281,7 +308,35 @@ bool MainMenuScreen::Run(float dt)
     UpdateWelcome();
     UpdateNotice();
     UpdateOptionsVolumes();
+    if (stays)
+        PreloadNext();
     return stays;
+}
+
+bool MainMenuScreen::PlayerHasSavedGame()
+{
+    // Looked up again only when another player is selected.
+    if (mSavedGameOf != gPlayerFileIndex) {
+        mSavedGameOf = gPlayerFileIndex;
+        std::error_code error;
+        mHasSavedGame = gPlayerFileIndex >= 0 &&
+                        std::filesystem::exists(SaveFolderPath() + "/" + ProgressFileName(gPlayerFileIndex), error);
+    }
+    return mHasSavedGame;
+}
+
+void MainMenuScreen::PreloadNext()
+{
+    if (!mScreens)
+        return;
+    // A player being named, asked to confirm a new game, or without a saved
+    // game goes on to the map; one asked to continue goes on to the game.
+    const bool toMap = mDialogState == kDialogFirstPlayer || mDialogState == kDialogNewGame ||
+                       (mDialogState == kDialogNone && !PlayerHasSavedGame());
+    if (toMap && mScreens->mMap)
+        mScreens->mMap->PreloadStep();
+    else if (mDialogState == kDialogContinue && mScreens->mGame)
+        mScreens->mGame->PreloadStep();
 }
 
 void MainMenuScreen::UpdateEffects(float dt)

@@ -46,6 +46,10 @@ public:
     // menu. Its windows take the mouse only once the button has been seen up
     // in a frame of the menu, so the press that led here clicks nothing.
     void Show(bool playMusic);
+    // One part of the menu's loading, which the first Show would do whole,
+    // so that it can be done ahead in frames where the player waits (the
+    // logo splash); true once the menu is loaded.
+    bool LoadStep();
     // One frame; false only when a new game handed over to the map.
     bool Run(float dt) override;
     // The background, the effects, the menu and the open dialog over a dim.
@@ -87,6 +91,10 @@ private:
     void SetText(GuiContainer* window, const char* name, const std::string& text);
     void UpdateWelcome();
     void UpdateNotice();
+    // One part of the loading of the screen that the open dialog leads to.
+    void PreloadNext();
+    // The selected player's progress file is there (a Play would ask to continue).
+    bool PlayerHasSavedGame();
     void DrawDim();
 
     GuiContainer* mMainMenu = nullptr;
@@ -130,4 +138,7 @@ private:
     UnsavedCause mUnsavedCause = UnsavedCause::PlayerList;
     // The notice under the menu says that nothing is saved.
     bool mNoticeShown = false;
+    int mLoadSteps = 0;    // parts of the loading done
+    int mSavedGameOf = -2; // the player PlayerHasSavedGame last looked at
+    bool mHasSavedGame = false;
 };

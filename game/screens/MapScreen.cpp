@@ -10,6 +10,7 @@
 #include "engine/Particle/ParticleSystem.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
+#include "engine/Render/TextureManager.h"
 #include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaScript.h"
 #include "engine/Sound/Sound.h"
@@ -69,9 +70,30 @@ MapScreen::MapScreen() = default;
 
 MapScreen::~MapScreen() = default;
 
+bool MapScreen::PreloadStep()
+{
+    TextureManager::DecodeAhead pictures;
+    if (!mLoaded) {
+        mLoaded = true;
+        LoadOnce();
+        return false;
+    }
+    if (!mCavePreloaded) {
+        mCavePreloaded = true;
+        if (Scene* cave = WorldScene(kWorldCount); cave && !cave->IsLoaded()) {
+            cave->Load();
+            return false;
+        }
+    }
+    return true;
+}
+
 void MapScreen::Load()
 {
     gScreenMode = kModeMap;
+    // What was not loaded ahead decodes side by side; the first frame drawn
+    // waits for what is still decoding.
+    TextureManager::DecodeAhead pictures;
     if (!mLoaded) {
         mLoaded = true;
         LoadOnce();

@@ -79,6 +79,9 @@ bool MapScreen::Run(float dt)
             return false;
         }
     }
+    // While the map shows, the world that Play (or the cave's door) leads to loads.
+    if (mScreens && mScreens->mGame)
+        mScreens->mGame->PreloadStep();
 
     PlaceWindows(dt);
     MoveCamera(dt);

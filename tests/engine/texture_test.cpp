@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -220,6 +221,95 @@ TEST_F(TextureTest, MergeFailuresOfTheDeviceAreReportedAndLeaveTheTextureEmpty)
     ASSERT_EQ(reports.Count(), 2u);
     EXPECT_EQ(reports.Descriptions()[0], "Create Texture *.jpg  Failed");
     EXPECT_EQ(reports.Descriptions()[1], "LockRect *.jpg  Failed");
+}
+
+// A picture decoded on the decoder's threads ends as the same texture as one
+// loaded at once: the same texels and size, the same line in the log, the
+// same failures.
+TEST_F(TextureTest, APictureDecodedAheadIsThePictureALoadGives)
+{
+    const std::string jpeg = EncodeJpeg(16, 8, Gradient(16, 8));
+    const std::string alpha = EncodeJpeg(16, 8, Grey(16, 8), true);
+    const std::string png = EncodePng(3, 5, std::vector<uint32_t>(15, 0x80402010));
+    struct Case {
+        const char* name; // written as "now_<name>" and "ahead_<name>"
+        std::string picture;
+        std::string alphaPicture; // none when empty
+    } cases[] = {
+        {"merged.jpg", jpeg, alpha},
+        {"opaque.jpg", jpeg, ""},
+        {"othersize.jpg", jpeg, EncodeJpeg(8, 8, Grey(8, 8), true)},
+        {"brokenalpha.jpg", jpeg, alpha.substr(0, alpha.size() - 40)},
+        {"brokencolour.jpg", jpeg.substr(0, jpeg.size() / 2), alpha},
+        {"truncated.jpg", jpeg.substr(0, jpeg.size() / 2), ""},
+        {"small.png", png, ""},
+        {"truncated.png", png.substr(0, png.size() - 20), ""},
+        {"missing.png", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string now = std::string("now_") + c.name, ahead = std::string("ahead_") + c.name;
+        for (const std::string& name : {now, ahead}) {
+            if (!c.picture.empty())
+                WriteTestFile(name, c.picture);
+            if (!c.alphaPicture.empty())
+                WriteTestFile(name.substr(0, name.rfind('.')) + "_a.jpg", c.alphaPicture);
+        }
+        CapturedStderr err;
+        Texture* loaded = textures.LoadTexture(now);
+        Texture* decoded = nullptr;
+        {
+            TextureManager::DecodeAhead pictures;
+            decoded = textures.LoadTexture(ahead);
+        }
+        // The size is known from the header at once, the texels on demand.
+        if (loaded->GetDeviceTexture()) {
+            EXPECT_EQ(decoded->GetSize(), loaded->GetSize());
+        }
+        ASSERT_EQ(decoded->GetDeviceTexture() != nullptr, loaded->GetDeviceTexture() != nullptr);
+        EXPECT_FALSE(decoded->IsPending());
+        EXPECT_EQ(decoded->GetSize(), loaded->GetSize());
+        for (const char* line : {"_Create Texture: ", "Create Texture: ", "Create Texture Failed: ", "File not load: "})
+            EXPECT_EQ(h.CountLog(line + ahead), h.CountLog(line + now)) << line;
+        EXPECT_EQ(err.CountLinesWith(ahead), err.CountLinesWith(now));
+        if (!loaded->GetDeviceTexture())
+            continue;
+        const auto& a = Texels(loaded);
+        const auto& b = Texels(decoded);
+        for (unsigned y = 0; y < a.GetHeight(); ++y)
+            for (unsigned x = 0; x < a.GetWidth(); ++x)
+                ASSERT_EQ(a.Texel(x, y), b.Texel(x, y)) << x << ", " << y;
+    }
+}
+
+// Decoded pictures go up a few at a time, as frames ask; one let go before
+// its decode ended is waited for and dropped, and nothing is left behind.
+TEST_F(TextureTest, DecodedPicturesGoUpAsAskedAndCanBeLetGoWhilePending)
+{
+    for (int i = 0; i < 4; ++i)
+        WriteTestFile("p" + std::to_string(i) + ".jpg", EncodeJpeg(64, 64, Gradient(64, 64)));
+    std::vector<Texture*> pending;
+    {
+        TextureManager::DecodeAhead pictures;
+        for (int i = 0; i < 4; ++i)
+            pending.push_back(textures.LoadTexture("p" + std::to_string(i) + ".jpg"));
+    }
+    EXPECT_EQ(textures.GetPendingCount(), 4u);
+    EXPECT_EQ(h.CountLog("Create Texture: p0.jpg"), 0);
+    textures.UnloadTexture(pending[3]);
+    EXPECT_EQ(textures.GetPendingCount(), 3u);
+    while (!pending[0]->IsDecoded() || !pending[1]->IsDecoded() || !pending[2]->IsDecoded())
+        std::this_thread::yield();
+    textures.FinishDecoded(2 * 64 * 64); // two pictures' worth
+    EXPECT_EQ(textures.GetPendingCount(), 1u);
+    EXPECT_FALSE(pending[0]->IsPending());
+    EXPECT_FALSE(pending[1]->IsPending());
+    EXPECT_TRUE(pending[2]->IsPending());
+    EXPECT_EQ(h.CountLog("Create Texture: p0.jpg"), 1);
+    textures.FinishDecoded(0); // one picture at least
+    EXPECT_EQ(textures.GetPendingCount(), 0u);
+    EXPECT_NE(pending[2]->GetDeviceTexture(), nullptr);
+    EXPECT_EQ(h.CountLog("Create Texture: p3.jpg"), 0);
 }
 
 TEST(JpegDecoding, EveryTruncationFailsWithoutReadingPastTheData)

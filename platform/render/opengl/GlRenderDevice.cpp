@@ -41,9 +41,9 @@ public:
             // One level only: a mipmapping filter would leave it incomplete.
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
-                         GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
         });
+        // The texels are given with the first unlock: a picture goes up once,
+        // not as a block of zeros first and then again.
     }
     ~GlTexture() override
     {
@@ -69,9 +69,14 @@ public:
             return;
         WithBound([&] {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(mWidth), static_cast<GLsizei>(mHeight),
-                            GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, mStaging.get());
+            if (mHasTexels)
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(mWidth), static_cast<GLsizei>(mHeight),
+                                GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, mStaging.get());
+            else
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(mWidth), static_cast<GLsizei>(mHeight), 0,
+                             GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, mStaging.get());
         });
+        mHasTexels = true;
         mStaging.reset();
     }
 
@@ -102,6 +107,7 @@ private:
     unsigned mHeight;
     GlTexture** mBoundSlot;
     std::unique_ptr<uint32_t[]> mStaging;
+    bool mHasTexels = false; // the texture's storage was made with its texels
 };
 
 GLenum GlFactor(BlendFactor factor)

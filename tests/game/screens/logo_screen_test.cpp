@@ -5,6 +5,7 @@
 #include "game/screens/LogoScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "support/GuiHarness.h"
+#include "support/MenuMedia.h"
 #include "support/TestFiles.h"
 #include "support/TestImages.h"
 
@@ -229,6 +230,28 @@ TEST_F(LogoScreenTest, AClickOnTheLastLogoOpensTheMenuAndNothingIsDrawnPastTheLi
     for (int i = 0; i < 300; ++i)
         EXPECT_TRUE(Frame(0.1f, i % 2 == 0));
     EXPECT_EQ(gScreenMode, kModeLogo); // the menu was opened once
+}
+
+// The main menu, shown after the last logo, loads behind the splash: in its
+// pause before the first frame as far as the pause goes, the rest only in
+// frames where a logo is held in full; never in a fade.
+TEST_F(LogoScreenTest, TheMainMenuLoadsInThePauseAndWhileALogoIsHeld)
+{
+    WriteMenuMedia();
+    WriteLogo(1, 200, 100);
+    // Each look at the clock finds 40 ms gone: the pause has room for few parts.
+    h.platform.clock.SetStepPerRead(40);
+    logo.Init();
+    h.platform.clock.SetStepPerRead(0);
+    EXPECT_FALSE(menu.IsLoaded());
+    const float dt = 1.0f / 60;
+    while (logo.GetLogoAlpha() + dt * LogoScreen::kFadeSpeed < 1.0f) {
+        ASSERT_TRUE(Frame(dt));
+        EXPECT_FALSE(menu.IsLoaded()) << "loading in the fade-in, at " << logo.GetLogoAlpha();
+    }
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(Frame(dt));
+    EXPECT_TRUE(menu.IsLoaded());
 }
 
 } // namespace

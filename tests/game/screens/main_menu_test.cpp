@@ -45,6 +45,19 @@ using namespace platform;
 // A world scene that needs no data.
 class PlainScene : public Scene {};
 
+// One that counts its loads.
+class CountedScene : public Scene {
+public:
+    void Load() override
+    {
+        if (mLoaded)
+            return;
+        mLoaded = true;
+        ++loads;
+    }
+    int loads = 0;
+};
+
 // One run of the menu: the GUI with the scripted mouse and keyboard, the
 // particles, and the screens the menu hands over to, dispatched each frame.
 struct MenuRun {
@@ -701,6 +714,48 @@ TEST_F(MainMenuTest, PlayWithProgressAsksToContinueOrStartAnew)
         EXPECT_EQ(gHardMode, 0);
         EXPECT_EQ(ReadTestFile(folder + "/User0.dat"), Hex("00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
     }
+}
+
+// What the next screen needs loads while the player reads the question that
+// leads to it: the saved game's world behind "Continue", the map behind a
+// new game's confirmation, and the map for a player without a saved game.
+TEST_F(MainMenuTest, WhatTheOpenQuestionLeadsToLoadsWhileItWaits)
+{
+    EnterTheGameWithoutItsData();
+    WritePlayers({{"Ann", 0}}, 0);
+    gPlayerFileIndex = 0;
+    gWorld = 3;
+    gLevel = 2;
+    ASSERT_TRUE(SaveProgress());
+    ResetProgress();
+    auto* world3 = new CountedScene();
+    delete gScenes.mBuffer[2];
+    gScenes.mBuffer[2] = world3;
+
+    ShowMenu();
+    Idle(5);
+    EXPECT_FALSE(run->map.IsLoaded()) << "a player with a saved game is asked first";
+    Click("MainMenu_Play");
+    ASSERT_EQ(Menu().GetDialogState(), kDialogContinue);
+    Idle(3);
+    EXPECT_EQ(world3->loads, 1) << "world 3 loads behind the question";
+    EXPECT_FALSE(run->map.IsLoaded());
+    Click("ContinueGame_New");
+    Idle(3);
+    EXPECT_TRUE(run->map.IsLoaded()) << "the map loads behind the confirmation";
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+    Click("NewGame_Yes");
+    EXPECT_EQ(gScreenMode, kModeMap);
+    EXPECT_EQ(world3->loads, 1);
+
+    // A player without a saved game: Play leads straight to the map.
+    Fresh();
+    WritePlayers({{"Bob", 4}}, 0);
+    std::filesystem::remove(folder + "/" + ProgressFileName(4));
+    ShowMenu();
+    Idle(3);
+    EXPECT_TRUE(run->map.IsLoaded());
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
 }
 
 TEST_F(MainMenuTest, TheAccessCodeIsTypedOnTheMainRowAlignedToItsCycle)

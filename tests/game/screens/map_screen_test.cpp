@@ -42,6 +42,19 @@ public:
 
 class PlainScene : public Scene {};
 
+// A world scene that counts its loads.
+class CountedScene : public Scene {
+public:
+    void Load() override
+    {
+        if (mLoaded)
+            return;
+        mLoaded = true;
+        ++loads;
+    }
+    int loads = 0;
+};
+
 const char* const kSounds[] = {"door",         "door_close",    "knock",         "camera01",  "camera02",
                                "door_crystal", "door_crystal1", "door_crystal3", "door_lock", "door_unlock",
                                "intro_text1",  "ambient_story", "birds"};
@@ -284,6 +297,20 @@ protected:
     std::unique_ptr<MapRun> run;
     float mX = 400, mY = 300;
 };
+
+// While the map shows, the world that Play leads to loads, once.
+TEST_F(MapScreenTest, TheNextWorldLoadsWhileTheMapShows)
+{
+    auto* world3 = new CountedScene();
+    delete gScenes.mBuffer[2];
+    gScenes.mBuffer[2] = world3;
+    gWorld = 3; // after world 2
+    AfterWorld(kMapFlightUp);
+    EXPECT_EQ(world3->loads, 0);
+    RunFor(1.0f);
+    EXPECT_EQ(world3->loads, 1);
+    EXPECT_EQ(gScreenMode, kModeMap);
+}
 
 TEST_F(MapScreenTest, EveryEntryPutsTheBorrowedCaveAtItsStartAndHidesTheButtons)
 {
