@@ -59,7 +59,7 @@ public:
     // buttons, reads the story again and puts the cave scene at its start.
     void Load() override;
     // The map's own stage; see MapStage.
-    void SetStage(int stage);
+    void SetStage(int stage) override;
     // One frame; false when Back, Play or Skip handed over to another screen.
     bool Run(float dt) override;
     // The scene pass: what the stage shows, zoomed by the view inset.
