@@ -11,6 +11,7 @@
 #include "game/GameGlobals.h"
 #include "game/save/SaveFiles.h"
 #include "game/scenes/Scene.h"
+#include "game/screens/EscapeKey.h"
 
 GameApplication::GameApplication() : mScreens{this, &mLogoScreen, &mGameScreen, &mMainMenuScreen, &mMapScreen}
 {
@@ -98,6 +99,7 @@ void GameApplication::OnDestroy() { mGameScreen.OnDestroy(); }
 bool GameApplication::Update()
 {
     const TimerManager* timer = TimerManager::GetSingletonPtr();
+    PressEscapeButton(mScreens);
     if (!mDispatch.Run(timer ? timer->GetDelta() : 0.0f, kMaxScreenSwitches))
         ReportAssert(kGameModule, "screen handlers kept switching (GameApplication::Update)", __FILE__, __LINE__);
     return true;

@@ -28,6 +28,9 @@ bool MainMenuScreen::OnClick(const std::string& name)
         Leave();
         if (mScreens && mScreens->mGame)
             mScreens->mGame->EnterGame();
+    } else if (name == "ContinueGame_Cancel") {
+        // Back to the menu: nothing was chosen yet.
+        SetDialogState(kDialogNone);
     } else if (name == "ContinueGame_New") {
         SetDialogState(kDialogNewGame);
     } else if (name == "NewGame_No") {
@@ -72,8 +75,42 @@ bool MainMenuScreen::OnClick(const std::string& name)
     } else if (name == "FirstPlayerName_OK") {
         if (CreatePlayer(mFirstPlayerName, "FirstPlayerName_Edit", "FirstPlayerName_Text"))
             SetDialogState(kDialogNone);
+    } else if (name == "FirstPlayerName_Cancel" && mDialogState == kDialogFirstPlayer) {
+        // To the menu without a player: the game plays and keeps nothing.
+        SetDialogState(kDialogNone);
     }
     return true;
+}
+
+const char* MainMenuScreen::GetEscapeButton() const
+{
+    switch (mDialogState) {
+    case kDialogFirstPlayer:
+        // While a name can be typed and kept in the list, the dialog keeps
+        // the player until there is one.
+        if (mPlayerList && Find<GuiEdit>(mFirstPlayerName, "FirstPlayerName_Edit") &&
+            Find<GuiElement>(mFirstPlayerName, "FirstPlayerName_OK"))
+            return nullptr;
+        return "FirstPlayerName_Cancel";
+    case kDialogNone:
+        return Find<GuiElement>(mMainMenu, "MainMenu_Exit") ? nullptr : "MainMenu_Exit";
+    case kDialogOptions:
+        return "Options_OK";
+    case kDialogProfiles:
+        return "Profiles_Cancel";
+    case kDialogNewPlayer:
+        return "PlayerName_Cancel";
+    case kDialogDeletePlayer:
+        return "DeletePlayer_No";
+    case kDialogDeleteLastPlayer:
+        return "DeleteLastPlayer_OK";
+    case kDialogContinue:
+        return "ContinueGame_Cancel";
+    case kDialogNewGame:
+        return "NewGame_No";
+    default:
+        return nullptr;
+    }
 }
 
 void MainMenuScreen::StartNewGame()

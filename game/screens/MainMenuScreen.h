@@ -58,6 +58,13 @@ public:
     void Leave() override;
 
     int GetDialogState() const { return mDialogState; }
+    // The element that Escape clicks in the dialog shown: the dialog's way
+    // back (Cancel, No, OK), whether its window holds it or not; null where
+    // there is none. The continue question's way back to the menu is
+    // "ContinueGame_Cancel". The first player's dialog and the menu itself
+    // have none: Escape leaves them only when they cannot be used, with
+    // "FirstPlayerName_Cancel" to the menu without a player, or out of the game.
+    const char* GetEscapeButton() const;
 
 private:
     void LoadOnce();

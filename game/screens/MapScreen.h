@@ -63,7 +63,7 @@ public:
     // both are loaded. For frames where the player waits for the map.
     bool PreloadStep();
     // The map's own stage; see MapStage.
-    void SetStage(int stage);
+    void SetStage(int stage) override;
     // One frame; false when Back, Play or Skip handed over to another screen.
     bool Run(float dt) override;
     // The scene pass: what the stage shows, zoomed by the view inset.

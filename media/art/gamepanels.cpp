@@ -36,7 +36,7 @@ const FrameRect kArrow{0, 0, 56, 28}, kBadge{64, 0, 108, 44};
 
 // ---- The statistics window, centred on the screen ----
 constexpr int kStatW = 440, kStatH = 420;
-constexpr int kStatX = 400 - kStatW / 2, kStatY = 300 - kStatH / 2;
+constexpr int kStatY = 300 - kStatH / 2;
 constexpr int kMedalsY = 62, kRankCentreY = kMedalsY + kMedalSize + 6 + kRankH / 2;
 constexpr int kRowsY = 188, kRowStep = 38, kRowH = 36;
 

@@ -51,7 +51,7 @@ public:
     // Steps of the player.
     std::function<bool()> Wait(int count)
     {
-        return [this, count, left = count]() mutable { return --left <= 0; };
+        return [left = count]() mutable { return --left <= 0; };
     }
     std::function<bool()> Until(std::function<bool()> condition) { return condition; }
     std::function<bool()> Send(MessageType type, int param = 0)

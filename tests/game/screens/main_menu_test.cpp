@@ -13,6 +13,7 @@
 #include "game/ScreenDispatch.h"
 #include "game/save/SaveFiles.h"
 #include "game/scenes/Scene.h"
+#include "game/screens/EscapeKey.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/MapScreen.h"
@@ -83,6 +84,8 @@ struct MenuRun {
             if (beforeRun)
                 std::exchange(beforeRun, nullptr)();
             ran.push_back(gScreenMode);
+            // As the application's frame: Escape becomes its click first.
+            PressEscapeButton(screens);
             EXPECT_TRUE(dispatch.Run(h.timer.GetDelta(), 8));
         };
     }
@@ -883,6 +886,185 @@ TEST_F(MainMenuTest, TheClickThatEndsTheLastWorldOpensTheMenuAndStartsNoLevel)
         EXPECT_EQ(mode, kModeMainMenu) << "the game ran again";
     // Hard mode from world 1 on.
     EXPECT_EQ(ReadTestFile(folder + "/User0.dat"), Hex("00 00 00 00 01 00 00 00 00 00 00 00 00 00 01 00 00 00 00"));
+}
+
+// A window file that is missing or does not run leaves its dialog without a
+// window: Escape still leads back through the dialogs to the menu, and
+// nothing is deleted or started on the way.
+TEST_F(MainMenuTest, EscapeLeadsOutOfEveryDialogWhoseWindowIsMissingOrBroken)
+{
+    EnterTheGameWithoutItsData();
+    const std::string kBroken = "Broken = {\n";
+    // ContinueGame without the NewGame window: the second question has none.
+    const std::string kNoNewGame = "Text01 = 'Go on?'\nContinueGame = {\n"
+                                   "  {Type = 'button', Name = 'ContinueGame_Continue', Image = 'skin.png', "
+                                   "Pos = {300, 300}, Normal = {0, 0, 100, 30}},\n"
+                                   "  {Type = 'button', Name = 'ContinueGame_New', Image = 'skin.png', "
+                                   "Pos = {450, 300}, Normal = {0, 0, 100, 30}} }\n";
+    const struct Case {
+        const char* what;
+        const char* file;                 // the window file that fails
+        std::vector<std::string> damages; // its text: empty for a missing file
+        int players;                      // with progress when the way leads through Play
+        std::vector<const char*> way;     // the buttons clicked from the menu
+        int state;                        // the state they lead to
+        std::vector<int> escapes;         // the state after each Escape
+    } cases[] = {
+        {"first player", "playername.gui", {"", kBroken}, 0, {}, kDialogFirstPlayer, {kDialogNone}},
+        {"options", "options.gui", {"", kBroken}, 1, {"MainMenu_Options"}, kDialogOptions, {kDialogNone}},
+        // Without the list no player is read or kept: the first player's
+        // dialog opens, and cannot keep anybody.
+        {"profiles", "profiles.gui", {"", kBroken}, 1, {"Escape", "MainMenu_Profiles"}, kDialogProfiles, {kDialogNone}},
+        {"new player",
+         "playername.gui",
+         {"", kBroken},
+         1,
+         {"MainMenu_Profiles", "Profiles_Create"},
+         kDialogNewPlayer,
+         {kDialogProfiles, kDialogNone}},
+        {"delete player",
+         "deleteplayer.gui",
+         {"", kBroken},
+         2,
+         {"MainMenu_Profiles", "Profiles_Delete"},
+         kDialogDeletePlayer,
+         {kDialogProfiles, kDialogNone}},
+        {"last player",
+         "deleteplayer.gui",
+         {"", kBroken},
+         1,
+         {"MainMenu_Profiles", "Profiles_Delete"},
+         kDialogDeleteLastPlayer,
+         {kDialogProfiles, kDialogNone}},
+        {"continue", "continuegame.gui", {"", kBroken}, 1, {"MainMenu_Play"}, kDialogContinue, {kDialogNone}},
+        {"new game",
+         "continuegame.gui",
+         {kNoNewGame},
+         1,
+         {"MainMenu_Play", "ContinueGame_New"},
+         kDialogNewGame,
+         {kDialogContinue, kDialogNone}},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& damage : c.damages) {
+            SCOPED_TRACE(std::string(c.what) + (damage.empty() ? ", missing" : ", broken"));
+            WriteMenuMedia();
+            if (damage.empty())
+                std::filesystem::remove(c.file);
+            else
+                WriteTestFile(c.file, damage);
+            Fresh();
+            if (c.players > 0) {
+                WritePlayers(c.players == 1 ? std::vector<PlayerEntry>{{"Ann", 0}}
+                                            : std::vector<PlayerEntry>{{"Ann", 0}, {"Bob", 1}},
+                             0);
+                gPlayerFileIndex = 0;
+                gWorld = 2;
+                ASSERT_TRUE(SaveProgress());
+                ResetProgress();
+            }
+            ReportCatcher reports; // a broken window's file is reported
+            ShowMenu();
+            for (const std::string button : c.way) {
+                if (button == "Escape")
+                    Press(kVkEscape);
+                else
+                    Click(button.c_str());
+            }
+            ASSERT_EQ(Menu().GetDialogState(), c.state);
+            for (int after : c.escapes) {
+                Press(kVkEscape);
+                Idle();
+                EXPECT_EQ(Menu().GetDialogState(), after);
+            }
+            EXPECT_EQ(Live(), std::vector<std::string>{"MainMenu"});
+            EXPECT_EQ(gScreenMode, kModeMainMenu);
+            // The players are there as they were, or none without the list.
+            EXPECT_EQ(SavedNames().size(), static_cast<size_t>(c.players));
+        }
+    }
+    WriteMenuMedia();
+}
+
+// With every window there, Escape is the way back of each dialog; the
+// first player's dialog and the menu itself have none and keep the player.
+TEST_F(MainMenuTest, EscapeIsTheWayBackOfEveryDialog)
+{
+    EnterTheGameWithoutItsData();
+    ShowMenu();
+    Press(kVkEscape);
+    EXPECT_EQ(Menu().GetDialogState(), kDialogFirstPlayer);
+    Type("Ann");
+    Press(kVkReturn);
+    ASSERT_EQ(Menu().GetDialogState(), kDialogNone);
+    Press(kVkEscape);
+    EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+    EXPECT_EQ(GetEscapeButton(run->screens), nullptr);
+
+    const struct {
+        std::vector<const char*> way;
+        int state, after;
+    } cases[] = {
+        {{"MainMenu_Options"}, kDialogOptions, kDialogNone},
+        {{"MainMenu_Profiles"}, kDialogProfiles, kDialogNone},
+        {{"MainMenu_Profiles", "Profiles_Create"}, kDialogNewPlayer, kDialogProfiles},
+        {{"MainMenu_Profiles", "Profiles_Delete"}, kDialogDeleteLastPlayer, kDialogProfiles},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        ShowMenu();
+        for (const char* button : c.way)
+            Click(button);
+        ASSERT_EQ(Menu().GetDialogState(), c.state);
+        Press(kVkEscape);
+        Idle();
+        EXPECT_EQ(Menu().GetDialogState(), c.after);
+    }
+    // The question whether to go on, and the new game's.
+    ASSERT_TRUE(SaveProgress());
+    ShowMenu();
+    Click("MainMenu_Play");
+    Click("ContinueGame_New");
+    ASSERT_EQ(Menu().GetDialogState(), kDialogNewGame);
+    Press(kVkEscape);
+    EXPECT_EQ(Menu().GetDialogState(), kDialogContinue);
+    EXPECT_EQ(Live(), std::vector<std::string>{"ContinueGame"});
+    Press(kVkEscape);
+    EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+    EXPECT_EQ(SavedNames(), std::vector<std::string>{"Ann"});
+}
+
+// Without the menu's window, or without its Quit, Escape is the Quit.
+TEST_F(MainMenuTest, EscapeQuitsFromAMenuThatHasNoQuit)
+{
+    const struct {
+        const char* what;
+        std::string text; // of mainmenu.gui; empty for none
+        const char* escape;
+    } cases[] = {
+        {"no file", "", "MainMenu_Exit"},
+        {"no Quit",
+         "MainMenu = {\n  {Type = 'button', Name = 'MainMenu_Play', Image = 'skin.png', Pos = {350, 200}, "
+         "Normal = {0, 0, 100, 30}} }\n",
+         "MainMenu_Exit"},
+        {"with Quit", "keep", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteMenuMedia();
+        if (c.text.empty())
+            std::filesystem::remove("mainmenu.gui");
+        else if (c.text != "keep")
+            WriteTestFile("mainmenu.gui", c.text);
+        Fresh();
+        WritePlayers({{"Ann", 0}}, 0);
+        ShowMenu();
+        ASSERT_EQ(Menu().GetDialogState(), kDialogNone);
+        const char* escape = GetEscapeButton(run->screens);
+        EXPECT_EQ(escape ? std::string(escape) : "(none)", c.escape ? c.escape : "(none)");
+    }
+    WriteMenuMedia();
 }
 
 // The quads drawn in the title's band at the top of the screen.

@@ -11,9 +11,11 @@
 #include "game/GameGlobals.h"
 #include "game/ScreenDispatch.h"
 #include "game/scenes/Scene.h"
+#include "game/screens/EscapeKey.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/MapScreen.h"
+#include "platform/window/VirtualKeys.h"
 #include "support/GuiHarness.h"
 #include "support/MenuMedia.h"
 #include "support/Reports.h"
@@ -21,6 +23,7 @@
 #include "support/TestFiles.h"
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -176,6 +179,8 @@ struct MapRun {
         dispatch.SetScreen(kModeMap, &map);
         dispatch.SetScreen(kModeMainMenu, &menu);
         h.afterGui = [this] {
+            // As the application's frame: Escape becomes its click first.
+            PressEscapeButton(screens);
             lastRun = gScreenMode == kModeMap ? RunMapAndDraw() : dispatch.Run(dt, 8);
             modes.push_back(gScreenMode);
         };
@@ -623,6 +628,51 @@ TEST_F(MapScreenTest, ADoorElementThatIsNoImageIsLeftAlone)
     EXPECT_EQ(Map().GetDoorLook(2).source.x2, 0.0f);
     EXPECT_TRUE(DoorOpen(1));
     EXPECT_TRUE(DoorOpen(3));
+}
+
+// Escape is Skip while the story runs and Back once the map has faded in,
+// also when the map's window file, which holds those buttons, is missing or
+// does not run: the map never keeps the player.
+TEST_F(MapScreenTest, EscapeSkipsTheStoryAndGoesBackFromTheMapAlsoWithoutItsButtons)
+{
+    const struct {
+        const char* what;
+        const char* text; // of mapgui.gui: none kept as written, empty for a missing file
+    } cases[] = {{"with its buttons", nullptr}, {"no mapgui.gui", ""}, {"a broken mapgui.gui", "Broken = {\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run.reset();
+        ResetGameGlobals();
+        WriteMapMedia();
+        if (c.text && !*c.text)
+            std::filesystem::remove("mapgui.gui");
+        else if (c.text)
+            WriteTestFile("mapgui.gui", c.text);
+        ReportCatcher caught; // a broken file is reported, and the game screen without its data
+        run = std::make_unique<MapRun>();
+        auto escape = [this] {
+            run->h.Frame(mX, mY, false, {platform::kVkEscape}, 0, run->dt);
+            Frame();
+        };
+
+        NewGame();
+        RunFor(0.5f);
+        ASSERT_EQ(Map().GetMapStage(), kMapStory);
+        EXPECT_EQ(std::string(GetEscapeButton(run->screens)), "Map_Skip");
+        escape();
+        EXPECT_EQ(gScreenMode, kModeGame);
+        run->Hush();
+
+        gWorld = 2;
+        AfterWorld(kMapFlightDown);
+        ASSERT_TRUE(RunUntil(kMapEpisodeFade, 3.0f));
+        RunFor(3.0f);
+        ASSERT_EQ(Map().GetSlide(), 0.0f);
+        escape();
+        EXPECT_EQ(gScreenMode, kModeMainMenu);
+        EXPECT_EQ(run->Plays("birds"), 0);
+        run.reset();
+    }
 }
 
 } // namespace
