@@ -23,16 +23,13 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
+#include "ChildRun.h"
 #include "XPointer.h"
 #include "XWindows.h"
-
-extern char** environ;
 
 namespace {
 
@@ -288,16 +285,7 @@ TEST(OptionsWindowModeOnThisDisplay, DISABLED_DragsASliderAndSwitchesToFullScree
 // The virtual display's screen 0 is wide (1280 x 720), so full screen has side bars.
 TEST(OptionsWindowMode, ASliderDragsAndTheModeSwitchesToFullScreenAndBackFromTheOptionsWindow)
 {
-    char self[4096] = {};
-    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    char filter[] = "--gtest_filter=OptionsWindowModeOnThisDisplay.*";
-    char disabled[] = "--gtest_also_run_disabled_tests";
-    char* argv[] = {self, filter, disabled, nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, self, nullptr, nullptr, argv, environ), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(RunDisabledTestsInChild("OptionsWindowModeOnThisDisplay.*"));
 }
 
 } // namespace

@@ -24,16 +24,13 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
+#include "ChildRun.h"
 #include "XPointer.h"
 #include "XWindows.h"
-
-extern char** environ;
 
 namespace {
 
@@ -366,16 +363,7 @@ TEST(WindowModeSwitchOnThisDisplay, DISABLED_SwitchesAgainAndAgainAndEveryClickL
 
 TEST(WindowModeSwitch, SwitchesAgainAndAgainAndEveryClickLandsUnderThePointer)
 {
-    char self[4096] = {};
-    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    char filter[] = "--gtest_filter=WindowModeSwitchOnThisDisplay.*";
-    char disabled[] = "--gtest_also_run_disabled_tests";
-    char* argv[] = {self, filter, disabled, nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, self, nullptr, nullptr, argv, environ), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(RunDisabledTestsInChild("WindowModeSwitchOnThisDisplay.*"));
 }
 
 } // namespace
