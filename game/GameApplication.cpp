@@ -47,20 +47,16 @@ void GameApplication::ProgressStep(float progress)
 
 bool GameApplication::Init()
 {
-    {
-        // The loading screen's picture decodes on another thread while the
-        // game's sound files are read; its first frame takes it up.
-        TextureManager::DecodeAhead picture;
-        mLoadingSprite = SpriteManager::GetSingleton()->CreateSprite("loading_bk.jpg");
-    }
-    // The game's sound files are checked on every core while the loading
-    // screen is made and drawn; the sounds are made below, at their place in
-    // the loading, and each is decoded when first played.
-    SoundManager::GetSingleton()->BeginAudioList("audiolist1.audio", "audiolist1");
     mEmptySprite = SpriteManager::GetSingleton()->CreateSprite("empty");
     mEmptySprite->SetColourRGBA(0, 0, 0, 1);
     for (unsigned i = 0; i < kWorldCount; ++i)
         gScenes.Add(nullptr);
+    {
+        // The loading screen's picture decodes on another thread while the
+        // cursor and the logos are read; its first frame takes it up.
+        TextureManager::DecodeAhead picture;
+        mLoadingSprite = SpriteManager::GetSingleton()->CreateSprite("loading_bk.jpg");
+    }
 
     CursorManager::GetSingleton()->LoadCursorSprite(1, "cursor.lua", "cursor");
     // The logos decode while the loading screen's frames run, so the splash
@@ -69,7 +65,11 @@ bool GameApplication::Init()
     ProgressStep(0.1f);
 
     SoundManager* sound = SoundManager::GetSingleton();
-    sound->LoadAudioList("audiolist1.audio", "audiolist1");
+    // The main menu plays the game's first sound: the list loads behind the
+    // splash (its files read in a frame where a logo is held, the sounds
+    // made at the first look-up, each decoded when first played), and the
+    // volumes set here reach its sounds as they are made.
+    sound->DeferAudioList("audiolist1.audio", "audiolist1");
     // Silent until the settings give the volumes.
     sound->SetVolume(0.0f, SoundType::Music);
     sound->SetVolume(0.0f, SoundType::Sound);

@@ -7,6 +7,7 @@
 #include "engine/Render/SpriteManager.h"
 #include "engine/Render/Texture.h"
 #include "engine/Render/TextureManager.h"
+#include "engine/Sound/SoundManager.h"
 #include "game/GameGlobals.h"
 #include "game/screens/MainMenuScreen.h"
 
@@ -93,6 +94,10 @@ bool LogoScreen::LoadBehind()
             return true;
         }
     }
+    // Then the game's sound list is read, and checked in the background
+    // until the menu looks up its first sound.
+    if (SoundManager* sounds = SoundManager::GetSingletonPtr(); sounds && sounds->BeginDeferred())
+        return true;
     MainMenuScreen* menu = mScreens ? mScreens->mMainMenu : nullptr;
     return menu && !menu->LoadStep();
 }
@@ -105,9 +110,9 @@ bool LogoScreen::Run(float dt)
     mLogoAlpha += dt * mLogoSpeed;
     if (mLogoAlpha > kFadePeak)
         mLogoSpeed = -kFadeSpeed;
-    // The rest of the logos and the main menu load while a logo is held in
-    // full (or the screen is black without logos), where a longer frame
-    // shows nothing different.
+    // The rest of the logos, the game's sounds and the main menu load while
+    // a logo is held in full (or the screen is black without logos), where
+    // a longer frame shows nothing different.
     if (mLogoAlpha >= 1.0f || mLogoSprites.mUsed == 0)
         LoadBehind();
     // A press ends the current logo in this frame, whatever the frame time.

@@ -34,8 +34,8 @@ public:
 
 private:
     // One part of what is left to load behind the splash: a logo that has
-    // not gone up to the display yet, else a part of the main menu's
-    // loading. False when nothing is left.
+    // not gone up to the display yet, the reading of the game's sound list,
+    // else a part of the main menu's loading. False when nothing is left.
     bool LoadBehind();
 
     Array<Sprite*> mLogoSprites; // the sprite manager owns them

@@ -1,14 +1,18 @@
 // The logo splash with the test backends: which logos it shows and where,
 // its fades and timing, a click ending the current logo, and the hand-over
 // to the main menu.
+#include "engine/Sound/Sound.h"
+#include "engine/Sound/SoundManager.h"
 #include "game/GameGlobals.h"
 #include "game/screens/LogoScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "support/GuiHarness.h"
 #include "support/MenuMedia.h"
+#include "support/SoundTestBed.h"
 #include "support/TestFiles.h"
 #include "support/TestImages.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -289,6 +293,38 @@ TEST_F(LogoScreenTest, TheLogosDecodeAheadAndTheRestLoadsWhileALogoIsHeld)
     EXPECT_EQ(uploaded(2), 1);
     EXPECT_EQ(uploaded(3), 1);
     EXPECT_TRUE(menu.IsLoaded());
+}
+
+// The game's sound list, named to load later, is read in the first frame
+// where a logo is held once the logos are up, before the main menu's parts:
+// its file is not there in the fade-in and gone again after that frame, and
+// its sound plays.
+TEST_F(LogoScreenTest, TheGamesSoundListIsReadInAHeldFrameBeforeTheMenu)
+{
+    WriteMenuMedia();
+    WriteLogo(1, 200, 100);
+    WriteTestFile("game.audio", R"(game = { {Name="pop", File="pop.ogg"} })");
+    SoundManager sounds(nullptr);
+    sounds.DeferAudioList("game.audio", "game");
+    logo.Init();
+    const float dt = 1.0f / 60;
+    while (logo.GetLogoAlpha() + dt * LogoScreen::kFadeSpeed < 1.0f) {
+        ASSERT_TRUE(Frame(dt));
+        Draw();
+    }
+    WriteSoundFile("pop.ogg", MakeTone(0.05, 1, 44100, 500, 3000), 1, 44100);
+    ASSERT_TRUE(Frame(dt));
+    std::filesystem::remove("pop.ogg");
+    EXPECT_FALSE(menu.IsLoaded());
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(Frame(dt));
+        Draw();
+    }
+    EXPECT_TRUE(menu.IsLoaded());
+    Sound* pop = sounds.GetByName("pop", false);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_FALSE(pop->IsSilent());
+    EXPECT_EQ(pop->Play(false), 0);
 }
 
 // Without logos the screen is black throughout, and the main menu loads
