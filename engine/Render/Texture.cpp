@@ -170,6 +170,17 @@ bool Texture::BeginLoad(const std::string& name, PictureDecoder& decoder)
 
 bool Texture::IsDecoded() const { return !mJob || mDecoder->IsDone(*mJob); }
 
+bool Texture::HasPicture()
+{
+    if (mJob) {
+        mDecoder->Wait(mJob);
+        if (mJob->ok)
+            return true;
+        Finish(); // reports it and leaves the texture empty
+    }
+    return mTexture != nullptr;
+}
+
 void Texture::Finish()
 {
     if (!mJob)

@@ -32,6 +32,10 @@ public:
     // Waits for a pending texture's decode and uploads it; a picture that
     // turned out broken leaves the texture empty.
     void Finish();
+    // Whether the texture holds a picture: a pending decode is waited for
+    // and, when it decoded whole, left to go up later (Finish, or the first
+    // draw); one that turned out broken is finished at once.
+    bool HasPicture();
 
     // A pending texture is finished first: whoever asks for the device's
     // texture gets the picture, whenever its decode was begun.

@@ -18,16 +18,20 @@ TextureManager::~TextureManager()
     mDecoder.reset();
 }
 
-TextureManager::DecodeAhead::DecodeAhead()
+TextureManager::DecodeAhead::DecodeAhead(Upload upload) : mUpload(upload)
 {
-    if (TextureManager* manager = GetSingletonPtr())
+    if (TextureManager* manager = GetSingletonPtr()) {
         ++manager->mDecodeAhead;
+        manager->mUploadWhenUsed += mUpload == Upload::WhenUsed;
+    }
 }
 
 TextureManager::DecodeAhead::~DecodeAhead()
 {
-    if (TextureManager* manager = GetSingletonPtr())
+    if (TextureManager* manager = GetSingletonPtr()) {
         --manager->mDecodeAhead;
+        manager->mUploadWhenUsed -= mUpload == Upload::WhenUsed;
+    }
 }
 
 PictureDecoder& TextureManager::Decoder()
@@ -72,7 +76,7 @@ Texture* TextureManager::LoadTexture(const std::string& name)
     auto* texture = new Texture(mDevice);
     if (mDecodeAhead > 0 && mDevice) {
         texture->BeginLoad(key, Decoder());
-        if (texture->IsPending())
+        if (texture->IsPending() && mUploadWhenUsed == 0)
             mPending.push_back(texture);
     } else {
         texture->Load(key);

@@ -30,10 +30,17 @@ public:
     // pending when it is drawn is finished then.
     class DecodeAhead {
     public:
-        DecodeAhead();
+        // WhenUsed keeps the pictures out of the frames' uploads: they go up
+        // when first drawn or finished by their holder, for pictures shown
+        // well after frames that should stay short (the loading screen's).
+        enum class Upload { InFrames, WhenUsed };
+        explicit DecodeAhead(Upload upload = Upload::InFrames);
         ~DecodeAhead();
         DecodeAhead(const DecodeAhead&) = delete;
         DecodeAhead& operator=(const DecodeAhead&) = delete;
+
+    private:
+        Upload mUpload;
     };
     // Uploads pictures whose decode has ended, oldest first, as long as the
     // texels uploaded stay within the budget (one picture at least).
@@ -64,6 +71,7 @@ private:
     platform::RenderDevice* mDevice;
     std::map<std::string, Texture*> mTextures;
     int mDecodeAhead = 0;
+    int mUploadWhenUsed = 0; // DecodeAheads whose pictures wait to be used
     std::unique_ptr<PictureDecoder> mDecoder;
     // Textures whose decode was begun and that are not uploaded yet.
     std::vector<Texture*> mPending;

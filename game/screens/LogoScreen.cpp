@@ -7,9 +7,9 @@
 #include "engine/Render/SpriteManager.h"
 #include "engine/Render/Texture.h"
 #include "engine/Render/TextureManager.h"
+#include "engine/Sound/SoundManager.h"
 #include "game/GameGlobals.h"
 #include "game/screens/MainMenuScreen.h"
-#include "platform/clock/Clock.h"
 
 #include <algorithm>
 #include <string>
@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kLogoFiles = 3;
-constexpr int kSleepAfterInit = 100; // milliseconds
 
 // Every logo is optional: one that the data does not have is not asked for.
 bool InData(const std::string& file)
@@ -27,13 +26,36 @@ bool InData(const std::string& file)
     return !files || files->FindFile(file, reader);
 }
 
+// Waits for the picture's decode, not for its way to the display.
 bool PictureLoaded(const Sprite* sprite)
 {
-    const Texture* texture = sprite ? sprite->GetTexture() : nullptr;
-    return texture && texture->GetDeviceTexture();
+    Texture* texture = sprite ? sprite->GetTexture() : nullptr;
+    return texture && texture->HasPicture();
+}
+
+bool AwaitsUpload(const Sprite* sprite)
+{
+    const Texture* texture = sprite->GetTexture();
+    return texture && texture->IsPending();
 }
 
 } // namespace
+
+void LogoScreen::Prepare()
+{
+    SpriteManager* sprites = SpriteManager::GetSingletonPtr();
+    if (mPrepared || !sprites)
+        return;
+    mPrepared = true;
+    // Side by side, and each goes up to the display when first drawn or in
+    // a frame where a logo is held, not in the loading screen's frames.
+    TextureManager::DecodeAhead together(TextureManager::DecodeAhead::Upload::WhenUsed);
+    for (int n = 1; n <= kLogoFiles; ++n) {
+        // A logo that is not in the data is not asked for.
+        const std::string file = "logo" + std::to_string(n) + ".jpg";
+        mLoading[n - 1] = InData(file) ? sprites->CreateSprite(file) : nullptr;
+    }
+}
 
 void LogoScreen::Init()
 {
@@ -43,15 +65,9 @@ void LogoScreen::Init()
         // The picture behind the fades, so the logos come out of black.
         mBackdrop = sprites->CreateSprite("empty");
         mBackdrop->SetColourRGBA(0.0f, 0.0f, 0.0f, 1.0f);
-        // The logos decode side by side, and while the splash's pause runs.
-        TextureManager::DecodeAhead together;
-        for (int n = 1; n <= kLogoFiles; ++n) {
-            // A logo that is not in the data is not asked for.
-            const std::string file = "logo" + std::to_string(n) + ".jpg";
-            mLoading[n - 1] = InData(file) ? sprites->CreateSprite(file) : nullptr;
-        }
     }
-    Pause();
+    Prepare();
+    // The splash's pause: until the logos have decoded.
     for (Sprite*& logo : mLoading) {
         // One that does not load is left out; the rest keep their order.
         if (PictureLoaded(logo)) {
@@ -61,26 +77,27 @@ void LogoScreen::Init()
         }
         logo = nullptr;
     }
+    mPrepared = false;
     mLogoIndex = 0;
     mLogoAlpha = 0.0f;
     mLogoSpeed = kFadeSpeed;
     mHandedOver = false;
 }
 
-void LogoScreen::Pause()
+bool LogoScreen::LoadBehind()
 {
-    // The splash's pause before its first frame: the main menu, which shows
-    // after the last logo, loads in it, and the pause sleeps what is left.
-    platform::Clock& clock = platform::GetClock();
-    const int64_t pauseEnd = clock.Counter() + clock.Frequency() * kSleepAfterInit / 1000;
-    while (clock.Counter() < pauseEnd && LoadMenuStep()) {}
-    const int64_t left = (pauseEnd - clock.Counter()) * 1000 / clock.Frequency();
-    if (left > 0)
-        clock.Sleep(static_cast<int>(left));
-}
-
-bool LogoScreen::LoadMenuStep()
-{
+    // The logos after the one shown go up first (the one shown went with
+    // its first draw).
+    for (unsigned i = 0; i < mLogoSprites.mUsed; ++i) {
+        if (AwaitsUpload(mLogoSprites.mBuffer[i])) {
+            mLogoSprites.mBuffer[i]->GetTexture()->Finish();
+            return true;
+        }
+    }
+    // Then the game's sound list is read, and checked in the background
+    // until the menu looks up its first sound.
+    if (SoundManager* sounds = SoundManager::GetSingletonPtr(); sounds && sounds->BeginDeferred())
+        return true;
     MainMenuScreen* menu = mScreens ? mScreens->mMainMenu : nullptr;
     return menu && !menu->LoadStep();
 }
@@ -93,11 +110,11 @@ bool LogoScreen::Run(float dt)
     mLogoAlpha += dt * mLogoSpeed;
     if (mLogoAlpha > kFadePeak)
         mLogoSpeed = -kFadeSpeed;
-    // What the menu's loading left over goes while a logo is held in full
-    // (or the screen is black without logos), where a longer frame shows
-    // nothing different.
+    // The rest of the logos, the game's sounds and the main menu load while
+    // a logo is held in full (or the screen is black without logos), where
+    // a longer frame shows nothing different.
     if (mLogoAlpha >= 1.0f || mLogoSprites.mUsed == 0)
-        LoadMenuStep();
+        LoadBehind();
     // A press ends the current logo in this frame, whatever the frame time.
     const InputManager* input = InputManager::GetSingletonPtr();
     if (input && input->IsMouseClicked())

@@ -312,6 +312,65 @@ TEST_F(TextureTest, DecodedPicturesGoUpAsAskedAndCanBeLetGoWhilePending)
     EXPECT_EQ(h.CountLog("Create Texture: p3.jpg"), 0);
 }
 
+// Pictures held for their use (a screen shown later than the next few
+// frames) decode on the threads like the others but stay out of the frames'
+// uploads: they go up when first drawn, or when their holder finishes them.
+// Whether one decoded whole can be asked before that, without an upload.
+TEST_F(TextureTest, PicturesHeldForTheirUseGoUpOnlyWhenUsed)
+{
+    const std::string jpeg = EncodeJpeg(32, 16, Gradient(32, 16));
+    const std::string large = EncodeJpeg(256, 128, Gradient(256, 128));
+    WriteTestFile("whole.jpg", jpeg);
+    WriteTestFile("cut.jpg", large.substr(0, large.size() / 2)); // its header reads, its data does not
+    WriteTestFile("framed.jpg", jpeg);
+    Texture *whole = nullptr, *cut = nullptr, *framed = nullptr;
+    {
+        TextureManager::DecodeAhead held(TextureManager::DecodeAhead::Upload::WhenUsed);
+        whole = textures.LoadTexture("whole.jpg");
+        cut = textures.LoadTexture("cut.jpg");
+    }
+    {
+        TextureManager::DecodeAhead inFrames;
+        framed = textures.LoadTexture("framed.jpg");
+    }
+    EXPECT_TRUE(whole->IsPending());
+    EXPECT_TRUE(cut->IsPending());
+    EXPECT_EQ(textures.GetPendingCount(), 1u); // only the one for the frames
+
+    CapturedStderr err;
+    EXPECT_TRUE(whole->HasPicture());
+    EXPECT_TRUE(whole->IsPending()) << "asked, not uploaded";
+    EXPECT_EQ(h.CountLog("Create Texture: whole.jpg"), 0);
+    // A broken one is finished at once: reported and empty, as a load leaves it.
+    EXPECT_FALSE(cut->HasPicture());
+    EXPECT_FALSE(cut->IsPending());
+    EXPECT_EQ(cut->GetSize(), Vector2(0, 0));
+    EXPECT_EQ(h.CountLog("Create Texture Failed: cut.jpg"), 1);
+    EXPECT_EQ(err.CountLinesWith("Create Texture Failed: cut.jpg"), 1);
+
+    // The frames take up the one meant for them, never the held one.
+    while (!framed->IsDecoded())
+        std::this_thread::yield();
+    for (int frame = 0; frame < 3; ++frame)
+        textures.FinishDecoded(64 * 64);
+    EXPECT_FALSE(framed->IsPending());
+    EXPECT_TRUE(whole->IsPending());
+    // Its first use takes it up: the same picture a load gives.
+    ASSERT_NE(whole->GetDeviceTexture(), nullptr);
+    EXPECT_FALSE(whole->IsPending());
+    EXPECT_EQ(h.CountLog("Create Texture: whole.jpg"), 1);
+    Texture* loaded = textures.LoadTexture("framed.jpg");
+    for (unsigned y = 0; y < 16; ++y)
+        for (unsigned x = 0; x < 32; ++x)
+            ASSERT_EQ(Texels(whole).Texel(x, y), Texels(loaded).Texel(x, y)) << x << ", " << y;
+
+    // Asked again, or of a texture never pending: whether it holds a picture.
+    EXPECT_TRUE(whole->HasPicture());
+    EXPECT_FALSE(cut->HasPicture());
+    EXPECT_FALSE(textures.LoadTexture("missing.jpg")->HasPicture());
+    EXPECT_EQ(h.CountLog("Create Texture Failed: cut.jpg"), 1);
+}
+
 TEST(JpegDecoding, EveryTruncationFailsWithoutReadingPastTheData)
 {
     const std::string jpeg = EncodeJpeg(24, 16, Gradient(24, 16));

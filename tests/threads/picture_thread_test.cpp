@@ -37,8 +37,9 @@ TEST(PictureThreads, PicturesDecodedAheadAreUsedAndLetGoWhileTheThreadsWork)
         for (int i = 0; i < kPictures; ++i) {
             if (i % 3 == 0)
                 textures.UnloadTexture(loaded[i]);
-            else if (i % 3 == 1)
+            else if (i % 3 == 1) {
                 EXPECT_NE(loaded[i]->GetDeviceTexture(), nullptr) << i;
+            }
             textures.FinishDecoded(96 * 64);
         }
         while (textures.GetPendingCount() > 0)
@@ -52,6 +53,44 @@ TEST(PictureThreads, PicturesDecodedAheadAreUsedAndLetGoWhileTheThreadsWork)
     TextureManager::DecodeAhead pictures;
     for (int i = 0; i < kPictures; ++i)
         textures.LoadTexture("p" + std::to_string(i) + ".jpg");
+}
+
+// Pictures held for their use stay out of the frames' uploads: while the
+// threads decode them, the main thread asks whether they decoded whole
+// (waiting for some, finishing the broken ones), lets some go and draws the
+// rest.
+TEST(PictureThreads, HeldPicturesAreAskedAboutLetGoAndUsedWhileTheThreadsWork)
+{
+    RenderHarness h;
+    TextureManager& textures = *h.render->GetTextureManager();
+    const std::string jpeg = EncodeJpeg(128, 96, std::vector<uint32_t>(128 * 96, 0x406080));
+    constexpr int kPictures = 24;
+    for (int i = 0; i < kPictures; ++i)
+        WriteTestFile("h" + std::to_string(i) + ".jpg", i % 4 == 3 ? jpeg.substr(0, jpeg.size() / 2) : jpeg);
+    for (int round = 0; round < 4; ++round) {
+        std::vector<Texture*> held;
+        {
+            TextureManager::DecodeAhead pictures(TextureManager::DecodeAhead::Upload::WhenUsed);
+            for (int i = 0; i < kPictures; ++i)
+                held.push_back(textures.LoadTexture("h" + std::to_string(i) + ".jpg"));
+        }
+        EXPECT_EQ(textures.GetPendingCount(), 0u);
+        for (int i = 0; i < kPictures; ++i) {
+            if (i % 3 == 0)
+                textures.UnloadTexture(held[i]);
+            else if (i % 3 == 1) {
+                EXPECT_EQ(held[i]->HasPicture(), i % 4 != 3) << i;
+            }
+            textures.FinishDecoded(128 * 96);
+        }
+        for (int i = 0; i < kPictures; ++i) {
+            if (i % 3 == 0)
+                continue;
+            EXPECT_EQ(held[i]->GetDeviceTexture() != nullptr, i % 4 != 3) << i;
+            textures.UnloadTexture(held[i]);
+        }
+        EXPECT_EQ(textures.GetCount(), 0u);
+    }
 }
 
 } // namespace
