@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace {
@@ -29,11 +30,18 @@ void CheckUsers(const std::string& record)
     Check(players == (list.GetCount() > 0));
     Check(static_cast<size_t>(list.GetCount()) * 14 + 8 <= record.size() || list.GetCount() == 0);
     Check(list.GetCount() == 0 || (list.GetSelected() >= 0 && list.GetSelected() < list.GetCount()));
-    for (const PlayerEntry& entry : list.Entries())
+    // Every player has a file number of its own.
+    std::set<int32_t> numbers;
+    for (const PlayerEntry& entry : list.Entries()) {
         Check(entry.mName.size() <= 10);
-    // Stored again, the list reads back as it is.
+        Check(entry.mFileNumber >= 0 && entry.mFileNumber < kMaxPlayerFiles);
+        Check(numbers.insert(entry.mFileNumber).second);
+    }
+    // Stored again, the list reads back as it is, undamaged.
     PlayerEntryList again;
-    DecodeUsers(EncodeUsers(list), again);
+    RecordDamage damage;
+    DecodeUsers(EncodeUsers(list), again, &damage);
+    Check(!damage);
     Check(again.GetCount() == list.GetCount() && again.GetSelected() == list.GetSelected());
     for (int i = 0; i < list.GetCount(); ++i)
         Check(again.Entries()[i].mName == list.Entries()[i].mName &&
@@ -106,6 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().filename().string().find(".bad") != std::string::npos)
             std::filesystem::remove_all(entry.path());
-    ForgetKeptSaveFiles();
+    ResetSaveStore();
     return 0;
 }

@@ -5,12 +5,14 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
+#include "engine/Render/TextureManager.h"
 #include "engine/Sound/SoundManager.h"
 #include "engine/Util/Assert.h"
 #include "game/DataDirectories.h"
 #include "game/GameGlobals.h"
 #include "game/save/SaveFiles.h"
 #include "game/scenes/Scene.h"
+#include "game/screens/EscapeKey.h"
 
 GameApplication::GameApplication() : mScreens{this, &mLogoScreen, &mGameScreen, &mMainMenuScreen, &mMapScreen}
 {
@@ -46,21 +48,29 @@ void GameApplication::ProgressStep(float progress)
 
 bool GameApplication::Init()
 {
-    // The game's sound files are checked on every core while the loading
-    // screen is made and drawn; the sounds are made below, at their place in
-    // the loading, and each is decoded when first played.
-    SoundManager::GetSingleton()->BeginAudioList("audiolist1.audio", "audiolist1");
     mEmptySprite = SpriteManager::GetSingleton()->CreateSprite("empty");
     mEmptySprite->SetColourRGBA(0, 0, 0, 1);
     for (unsigned i = 0; i < kWorldCount; ++i)
         gScenes.Add(nullptr);
-    mLoadingSprite = SpriteManager::GetSingleton()->CreateSprite("loading_bk.jpg");
+    {
+        // The loading screen's picture decodes on another thread while the
+        // cursor and the logos are read; its first frame takes it up.
+        TextureManager::DecodeAhead picture;
+        mLoadingSprite = SpriteManager::GetSingleton()->CreateSprite("loading_bk.jpg");
+    }
 
     CursorManager::GetSingleton()->LoadCursorSprite(1, "cursor.lua", "cursor");
+    // The logos decode while the loading screen's frames run, so the splash
+    // need not wait for them.
+    mLogoScreen.Prepare();
     ProgressStep(0.1f);
 
     SoundManager* sound = SoundManager::GetSingleton();
-    sound->LoadAudioList("audiolist1.audio", "audiolist1");
+    // The main menu plays the game's first sound: the list loads behind the
+    // splash (its files read in a frame where a logo is held, the sounds
+    // made at the first look-up, each decoded when first played), and the
+    // volumes set here reach its sounds as they are made.
+    sound->DeferAudioList("audiolist1.audio", "audiolist1");
     // Silent until the settings give the volumes.
     sound->SetVolume(0.0f, SoundType::Music);
     sound->SetVolume(0.0f, SoundType::Sound);
@@ -87,7 +97,7 @@ bool GameApplication::Init()
     SpriteManager::GetSingleton()->Remove(mLoadingSprite);
     mLoadingSprite = nullptr;
 
-    mMainMenuScreen.Show(false);
+    // The main menu loads behind the logos, in frames where one is held.
     mLogoScreen.Init();
     return true;
 }
@@ -97,6 +107,7 @@ void GameApplication::OnDestroy() { mGameScreen.OnDestroy(); }
 bool GameApplication::Update()
 {
     const TimerManager* timer = TimerManager::GetSingletonPtr();
+    PressEscapeButton(mScreens);
     if (!mDispatch.Run(timer ? timer->GetDelta() : 0.0f, kMaxScreenSwitches))
         ReportAssert(kGameModule, "screen handlers kept switching (GameApplication::Update)", __FILE__, __LINE__);
     return true;

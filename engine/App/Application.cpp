@@ -13,7 +13,6 @@
 #include "engine/Sound/SoundManager.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/StringUtil.h"
-#include "platform/clock/Clock.h"
 #include "resources/Resources.h"
 
 Application* Application::mInstance = nullptr;
@@ -143,7 +142,13 @@ void Application::ResetDevice(bool windowed)
     mWindowed = windowed;
     mRenderSystem->Reset(windowed);
     ApplyWindowStyle();
-    platform::GetClock().Sleep(100);
+    // No pause after the switch: the frame goes on to draw at the new size,
+    // while a pause would leave the last picture in the resized window's
+    // corner meanwhile.
+    // The pointer is where it was, but the window around it changed: what
+    // the rest of this frame reads of it is read anew.
+    if (mInputManager && mActive)
+        mInputManager->UpdatePointer();
     // Full screen may have moved the window to another display.
     mPacer.SetRefreshRate(mWindow ? mWindow->GetRefreshRate() : 0);
 }

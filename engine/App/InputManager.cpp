@@ -35,13 +35,13 @@ void InputManager::Update()
     std::memset(mButtons, 0, sizeof mButtons);
 
     mWindow->GetKeyboardState(mKeys);
+    if (!mWindow->TakeKeyPress(mTyped))
+        mTyped = {};
 
     platform::MouseState mouse;
     bool read = mWindow->ReadMouse(mouse);
 
-    int x = 0, y = 0;
-    platform::GetBackBufferCursorPos(*mWindow, {mBackBufferWidth, mBackBufferHeight}, x, y);
-    mMousePos = Vector2(static_cast<float>(x), static_cast<float>(y));
+    UpdatePointer();
 
     // A failed read (the mouse lost to another program) leaves this frame
     // without buttons and wheel.
@@ -52,6 +52,13 @@ void InputManager::Update()
     } else {
         mWheel = 0.0f;
     }
+}
+
+void InputManager::UpdatePointer()
+{
+    int x = 0, y = 0;
+    platform::GetBackBufferCursorPos(*mWindow, {mBackBufferWidth, mBackBufferHeight}, x, y);
+    mMousePos = Vector2(static_cast<float>(x), static_cast<float>(y));
 }
 
 void InputManager::Clear()
@@ -69,6 +76,14 @@ void InputManager::Clear()
     mWindow->ReadMouse(ignored);
     uint8_t ignoredKeys[256];
     mWindow->GetKeyboardState(ignoredKeys);
+    ForgetTypedKeys();
+}
+
+void InputManager::ForgetTypedKeys()
+{
+    mTyped = {};
+    platform::KeyPress ignored;
+    while (mWindow->TakeKeyPress(ignored)) {}
 }
 
 bool InputManager::IsKeyPressed(uint8_t key) const { return (mKeys[key] & 0x80) && !(mPrevKeys[key] & 0x80); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Util/Singleton.h"
 #include "engine/Util/Vector2.h"
+#include "platform/window/KeyPress.h"
 
 #include <cstdint>
 
@@ -27,12 +28,20 @@ public:
     // Every key and button released, the cursor at (0, 0), no wheel; the
     // frame calls it while the window is inactive.
     void Clear();
+    // Reads the cursor again, with the window's size as it is now: the
+    // window changed its mode within the frame.
+    void UpdatePointer();
     // Takes the mouse for this window (always shared: the pointer stays the
     // system's); reports when there is no window to take it for.
     void SetExclusive(bool exclusive);
 
     // The key went down since the last sample.
     bool IsKeyPressed(uint8_t key) const;
+    // The key press that typing takes in this sample (key 0: none).
+    const platform::KeyPress& GetTypedKey() const { return mTyped; }
+    // Drops this sample's press and every one still waiting: typing from
+    // now on starts afresh.
+    void ForgetTypedKeys();
     // This sample's 256 key entries (bit 7 down, bit 0 toggled).
     const uint8_t* GetKeyboardState() const { return mKeys; }
     bool IsMouseDown() const { return mButtons[0] != 0; }
@@ -57,4 +66,5 @@ private:
     int mBackBufferHeight;
     Vector2 mMousePos;
     float mWheel = 0.0f;
+    platform::KeyPress mTyped;
 };

@@ -5,6 +5,7 @@
 #include "engine/Render/SpriteManager.h"
 #include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaScript.h"
+#include "engine/Script/PictureName.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/MathUtil.h"
 
@@ -29,12 +30,13 @@ void Font::Load(const std::string& file)
     script.DoFile(file, true);
     {
         LuaStackGuard guard(script);
-        LuaObject image = script.GetGlobal("Image");
-        if (image.IsString()) {
-            if (SpriteManager* sprites = SpriteManager::GetSingletonPtr())
-                mImage = sprites->CreateSprite(image.ToString());
-        } else {
+        // A value that names no picture is reported as such; only a missing
+        // one makes the file a wrong one.
+        if (script.GetGlobal("Image").IsNil()) {
             ReportAssert(kEngineModule, kWrongFile, __FILE__, __LINE__);
+        } else if (std::optional<std::string> image = ReadPictureName(script.GetGlobals(), "Image")) {
+            if (SpriteManager* sprites = SpriteManager::GetSingletonPtr())
+                mImage = sprites->CreateSprite(*image);
         }
     }
 

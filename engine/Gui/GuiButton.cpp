@@ -48,17 +48,22 @@ GuiButton::GuiButton(const LuaObject& table)
     mSoundPressed = ReadSound(table, "SoundPressed");
 }
 
+void GuiButton::SetPosition(const Vector2& parent)
+{
+    GuiElement::SetPosition(parent);
+    if (!mHasCaption)
+        return;
+    for (LookCaption& slot : mCaptions) {
+        Rect area = slot.area;
+        area += mPosition;
+        slot.caption.SetArea(area);
+    }
+}
+
 void GuiButton::Update()
 {
     if (!mVisible)
         return;
-    if (mHasCaption) {
-        for (LookCaption& slot : mCaptions) {
-            Rect area = slot.area;
-            area += mPosition;
-            slot.caption.SetArea(area);
-        }
-    }
     GuiManager* gui = GuiManager::GetSingletonPtr();
     if (!gui || gui->GetEvent() != this)
         return;

@@ -14,6 +14,9 @@ public:
 
     explicit GuiButton(const LuaObject& table);
 
+    // The captions move with the button, so a window drawn before its first
+    // update shows them in place.
+    void SetPosition(const Vector2& parent) override;
     void Update() override;
     void Render() override;
     void SetColour(const Colour& colour) override;

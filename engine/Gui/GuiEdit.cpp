@@ -14,13 +14,6 @@ namespace {
 
 constexpr float kBlinkTime = 0.5f;
 
-bool IsModifierKey(int key)
-{
-    using namespace platform;
-    return key == kVkShift || key == kVkControl || key == kVkMenu || key == kVkCapital ||
-           (key >= kVkLShift && key <= kVkRMenu);
-}
-
 } // namespace
 
 GuiEdit::GuiEdit(const LuaObject& table)
@@ -55,24 +48,20 @@ void GuiEdit::Update()
     InputManager* input = InputManager::GetSingletonPtr();
     if (!input)
         return;
-    // Only the lowest newly pressed key counts in a frame: a click in the
-    // same frame as a letter takes the frame. Shift, Control, Alt and Caps
-    // Lock type nothing and never do: pressed in the same frame as a letter
-    // (a quick typist, a slow frame) they would lose it.
-    for (int key = 0; key < 256; ++key) {
-        if (!IsModifierKey(key) && input->IsKeyPressed(static_cast<uint8_t>(key))) {
-            mCursorShown = true;
-            mBlinkTimer = 0.0f;
-            HandleKey(key);
-            return;
-        }
-    }
+    // One key a frame. Shift, Control, Alt and Caps Lock are no keys of
+    // their own here: each press carries their state of its moment.
+    const platform::KeyPress& press = input->GetTypedKey();
+    if (press.key == 0)
+        return;
+    mCursorShown = true;
+    mBlinkTimer = 0.0f;
+    HandleKey(press);
 }
 
-void GuiEdit::HandleKey(int key)
+void GuiEdit::HandleKey(const platform::KeyPress& press)
 {
     const int length = static_cast<int>(mText.size());
-    switch (key) {
+    switch (press.key) {
     case platform::kVkBack:
         if (mCursor > 0) {
             mText.erase(static_cast<size_t>(mCursor - 1), 1);
@@ -102,7 +91,7 @@ void GuiEdit::HandleKey(int key)
     }
     if (!mFont || length >= mMaxChars)
         return;
-    const char c = platform::ToAscii(key, InputManager::GetSingleton()->GetKeyboardState());
+    const char c = platform::ToAscii(press.key, press.modifiers);
     // A NUL would end the text wherever it is read as a C string.
     if (c != 0 && mFont->HasChar(static_cast<unsigned char>(c))) {
         mText.insert(static_cast<size_t>(mCursor), 1, c);

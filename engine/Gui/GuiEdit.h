@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Gui/GuiElement.h"
+#include "platform/window/KeyPress.h"
 
 #include <string>
 
@@ -8,7 +9,8 @@ class LuaObject;
 class Sprite;
 
 // A one-line text field. It has no keyboard focus: every visible edit of an
-// updated window takes the first key newly pressed in a frame.
+// updated window takes the frame's typed key (one a frame: keys pressed
+// within one frame arrive in the frames after, in their order).
 class GuiEdit : public GuiElement {
 public:
     explicit GuiEdit(const LuaObject& table);
@@ -25,7 +27,7 @@ public:
     bool IsCursorShown() const { return mCursorShown; }
 
 private:
-    void HandleKey(int key);
+    void HandleKey(const platform::KeyPress& press);
 
     Sprite* mSprite = nullptr;
     Rect mSrcRect;

@@ -42,6 +42,12 @@ GuiElement* GuiManager::GetEvent() const
     return front.element->GetState() == front.state ? front.element : nullptr;
 }
 
+void GuiManager::PushKeyClick(const std::string& name)
+{
+    mKeyElement.Click(name);
+    mEvents.push_front({&mKeyElement, GuiElement::kClicked});
+}
+
 void GuiManager::PopEvent()
 {
     if (!mEvents.empty())

@@ -30,14 +30,31 @@ public:
     GuiElement* GetEvent() const;
     // Removes the oldest event; the frame calls it once.
     void PopEvent();
+    // A click from the keyboard on the element of that name, put before every
+    // queued event, so the screens see it in this frame and the frame removes
+    // it. It stands for the button whether or not a window holds one of that
+    // name: a key that a screen gives to a button still works when the
+    // window's file lacks the button or could not be read.
+    void PushKeyClick(const std::string& name);
     size_t GetEventCount() const { return mEvents.size(); }
 
     static GuiManager* GetSingleton();
 
 private:
+    // The element of key clicks: in no window, so nothing updates its state.
+    class KeyElement : public GuiElement {
+    public:
+        void Click(const std::string& name)
+        {
+            mName = name;
+            mState = kClicked;
+        }
+    };
+
     struct Event {
         GuiElement* element;
         int state;
     };
     std::deque<Event> mEvents;
+    KeyElement mKeyElement;
 };

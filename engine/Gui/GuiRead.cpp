@@ -3,6 +3,7 @@
 #include "engine/Gui/FontManager.h"
 #include "engine/Render/SpriteManager.h"
 #include "engine/Script/LuaScript.h"
+#include "engine/Script/PictureName.h"
 
 bool ReadRect(const LuaObject& table, const char* key, Rect& out)
 {
@@ -41,11 +42,11 @@ bool ReadText(const LuaObject& table, const char* key, std::string& out)
 
 Sprite* ReadSprite(const LuaObject& table, const char* key)
 {
-    std::string image;
     SpriteManager* sprites = SpriteManager::GetSingletonPtr();
-    if (!sprites || !ReadText(table, key, image))
+    if (!sprites)
         return nullptr;
-    return sprites->CreateSprite(image);
+    std::optional<std::string> image = ReadPictureName(table, key);
+    return image ? sprites->CreateSprite(*image) : nullptr;
 }
 
 Font* ReadFont(const LuaObject& table, const char* key)

@@ -19,6 +19,7 @@ class Font;
 class Sprite;
 // The font of the file the key names, from the font manager; null without the key.
 Font* ReadFont(const LuaObject& table, const char* key);
-// A sprite of the image the key names, made by the sprite manager; null
-// without the key or without a sprite manager.
+// A sprite of the picture the key names, made by the sprite manager; null
+// without the key, when it names no picture (which is reported) or without a
+// sprite manager.
 Sprite* ReadSprite(const LuaObject& table, const char* key);

@@ -9,8 +9,9 @@ GuiText::GuiText(const LuaObject& table)
     mTextArea = mCaption.GetArea();
 }
 
-void GuiText::Update()
+void GuiText::SetPosition(const Vector2& parent)
 {
+    GuiElement::SetPosition(parent);
     Rect area = mTextArea;
     area += mPosition;
     mCaption.SetArea(area);

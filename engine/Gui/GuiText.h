@@ -7,7 +7,9 @@ class GuiText : public GuiElement {
 public:
     explicit GuiText(const LuaObject& table);
 
-    void Update() override;
+    // The caption moves with the text, so a window drawn before its first
+    // update shows it in place.
+    void SetPosition(const Vector2& parent) override;
     void Render() override;
     void SetColour(const Colour& colour) override { mCaption.SetTint(colour); }
 

@@ -1,11 +1,11 @@
 #include "engine/Render/BaseSprite.h"
 
-#include "engine/Log/FileReport.h"
 #include "engine/Render/Texture.h"
 #include "engine/Render/TextureCoord.h"
 #include "engine/Render/TextureManager.h"
 #include "engine/Script/LuaObject.h"
 #include "engine/Script/LuaScript.h"
+#include "engine/Script/PictureName.h"
 #include "engine/Util/MathUtil.h"
 
 #include <cstring>
@@ -107,11 +107,8 @@ void BaseSprite::ReadScript(const LuaObject& table)
     LuaScript script(table.GetState());
     LuaStackGuard guard(script);
 
-    LuaObject image = table.GetField("Image");
-    if (image.IsString())
-        SetImage(image.ToString());
-    else if (!image.IsNil())
-        ReportBadFile("A sprite's Image is not a picture's name: the sprite has no picture");
+    if (std::optional<std::string> image = ReadPictureName(table, "Image"))
+        SetImage(*image);
     InitVertices();
 
     float a = 0, b = 0, c = 0, d = 0;

@@ -164,11 +164,16 @@ void RenderSystem::Reset(bool windowed)
     mParameters = MakePresentParameters();
     if (!mDevice->Reset(mParameters))
         return;
+    // The mouse is converted for the new mode from now on, not from the next
+    // scene: a click handled before it lands where the pointer is.
+    if (mProjection.m[0] != 0.0f)
+        SetProjection(mWidth, mHeight);
 
-    // The device settles for 100 ms before it draws; the work up to the next
-    // frame (at start-up, the loading) runs meanwhile.
+    // The device settles (a Direct3D one for 100 ms) before it draws; the
+    // work up to the next frame (at start-up, the loading) runs meanwhile.
     platform::Clock& clock = platform::GetClock();
-    mSettledAt = clock.Counter() + clock.Frequency() * kSettleMs / 1000;
+    const int settleMs = mDevice->GetResetSettleMs();
+    mSettledAt = settleMs > 0 ? clock.Counter() + clock.Frequency() * settleMs / 1000 : 0;
     if (mTextureManager)
         mTextureManager->RestoreAllTextures();
 
@@ -237,6 +242,12 @@ void RenderSystem::BeginFrame()
 {
     if (!mDevice)
         return;
+    // Pictures decoded ahead go up about one screen's worth of texels a
+    // frame (a few milliseconds with a software driver), so no frame
+    // carries them all.
+    constexpr size_t kUploadTexelsPerFrame = 800 * 600;
+    if (mTextureManager)
+        mTextureManager->FinishDecoded(kUploadTexelsPerFrame);
     if (mSettledAt != 0)
         WaitUntilSettled();
     if (mDeviceLost) {
@@ -541,8 +552,8 @@ const Vector2& RenderSystem::ScreenToVirtual(const Vector2& point)
 {
     mMousePoint = point;
     const float m00 = mProjection.m[0];
-    // A reset forgets the picture's width until the next scene sets the
-    // projection again: the point stays as it is rather than infinite.
+    // A reset that failed leaves no picture's width: the point stays as it
+    // is rather than infinite.
     const float pictureWidth = mVirtualWidth - 2.0f * mSideOffset;
     if (m00 != 0.0f && pictureWidth > 0.0f)
         mMousePoint.x = (1.0f / m00) / ((mVirtualWidth - 2.0f * mSideOffset) * 0.5f) * point.x - mSideOffset;

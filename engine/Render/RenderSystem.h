@@ -22,8 +22,6 @@ class RenderSystem : public Singleton<RenderSystem> {
 public:
     static constexpr unsigned kMaxVertices = 4000;
     static constexpr unsigned kMaxQuads = 1000;
-    // How long a device settles after a reset before it draws.
-    static constexpr int kSettleMs = 100;
 
     RenderSystem(platform::WindowSystem* window, unsigned width, unsigned height, bool windowed);
     ~RenderSystem();

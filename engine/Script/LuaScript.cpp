@@ -4,6 +4,7 @@
 #include "engine/File/FileSysManager.h"
 #include "engine/Log/FileReport.h"
 #include "engine/Log/LogManager.h"
+#include "engine/Script/LuaPlace.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/StringUtil.h"
 
@@ -99,6 +100,8 @@ int LuaScript::DoBuffer(const char* data, size_t size, const std::string& chunkN
     if (!lua_checkstack(mState, 1))
         return kMemoryError;
     int top = lua_gettop(mState);
+    // Readers that report a bad value name the file it came from.
+    RememberScriptFile(mState, chunkName);
     std::string source = "@" + chunkName;
     int status = luaL_loadbuffer(mState, data, size, source.c_str());
     if (status == 0)
@@ -123,6 +126,14 @@ LuaObject LuaScript::GetGlobal(const std::string& name)
     // Raw, like every other read: a metatable a script set on its globals
     // never runs while the program reads.
     lua_rawget(mState, LUA_GLOBALSINDEX);
+    return {mState, lua_gettop(mState)};
+}
+
+LuaObject LuaScript::GetGlobals()
+{
+    if (!mState || !lua_checkstack(mState, 1))
+        return {};
+    lua_pushvalue(mState, LUA_GLOBALSINDEX);
     return {mState, lua_gettop(mState)};
 }
 

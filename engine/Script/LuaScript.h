@@ -42,6 +42,8 @@ public:
 
     // The global of that name; nil when there is none.
     LuaObject GetGlobal(const std::string& name);
+    // The table of the globals, for readers that read a file's globals as keys.
+    LuaObject GetGlobals();
     int GetTop() const;
     LuaObject GetStackObject(int index);
 

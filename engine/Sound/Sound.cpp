@@ -226,8 +226,11 @@ int Sound::StartPlay(bool loop, float fade, float fadeSpeed)
     ApplyVolumes();
     mLoop = loop;
     int index = FindFreeBuffer();
-    if (index < 0)
+    if (index < 0) {
+        ++mPlaysDropped;
         return -1;
+    }
+    ++mPlaysStarted;
     // The position is where the last play left it: 0 after an end or a stop.
     mBuffers[index].buffer->Play(mLoop || mStreaming ? platform::kPlayLooping : 0);
     mPlaying = true;

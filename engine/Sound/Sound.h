@@ -84,6 +84,10 @@ public:
     int32_t GetBufferVolume(uint16_t index);
     int32_t GetBufferPan(uint16_t index);
     uint32_t GetBufferFrequency(uint16_t index);
+    // Plays started, and plays dropped because every buffer was still playing:
+    // a sound asked for more often than its buffers allow is not heard.
+    unsigned GetPlaysStarted() const { return mPlaysStarted; }
+    unsigned GetPlaysDropped() const { return mPlaysDropped; }
 
 private:
     struct Buffer {
@@ -131,4 +135,6 @@ private:
     float mFadeSpeed = kNoFade;
     // The decoder's format, which the buffer description points to.
     platform::AudioFormat mFormat;
+    unsigned mPlaysStarted = 0;
+    unsigned mPlaysDropped = 0;
 };

@@ -59,7 +59,9 @@ SoundManager::SoundManager(platform::WindowSystem* window)
 
 void SoundManager::Shutdown()
 {
-    // A list begun and never loaded: its decoding ends first.
+    // A list deferred or begun and never loaded: nothing of it is made, and
+    // its decoding ends first.
+    mDeferred.reset();
     mBegun.reset();
     if (mThread.joinable()) {
         {
@@ -116,10 +118,41 @@ void SoundManager::BeginAudioList(const std::string& file, const std::string& ta
         mBegun->list->StartDecoding();
 }
 
+void SoundManager::DeferAudioList(const std::string& file, const std::string& table)
+{
+    if (!mDevice)
+        return;
+    // Lists load in the order they were named.
+    LoadDeferred();
+    mDeferred.reset(new DeferredList{file, table});
+}
+
+bool SoundManager::BeginDeferred()
+{
+    if (!mDeferred || mBegun)
+        return false;
+    BeginAudioList(mDeferred->file, mDeferred->table);
+    return true;
+}
+
+void SoundManager::LoadDeferred()
+{
+    if (!mDeferred)
+        return;
+    // Taken first: loading it registers sounds, which would load it again.
+    const std::unique_ptr<DeferredList> deferred = std::move(mDeferred);
+    LoadAudioList(deferred->file, deferred->table);
+    if (deferred->musicVolumeSet)
+        SetVolume(mMusicVolume, SoundType::Music);
+    if (deferred->soundVolumeSet)
+        SetVolume(mSoundVolume, SoundType::Sound);
+}
+
 void SoundManager::LoadAudioList(const std::string& file, const std::string& table)
 {
     if (!mDevice)
         return;
+    LoadDeferred();
     if (mBegun && mBegun->file == file && mBegun->table == table) {
         std::unique_ptr<BegunList> begun = std::move(mBegun);
         LogManager::Print("%s,%s", file.c_str(), table.c_str());
@@ -139,6 +172,7 @@ void SoundManager::LoadAudioList(const std::string& file, const std::string& tab
 
 void SoundManager::ReadScript(const LuaObject& table)
 {
+    LoadDeferred();
     SoundList list(table);
     list.Decode();
     MakeSounds(list);
@@ -174,6 +208,9 @@ void SoundManager::Add(const std::string& name, Sound* sound)
         ReportAssert(kEngineModule, "sound==NULL (SoundManager::Add)", __FILE__, __LINE__);
         return;
     }
+    // A list deferred before this sound registers its own first, as it
+    // would have.
+    LoadDeferred();
     LogManager::Print("Load Sound: %s", name.c_str());
     if (!mSounds.emplace(name, sound).second) {
         ReportAssert(kEngineModule, "File with the name " + name + " already exists." + " (SoundManager::Add)",
@@ -191,6 +228,7 @@ Sound* SoundManager::GetByName(const std::string& name, bool reportIfMissing)
 {
     if (!mDevice)
         return nullptr;
+    LoadDeferred();
     auto found = mSounds.find(name);
     if (found != mSounds.end())
         return found->second;
@@ -205,6 +243,8 @@ float SoundManager::GetVolume(SoundType type) const { return type == SoundType::
 
 void SoundManager::SetVolume(float volume, SoundType type)
 {
+    if (mDeferred)
+        (type == SoundType::Music ? mDeferred->musicVolumeSet : mDeferred->soundVolumeSet) = true;
     Lock lock(mLock);
     if (type == SoundType::Music) {
         mMusicVolume = volume;

@@ -48,6 +48,16 @@ public:
     // caller goes on (a loading screen draws meanwhile). Only the script's
     // and the file layer's own reports come now, before their time.
     void BeginAudioList(const std::string& file, const std::string& table);
+    // Names a list to load when its sounds are first needed rather than
+    // now: at the first lookup, new sound or other list, or LoadDeferred.
+    // Volumes set meanwhile reach its sounds as they are made, so they play
+    // as if the list had loaded here.
+    void DeferAudioList(const std::string& file, const std::string& table);
+    // Begins the deferred list (as BeginAudioList), so that it is checked
+    // in the background until it loads; false when there is none to begin.
+    bool BeginDeferred();
+    // Loads the deferred list now, if there is one.
+    void LoadDeferred();
     // Creates and registers the sound of every entry of a sound-list table.
     void ReadScript(const LuaObject& table);
     // Registers a sound under its name; the manager owns it from now on.
@@ -63,7 +73,7 @@ public:
     static SoundManager* GetSingleton();
     static std::recursive_mutex& GetLock() { return mLock; }
 
-    // For tests.
+    // For tests; the counts are of the sounds registered so far.
     platform::AudioDevice* GetDevice() const { return mDevice.get(); }
     bool IsStreaming() const { return mThread.joinable(); }
     size_t GetSoundCount() const { return mSounds.size(); }
@@ -84,6 +94,14 @@ private:
     // when the script had no such table).
     struct BegunList;
     std::unique_ptr<BegunList> mBegun;
+    // A list named to load later, and which volumes were set since.
+    struct DeferredList {
+        std::string file;
+        std::string table;
+        bool soundVolumeSet = false;
+        bool musicVolumeSet = false;
+    };
+    std::unique_ptr<DeferredList> mDeferred;
     float mSoundVolume = 1.0f;
     float mMusicVolume = 1.0f;
     std::thread mThread;

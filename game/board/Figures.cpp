@@ -1,12 +1,12 @@
 #include "game/board/Figures.h"
 
-#include "engine/Log/FileReport.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Particle/ParticleSystem.h"
 #include "engine/Render/AnimSprite.h"
 #include "engine/Render/SpriteManager.h"
 #include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaTableFile.h"
+#include "engine/Script/PictureName.h"
 #include "engine/Util/MathUtil.h"
 #include "engine/Util/Random.h"
 #include "game/GameGlobals.h"
@@ -81,12 +81,11 @@ void Figures::ReadWallImages()
 {
     mWallImages.clear();
     ReadTableFromFile("walls_list.lua", "walls_list", [this](const LuaObject& list) {
-        ForEachElement(list, [this](const LuaObject& element) {
-            // Numbers count as their text; other kinds are skipped.
-            if (element.IsString())
-                mWallImages.push_back(element.ToString());
-            else
-                ReportBadFile("walls_list.lua: a wall look that is not a picture's name is skipped");
+        // A look that names no picture is reported and skipped.
+        int index = 0;
+        ForEachElement(list, [this, &list, &index](const LuaObject&) {
+            if (std::optional<std::string> image = ReadPictureName(list, ++index))
+                mWallImages.push_back(*image);
         });
     });
 }

@@ -66,6 +66,28 @@ void LevelFlow::OpenGameMenu(FlowPort& port)
         SetState(kStateGameMenu, port);
 }
 
+const char* LevelFlow::GetEscapeButton() const
+{
+    switch (mState) {
+    case kStatePlaying:
+        return "Game_GameMenu";
+    case kStateStatistics:
+        return "Statistics_OK";
+    case kStateOptions:
+        return "Options_OK";
+    case kStateGameMenu:
+        return "GameMenu_ResumeGame";
+    case kStateTimeUp:
+        return "TimeIsUp_OK";
+    case kStateHint:
+        return mWarningOpen ? "Warning_OK" : HintSchedule::GetButtonName(mOpenHint);
+    case kStateTryAgain:
+        return "TryAgain_Try";
+    default:
+        return nullptr;
+    }
+}
+
 void LevelFlow::StartMusic(FlowPort& port) { port.FadeToMusic(MusicName(gLevel)); }
 
 void LevelFlow::PlayAmbience(FlowPort& port) { port.FadeToMusic(AmbienceName(gWorld, gLevel)); }

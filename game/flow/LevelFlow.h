@@ -64,6 +64,10 @@ public:
     int GetHintStep() const { return mHintStep; }
     // The game menu opens while the level's goal is still open.
     void OpenGameMenu(FlowPort& port);
+    // The element that Escape clicks in this state: the open panel's way
+    // back (its OK, Resume, Try), whether its window holds it or not, or in
+    // play the game menu's button; null while the game waits for a click.
+    const char* GetEscapeButton() const;
 
     int GetOpenHint() const { return mOpenHint; }
     bool IsWarningOpen() const { return mWarningOpen; }

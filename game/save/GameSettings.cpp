@@ -55,6 +55,9 @@ void DecodeSettings(const std::string& record, GameSettings& settings, RecordDam
     if (!whole)
         found.Note(std::to_string(record.size()) + " of its " + std::to_string(kSettingsRecordSize) + " bytes",
                    "the missing options keep their values");
+    else if (reader.Remaining() > 0)
+        found.Note(std::to_string(record.size()) + " bytes, more than its " + std::to_string(kSettingsRecordSize),
+                   "the options at its start are read");
     auto keep = [&found](float& volume, float fallback) {
         const float kept = KeepVolume(volume, fallback);
         if (!(kept == volume)) { // a NaN too
@@ -73,19 +76,13 @@ void DecodeSettings(const std::string& record, GameSettings& settings, RecordDam
 
 bool LoadSettings(GameSettings& settings)
 {
-    std::string path, record;
-    if (!GetSaveFilePath(kSettingsFile, path, false) || !ReadTextModeFile(path, record))
+    std::string record;
+    if (!ReadSaveFile(kSettingsFile, record))
         return false;
     RecordDamage damage;
     DecodeSettings(record, settings, &damage);
-    SetAsideIfDamaged(path, damage);
+    SetAsideDamagedSaveFile(kSettingsFile, damage);
     return true;
 }
 
-bool SaveSettings(const GameSettings& settings)
-{
-    std::string path;
-    if (!GetSaveFilePath(kSettingsFile, path, true))
-        return false;
-    return WriteTextModeFile(path, EncodeSettings(settings));
-}
+bool SaveSettings(const GameSettings& settings) { return WriteSaveFile(kSettingsFile, EncodeSettings(settings)); }

@@ -29,8 +29,8 @@ struct GameSettings {
 // The settings file's record for the settings, and back. Decoding starts
 // from what the record held: fields past the end of a short record keep
 // their values; volumes are kept within 0..1 (a NaN keeps the old value).
-// A short record or a volume outside 0..1 is damage: its problem goes to
-// damage.
+// A short or a longer record, or a volume outside 0..1, is damage: its
+// problem goes to damage.
 std::string EncodeSettings(const GameSettings& settings);
 void DecodeSettings(const std::string& record, GameSettings& settings, RecordDamage* damage = nullptr);
 

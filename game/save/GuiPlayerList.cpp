@@ -20,4 +20,6 @@ bool GuiPlayerList::GetItem(int index, PlayerEntry& out) const
 
 void GuiPlayerList::AddItem(const PlayerEntry& entry) { mList.AddItem(entry.mName, entry.mFileNumber, false); }
 
+void GuiPlayerList::RemoveItem(int index) { mList.RemoveItem(index); }
+
 void GuiPlayerList::Clear() { mList.Clear(); }

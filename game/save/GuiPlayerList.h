@@ -14,6 +14,7 @@ public:
     void SetSelected(int index) override;
     bool GetItem(int index, PlayerEntry& out) const override;
     void AddItem(const PlayerEntry& entry) override;
+    void RemoveItem(int index) override;
     void Clear() override;
 
 private:

@@ -14,6 +14,13 @@ bool PlayerEntryList::GetItem(int index, PlayerEntry& out) const
     return true;
 }
 
+void PlayerEntryList::RemoveItem(int index)
+{
+    if (index >= 0 && index < GetCount())
+        mEntries.erase(mEntries.begin() + index);
+    mSelected = 0;
+}
+
 void PlayerEntryList::Clear()
 {
     mEntries.clear();

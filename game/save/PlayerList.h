@@ -25,6 +25,9 @@ public:
     virtual bool GetItem(int index, PlayerEntry& out) const = 0;
     // Appends the entry; equal names are allowed.
     virtual void AddItem(const PlayerEntry& entry) = 0;
+    // Removes the entry of that index (none outside the list); the
+    // selection becomes 0.
+    virtual void RemoveItem(int index) = 0;
     // Empties the list; the selection becomes 0.
     virtual void Clear() = 0;
 };
@@ -37,6 +40,7 @@ public:
     void SetSelected(int index) override;
     bool GetItem(int index, PlayerEntry& out) const override;
     void AddItem(const PlayerEntry& entry) override { mEntries.push_back(entry); }
+    void RemoveItem(int index) override;
     void Clear() override;
 
     const std::vector<PlayerEntry>& Entries() const { return mEntries; }

@@ -1,16 +1,14 @@
 #include "game/save/PlayerProfiles.h"
 
-#include "engine/Log/LogManager.h"
+#include "engine/Log/FileReport.h"
 #include "game/GameGlobals.h"
 #include "game/save/PlayerProgress.h"
 #include "game/save/SaveRecord.h"
 #include "game/save/SaveStore.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include <set>
 #include <vector>
 
 namespace {
@@ -50,18 +48,42 @@ bool DecodeUsers(const std::string& record, PlayerList& list, RecordDamage* dama
     } else if (count < 0) {
         found.Note("it counts " + std::to_string(count) + " players", "no players are read");
     }
-    for (int32_t i = 0; i < count; ++i) {
+    // Each file number belongs to one player: a second player on it would
+    // share, and in the end delete, the first one's progress.
+    std::set<int32_t> numbers;
+    int kept = 0, keptSelected = 0;
+    int32_t read = 0;
+    for (; read < count; ++read) {
         char name[kNameBytes];
         PlayerEntry entry;
         if (!reader.GetBytes(name, kNameBytes) || !reader.GetInt32(entry.mFileNumber)) {
-            found.Note("it ends after " + std::to_string(i) + " of its " + std::to_string(count) + " players",
+            found.Note("it ends after " + std::to_string(read) + " of its " + std::to_string(count) + " players",
                        "the players read whole are kept");
             break;
         }
         entry.mName.assign(name, strnlen(name, kNameBytes));
+        const std::string number = std::to_string(entry.mFileNumber);
+        if (entry.mFileNumber < 0 || entry.mFileNumber >= kMaxPlayerFiles) {
+            found.Note("player '" + entry.mName + "' has the file number " + number,
+                       "players without a file number of their own are left out");
+            continue;
+        }
+        if (!numbers.insert(entry.mFileNumber).second) {
+            found.Note("player '" + entry.mName + "' has the file number " + number + " of a player before it",
+                       "players without a file number of their own are left out");
+            continue;
+        }
+        if (read == selected)
+            keptSelected = kept;
         list.AddItem(entry);
+        ++kept;
     }
-    list.SetSelected(selected >= 0 && selected < list.GetCount() ? selected : 0);
+    if (read == count && reader.Remaining() > 0)
+        found.Note(std::to_string(record.size()) + " bytes, not the " +
+                       std::to_string(record.size() - reader.Remaining()) + " its count of " + std::to_string(count) +
+                       " makes",
+                   "the players it counts are kept");
+    list.SetSelected(keptSelected);
     if (damage)
         *damage = found;
     return list.GetCount() > 0;
@@ -78,30 +100,26 @@ void SelectPlayer(PlayerList* list)
 
 bool SaveUsers(PlayerList* list)
 {
-    std::string path;
-    bool saved = GetSaveFilePath(kUsersFile, path, true) && WriteTextModeFile(path, list ? EncodeUsers(*list) : "");
+    const bool saved = WriteSaveFile(kUsersFile, list ? EncodeUsers(*list) : "");
     SelectPlayer(list);
     return saved;
 }
 
 bool LoadUsers(PlayerList* list)
 {
-    std::string path, record;
-    if (!GetSaveFilePath(kUsersFile, path, false) || !ReadTextModeFile(path, record))
+    std::string record;
+    if (!ReadSaveFile(kUsersFile, record))
         return false;
     PlayerEntryList scratch;
     RecordDamage damage;
     bool players = DecodeUsers(record, list ? *list : scratch, &damage);
-    SetAsideIfDamaged(path, damage);
+    SetAsideDamagedSaveFile(kUsersFile, damage);
     SelectPlayer(list);
     return players;
 }
 
 int CreatePlayerFile(const PlayerList* list)
 {
-    std::string folder;
-    if (!GetSaveFolder(folder, true))
-        return -1;
     // Two players must never share a progress file: numbers the list hands
     // out already count as taken even when their file is gone.
     std::vector<bool> listed(kMaxPlayerFiles, false);
@@ -113,30 +131,53 @@ int CreatePlayerFile(const PlayerList* list)
     for (int n = 0; n < kMaxPlayerFiles; ++n) {
         if (listed[n])
             continue;
-        const std::string path = folder + "/" + ProgressFileName(n);
-        // Made only when it does not exist yet, so no existing file is taken over.
-        int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (file >= 0) {
-            close(file);
+        // Made only when nothing lies under its name yet, so no existing
+        // file is taken over.
+        switch (MakeEmptySaveFile(ProgressFileName(n))) {
+        case NewSaveFile::Made:
             return n;
-        }
-        if (errno != EEXIST) {
-            LogManager::PrintIfOpen("Cannot make the progress file '%s': %s", path.c_str(), std::strerror(errno));
+        case NewSaveFile::Failed:
             return -1;
+        case NewSaveFile::Taken:
+            break;
         }
     }
-    LogManager::PrintIfOpen("Every player file number is taken");
+    ReportBadFile("Every player file number is taken: no new player can be saved");
     return -1;
 }
 
 void DeletePlayerFile(PlayerList* list)
 {
     PlayerEntry entry;
-    if (!list || !list->GetItem(list->GetSelected(), entry))
-        return;
-    std::string path;
-    if (!GetSaveFilePath(ProgressFileName(entry.mFileNumber), path, false))
-        return;
-    if (std::remove(path.c_str()) != 0 && errno != ENOENT)
-        LogManager::PrintIfOpen("Cannot remove '%s': %s", path.c_str(), std::strerror(errno));
+    if (list && list->GetItem(list->GetSelected(), entry))
+        RemovePlayerFile(entry.mFileNumber);
+}
+
+void RemovePlayerFile(int fileNumber) { RemoveSaveFile(ProgressFileName(fileNumber)); }
+
+bool DeletePlayer(PlayerList* list)
+{
+    PlayerEntry deleted;
+    if (!list || !list->GetItem(list->GetSelected(), deleted))
+        return false;
+    PlayerEntryList before;
+    PlayerEntry entry;
+    for (int i = 0; list->GetItem(i, entry); ++i)
+        before.AddItem(entry);
+    before.SetSelected(list->GetSelected());
+
+    list->RemoveItem(list->GetSelected());
+    if (!SaveUsers(list)) {
+        // The file still names the player: so does the list.
+        list->Clear();
+        for (const PlayerEntry& kept : before.Entries())
+            list->AddItem(kept);
+        list->SetSelected(before.GetSelected());
+        SelectPlayer(list);
+        return false;
+    }
+    // No list names the file any more: a stop before this line leaves a
+    // progress file of nobody, never a player without progress.
+    RemovePlayerFile(deleted.mFileNumber);
+    return true;
 }

@@ -17,15 +17,18 @@ constexpr int kMaxPlayerFiles = 100000;
 // The record for the list's entries and selection.
 std::string EncodeUsers(const PlayerList& list);
 // Fills the emptied list with the record's whole entries and selects the
-// stored index when it lies in the list, else entry 0. False when the
-// record holds no header or no whole entry. A record with a header cut
-// short, a negative count or fewer whole entries than it counts is damaged:
-// its problem goes to damage.
+// stored entry when it is kept, else entry 0. An entry whose file number
+// lies outside 0..kMaxPlayerFiles - 1, or belongs to an entry before it, is
+// left out. False when the record holds no header or no entry kept. A
+// record with a header cut short, a negative count, fewer whole entries than
+// it counts, an entry left out or bytes past its entries is damaged: its
+// first problem goes to damage.
 bool DecodeUsers(const std::string& record, PlayerList& list, RecordDamage* damage = nullptr);
 
 // Writes "Users.dat" from the list (an empty file without one), making the
 // save folder when it is missing, then selects the list's player. False
-// when the file could not be written (logged; the old file is kept).
+// when the file could not be written (said on standard error; the old file
+// is kept).
 bool SaveUsers(PlayerList* list);
 // Reads "Users.dat" into the list, then selects its player. False when the
 // file is missing or cannot be read (the list untouched) or holds no player
@@ -38,7 +41,16 @@ void SelectPlayer(PlayerList* list);
 
 // Creates an empty progress file for a new player and gives its number: the
 // lowest number that neither has a file nor belongs to an entry of the list.
-// -1 (logged) when the file cannot be made or every number is taken.
+// -1 (said on standard error) when the file cannot be made or every number
+// is taken.
 int CreatePlayerFile(const PlayerList* list);
 // Removes the progress file of the list's selected entry; the entry stays.
 void DeletePlayerFile(PlayerList* list);
+// Removes the progress file of that number.
+void RemovePlayerFile(int fileNumber);
+// Deletes the list's selected player: the list without it is saved first
+// (selecting its first entry), and only then is its progress file removed,
+// so a run stopped in between leaves either the player with its progress or
+// neither. False when there is no selected player or the list could not be
+// saved; the list, its selection and the player's file then stay as they were.
+bool DeletePlayer(PlayerList* list);

@@ -77,6 +77,9 @@ bool DecodeProgress(const std::string& record, RecordDamage* damage)
                    "the progress starts anew");
     if (!whole)
         found.Note(size, "its missing fields start anew");
+    else if (reader.Remaining() > 0)
+        found.Note(std::to_string(record.size()) + " bytes, more than its " + std::to_string(kProgressRecordSize),
+                   "the progress at its start is read");
     // No score the game reaches lies outside 0..kMaxScore; a wilder one
     // would overflow at the next group.
     const struct {
@@ -102,23 +105,16 @@ bool DecodeProgress(const std::string& record, RecordDamage* damage)
 
 bool SaveProgress()
 {
-    if (gPlayerFileIndex < 0)
-        return false;
-    std::string path;
-    if (!GetSaveFilePath(ProgressFileName(gPlayerFileIndex), path, true))
-        return false;
-    return WriteTextModeFile(path, EncodeProgress());
+    return gPlayerFileIndex >= 0 && WriteSaveFile(ProgressFileName(gPlayerFileIndex), EncodeProgress());
 }
 
 bool LoadProgress()
 {
-    if (gPlayerFileIndex < 0)
-        return false;
-    std::string path, record;
-    if (!GetSaveFilePath(ProgressFileName(gPlayerFileIndex), path, false) || !ReadTextModeFile(path, record))
+    std::string record;
+    if (gPlayerFileIndex < 0 || !ReadSaveFile(ProgressFileName(gPlayerFileIndex), record))
         return false;
     RecordDamage damage;
     const bool read = DecodeProgress(record, &damage);
-    SetAsideIfDamaged(path, damage);
+    SetAsideDamagedSaveFile(ProgressFileName(gPlayerFileIndex), damage);
     return read;
 }

@@ -22,8 +22,8 @@ constexpr size_t kProgressRecordSize = 19;
 // record take their reset values. False, with the progress reset, when the
 // record does not hold the level whole, or holds a world outside 1..5 or a
 // level index outside 0..the world's level count. A record that is not
-// whole (but empty) or holds such values is damaged: its first problem goes
-// to damage.
+// whole (but empty), is longer than a record or holds such values is
+// damaged: its first problem goes to damage.
 bool DecodeProgress(const std::string& record, RecordDamage* damage = nullptr);
 
 // Writes the selected player's progress file. False: no player selected

@@ -6,10 +6,13 @@
 #include "game/save/TextModeCodec.h"
 #include "platform/userfolder/UserFiles.h"
 #include "platform/userfolder/UserFolder.h"
+#include "platform/userfolder/UserFolderLock.h"
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,6 +21,37 @@ constexpr size_t kMaxSaveFileSize = 16 * 1024 * 1024;
 
 // Files that could not be read nor moved aside: never saved over in this run.
 std::set<std::string> gKeptSaveFiles;
+
+// A save file as this run keeps it in memory once saving has stopped.
+struct SaveInMemory {
+    bool exists = true; // false: removed in this run
+    std::string record;
+};
+std::map<std::string, SaveInMemory> gSavesInMemory;
+SaveTrouble gSavingStoppedBy = SaveTrouble::None;
+SaveTrouble gLastTrouble = SaveTrouble::None;
+// The folder problems said on standard error in this run.
+std::set<std::string> gFolderProblemsSaid;
+// Held from the claim on: no other copy of the game saves in the folder.
+platform::UserFolderLock gSaveFolderLock;
+
+// Said on standard error (once a run) when the game meant to save, else
+// only logged.
+void TellFolderProblem(bool saving, const std::string& problem)
+{
+    if (!saving) {
+        LogManager::PrintIfOpen("%s", problem.c_str());
+        return;
+    }
+    if (gFolderProblemsSaid.insert(problem).second)
+        ReportBadFile("%s", problem.c_str());
+}
+
+bool Trouble(SaveTrouble trouble)
+{
+    gLastTrouble = trouble;
+    return trouble == SaveTrouble::None;
+}
 
 } // namespace
 
@@ -34,21 +68,23 @@ bool GetSpecialFolderPath(int csidl, std::string& out)
 
 bool GetSaveFolder(std::string& out, bool create)
 {
+    create = create && !SavingStopped();
     std::string data;
     if (!GetSpecialFolderPath(kAppDataFolder, data)) {
-        LogManager::PrintIfOpen("No user data folder: the save files are not used");
+        TellFolderProblem(create, "No user data folder (no XDG_DATA_HOME and no home folder): the save files are "
+                                  "not used");
         return false;
     }
     while (data.size() > 1 && data.back() == '/')
         data.pop_back();
     if (data.empty() || data == "/" || data.front() != '/') {
         // The saves never go to the file system's root.
-        LogManager::PrintIfOpen("The user data folder '%s' is not usable: the save files are not used", data.c_str());
+        TellFolderProblem(create, "The user data folder '" + data + "' is not usable: the save files are not used");
         return false;
     }
     std::string folder = data + gSaveFolderName;
     if (create && !platform::MakeFolderPath(folder)) {
-        LogManager::PrintIfOpen("Cannot make the save folder '%s': %s", folder.c_str(), std::strerror(errno));
+        TellFolderProblem(create, folder + ": the save folder cannot be made (" + std::strerror(errno) + ")");
         return false;
     }
     out = folder;
@@ -109,6 +145,11 @@ void SetAsideSaveFile(const std::string& path, const std::string& problem, const
 {
     if (gKeptSaveFiles.count(path))
         return; // reported already
+    if (SavingStopped()) {
+        // Not even a move aside touches the folder now.
+        KeepSaveFile(path, problem, outcome);
+        return;
+    }
     std::string moved, why;
     if (platform::SetAsideUserFile(path, moved, why)) {
         const std::string name = moved.substr(moved.rfind('/') + 1);
@@ -126,10 +167,132 @@ void KeepSaveFile(const std::string& path, const std::string& problem, const std
                   outcome.c_str());
 }
 
-void SetAsideIfDamaged(const std::string& path, const RecordDamage& damage)
+SaveTrouble LastSaveTrouble() { return gLastTrouble; }
+
+void StopSaving(SaveTrouble cause, const std::string& why)
 {
-    if (damage)
+    if (SavingStopped() || cause == SaveTrouble::None)
+        return;
+    gSavingStoppedBy = cause;
+    ReportBadFile("Nothing is saved while the game runs (%s): its players and progress last until it ends",
+                  why.c_str());
+}
+
+SaveTrouble SavingStoppedBy() { return gSavingStoppedBy; }
+
+bool ReadSaveFile(const std::string& name, std::string& record)
+{
+    if (const auto kept = gSavesInMemory.find(name); kept != gSavesInMemory.end()) {
+        if (!kept->second.exists)
+            return false;
+        record = kept->second.record;
+        return true;
+    }
+    std::string path;
+    return GetSaveFilePath(name, path, false) && ReadTextModeFile(path, record);
+}
+
+bool WriteSaveFile(const std::string& name, const std::string& record)
+{
+    if (SavingStopped()) {
+        gSavesInMemory[name] = {true, record};
+        return Trouble(SaveTrouble::None);
+    }
+    std::string path;
+    if (!GetSaveFilePath(name, path, true))
+        return Trouble(SaveTrouble::Folder);
+    return Trouble(WriteTextModeFile(path, record) ? SaveTrouble::None : SaveTrouble::File);
+}
+
+NewSaveFile MakeEmptySaveFile(const std::string& name)
+{
+    std::string path, why;
+    if (SavingStopped()) {
+        const auto kept = gSavesInMemory.find(name);
+        // A file of the folder keeps its name, removed in memory or not.
+        struct stat info;
+        Trouble(SaveTrouble::None);
+        if ((kept != gSavesInMemory.end() && kept->second.exists) ||
+            (GetSaveFilePath(name, path, false) && lstat(path.c_str(), &info) == 0))
+            return NewSaveFile::Taken;
+        gSavesInMemory[name] = {true, ""};
+        return NewSaveFile::Made;
+    }
+    if (!GetSaveFilePath(name, path, true)) {
+        Trouble(SaveTrouble::Folder);
+        return NewSaveFile::Failed;
+    }
+    switch (platform::CreateEmptyUserFile(path, why)) {
+    case platform::UserFileCreate::Made:
+        Trouble(SaveTrouble::None);
+        return NewSaveFile::Made;
+    case platform::UserFileCreate::Taken:
+        Trouble(SaveTrouble::None);
+        return NewSaveFile::Taken;
+    case platform::UserFileCreate::Failed:
+        break;
+    }
+    ReportBadFile("%s: cannot be made (%s)", path.c_str(), why.c_str());
+    Trouble(SaveTrouble::File);
+    return NewSaveFile::Failed;
+}
+
+bool RemoveSaveFile(const std::string& name)
+{
+    if (SavingStopped()) {
+        gSavesInMemory[name] = {false, ""};
+        return Trouble(SaveTrouble::None);
+    }
+    std::string path, why;
+    if (!GetSaveFilePath(name, path, false))
+        return Trouble(SaveTrouble::None); // no folder, no file
+    if (platform::RemoveUserFile(path, why))
+        return Trouble(SaveTrouble::None);
+    ReportBadFile("%s: cannot be removed (%s); it stays", path.c_str(), why.c_str());
+    return Trouble(SaveTrouble::File);
+}
+
+void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage)
+{
+    std::string path;
+    // What this run kept in memory was never damaged on any disk.
+    if (damage && !gSavesInMemory.count(name) && GetSaveFilePath(name, path, false))
         SetAsideSaveFile(path, "is damaged (" + damage.problem + ")", damage.outcome);
 }
 
-void ForgetKeptSaveFiles() { gKeptSaveFiles.clear(); }
+void ClaimSaveFolder()
+{
+    if (SavingStopped() || gSaveFolderLock.IsLocked())
+        return;
+    std::string folder, why;
+    if (!GetSaveFolder(folder, true)) {
+        StopSaving(SaveTrouble::Folder, "there is no save folder to save in");
+        return;
+    }
+    const std::string path = folder + "/" + kSaveLockFile;
+    switch (gSaveFolderLock.Lock(path, why)) {
+    case platform::UserFolderLock::Result::Locked:
+        return;
+    case platform::UserFolderLock::Result::Taken:
+        StopSaving(SaveTrouble::OtherCopy, "another copy of the game uses the save folder '" + folder + "'");
+        return;
+    case platform::UserFolderLock::Result::Unsupported:
+        ReportBadFile("%s: cannot be locked (%s): a second copy of the game on this folder would not be noticed",
+                      path.c_str(), why.c_str());
+        return;
+    case platform::UserFolderLock::Result::Failed:
+        ReportBadFile("%s: cannot be made (%s)", path.c_str(), why.c_str());
+        StopSaving(SaveTrouble::Folder, "the save folder '" + folder + "' cannot be written");
+        return;
+    }
+}
+
+void ResetSaveStore()
+{
+    gSaveFolderLock.Unlock();
+    gKeptSaveFiles.clear();
+    gSavesInMemory.clear();
+    gSavingStoppedBy = SaveTrouble::None;
+    gLastTrouble = SaveTrouble::None;
+    gFolderProblemsSaid.clear();
+}

@@ -19,7 +19,9 @@ bool GetSpecialFolderPath(int csidl, std::string& out);
 
 // The save folder: the application-data folder followed by gSaveFolderName.
 // False, logged, when there is no usable data folder (none, or the file
-// system's root) or, with create, when the folder cannot be made.
+// system's root) or, with create, when the folder cannot be made; with
+// create this is said on standard error too, once a run. Nothing is made
+// once saving has stopped.
 bool GetSaveFolder(std::string& out, bool create);
 // The save folder, or empty when there is none.
 std::string SaveFolderPath();
@@ -49,10 +51,63 @@ void SetAsideSaveFile(const std::string& path, const std::string& problem, const
 // may well read next time (the system was out of descriptors, memory, or had
 // an input/output error).
 void KeepSaveFile(const std::string& path, const std::string& problem, const std::string& outcome);
-// Sets the file aside when its record was damaged: "is damaged (<problem>)".
-void SetAsideIfDamaged(const std::string& path, const RecordDamage& damage);
-// Forgets the files kept in place, as a new run of the game would.
-void ForgetKeptSaveFiles();
+
+// What kept a save from the disk.
+enum class SaveTrouble {
+    None,
+    Folder,    // no save folder: none found, or it cannot be made
+    File,      // a file in the save folder cannot be written, made or removed
+    OtherCopy, // another running copy of the game keeps the save folder
+};
+// The trouble of the last save, new file or removal by name that failed;
+// None after one that worked.
+SaveTrouble LastSaveTrouble();
+
+// From now until the run ends nothing at all is written to the save folder:
+// saves, new files and removals are kept in memory, where the reads find
+// them first, so the game plays on as if they were saved. Said once on
+// standard error and in the log, with why. A damaged or unreadable file is
+// then left in place (KeepSaveFile).
+void StopSaving(SaveTrouble cause, const std::string& why);
+// What stopped the saving; None while the saves reach the disk.
+SaveTrouble SavingStoppedBy();
+inline bool SavingStopped() { return SavingStoppedBy() != SaveTrouble::None; }
+
+// The save files by name ("Users.dat"), kept in the save folder or, once
+// saving has stopped, in memory. Each failure sets LastSaveTrouble.
+// The record of the file: the one this run keeps in memory, else the one in
+// the save folder (as ReadTextModeFile). False when there is none.
+bool ReadSaveFile(const std::string& name, std::string& record);
+// Saves the record under the name, making the save folder when it is
+// missing (as WriteTextModeFile); false when it could not be saved.
+bool WriteSaveFile(const std::string& name, const std::string& record);
+// Makes an empty file under the name when nothing lies there yet.
+enum class NewSaveFile { Made, Taken, Failed };
+NewSaveFile MakeEmptySaveFile(const std::string& name);
+// Removes the file of the name; false, reported, when it stays.
+bool RemoveSaveFile(const std::string& name);
+// Sets the save file of the name aside when its record was damaged: "is
+// damaged (<problem>)".
+void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage);
+
+// The file in the save folder whose lock marks the copy of the game that
+// saves there.
+inline constexpr char kSaveLockFile[] = "Orvanthe.lock";
+
+// Claims the save folder for this run, as the game does when it starts:
+// makes it when missing and holds the lock of kSaveLockFile in it until the
+// run ends, so that a second copy of the game started meanwhile on the same
+// folder finds it taken and no copy writes its players over another's. When
+// another copy holds it, or the folder cannot be made or written, saving
+// stops for the whole run (StopSaving), said on standard error: the game
+// plays on and saves nothing. A file system that keeps no locks is said on
+// standard error and saved to as before.
+void ClaimSaveFolder();
+
+// Forgets all that this run learnt of its save files, as a new run of the
+// game would: the files kept in place, the saves kept in memory, what
+// stopped the saving, the last trouble and the claim on the folder.
+void ResetSaveStore();
 
 // Every write of a save's bytes, and every open of a save for reading, goes
 // through these; tests replace them to make a write stop part way, to save

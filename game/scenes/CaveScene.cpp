@@ -68,18 +68,6 @@ const char* const kValues[3] = {"BookTextLeft_Name", "BookTextLeft_Rank", "BookT
 // The closing step whose clock fades each label in.
 constexpr int kLabelSteps[3] = {0, 2, 5};
 
-void DrawSprite(Sprite* sprite)
-{
-    if (sprite)
-        sprite->DrawAt(sprite->GetPosition());
-}
-
-void DrawAnimated(AnimSprite* sprite)
-{
-    if (sprite)
-        sprite->DrawAnimated();
-}
-
 void SetColour(BaseSprite* sprite, float r, float g, float b, float a)
 {
     if (sprite)
@@ -587,7 +575,7 @@ void CaveScene::DrawFires(int last)
 void CaveScene::DrawShadows(int first)
 {
     for (int i = std::max(first, 0); i < kFires; ++i)
-        DrawSprite(mShadows[i]);
+        DrawAtOwnPlace(mShadows[i]);
 }
 
 void CaveScene::DrawPage(int page, const Vector2& at)
@@ -600,52 +588,52 @@ void CaveScene::Draw()
 {
     Scene::Draw();
     RenderEffect(mWaterfall);
-    DrawSprite(mStone);
+    DrawAtOwnPlace(mStone);
     switch (mStage) {
     case 0:
         DrawShadows(0);
-        DrawSprite(mDoor);
+        DrawAtOwnPlace(mDoor);
         break;
     case 1:
     case 2:
         if (mPhase != kAllLit)
             SetColour(mShadows[mFireIndex], 0.0f, 0.0f, 0.0f, mPhase);
         DrawShadows(mFireIndex);
-        DrawSprite(mDoor);
+        DrawAtOwnPlace(mDoor);
         DrawFires(mFireIndex);
         break;
     case 3:
         DrawFires(kFires - 1);
         RenderEffect(mLight);
-        DrawSprite(mDoor);
-        DrawSprite(mCeiling);
+        DrawAtOwnPlace(mDoor);
+        DrawAtOwnPlace(mCeiling);
         break;
     case 4:
         if (mPhase > 0.0f)
-            DrawSprite(mDoor);
+            DrawAtOwnPlace(mDoor);
         DrawFires(kFires - 1);
         if (!mFinished)
             RenderEffect(mDoorEffect);
         RenderEffect(mLight);
-        DrawSprite(mCeiling);
+        DrawAtOwnPlace(mCeiling);
         break;
     case 5:
         DrawFires(kFires - 1);
         RenderEffect(mLight);
         if (!mFinished) {
-            DrawAnimated(mPillars[0]);
-            DrawAnimated(mBook);
+            DrawOnTrack(mPillars[0]);
+            DrawOnTrack(mBook);
         } else {
-            DrawAnimated(mPillars[1]);
+            DrawOnTrack(mPillars[1]);
             DrawPage(0, mBookPos);
         }
-        DrawSprite(mPillarLayer);
-        DrawSprite(mCeiling);
+        DrawAtOwnPlace(mPillarLayer);
+        DrawAtOwnPlace(mCeiling);
         break;
     case 6:
         DrawFires(kFires - 1);
         RenderEffect(mLight);
-        DrawAnimated(mPillars[1]);
+        DrawOnTrack(mPillars[1]);
         if (mBookEffects[0])
             mBookEffects[0]->SetPosition(Vector2(mBookPos.x + kBookHalf, mBookPos.y + kBookHalf));
         if (mPhase == kLastPage) {
@@ -656,8 +644,8 @@ void CaveScene::Draw()
             SetColour(mPages[page], 1.0f, 1.0f, 1.0f, 1.0f - mRise);
             DrawPage(page, mBookPos);
         }
-        DrawSprite(mPillarLayer);
-        DrawSprite(mCeiling);
+        DrawAtOwnPlace(mPillarLayer);
+        DrawAtOwnPlace(mCeiling);
         break;
     case kFinale:
         DrawFinale();
@@ -672,7 +660,7 @@ void CaveScene::DrawFinale()
     if (mBigBookScale.x < kFullScale) {
         DrawFires(kFires - 1);
         RenderEffect(mLight);
-        DrawAnimated(mPillars[1]);
+        DrawOnTrack(mPillars[1]);
         if (mBookEffects[0]) {
             mBookEffects[0]->SetPosition(Vector2(mBookPos.x + kBookHalf, mBookPos.y - mRise + kBookHalf));
             mBookEffects[0]->Render();
@@ -680,8 +668,8 @@ void CaveScene::DrawFinale()
         if (const int page = static_cast<int>(mPhase);
             mPhase != kFinalePage && page >= 0 && page < kPages && mPages[page])
             mPages[page]->Draw(static_cast<int>(mBookPos.x), static_cast<int>(mBookPos.y - mRise));
-        DrawSprite(mPillarLayer);
-        DrawSprite(mCeiling);
+        DrawAtOwnPlace(mPillarLayer);
+        DrawAtOwnPlace(mCeiling);
     } else if (mBlack) {
         // The cave is gone behind a black screen.
         mBlack->SetColourRGBA(0.0f, 0.0f, 0.0f, 1.0f);

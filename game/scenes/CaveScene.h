@@ -102,6 +102,7 @@ private:
     Sprite* mCeiling = nullptr;
     std::array<AnimSprite*, 2> mPillars{};
     AnimSprite* mBook = nullptr;
+    // The floor's lip in front of the pillar: drawn at its own place, with no key track.
     AnimSprite* mPillarLayer = nullptr;
     Sprite* mBigBook = nullptr;
     std::array<Sprite*, kPages> mPages{};

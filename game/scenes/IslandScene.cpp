@@ -42,7 +42,7 @@ template <size_t N>
 void DrawAll(const std::array<AnimSprite*, N>& sprites, int from = 0, int to = static_cast<int>(N))
 {
     for (int i = std::max(from, 0); i < to && i < static_cast<int>(N); ++i)
-        DrawSprite(sprites[i]);
+        DrawOnTrack(sprites[i]);
 }
 
 template <size_t N>
@@ -327,8 +327,7 @@ void IslandScene::DrawPillars(int stage)
     if (stage > 2)
         DrawAll(mPillars2);
     for (Sprite* border : mBorders)
-        if (border)
-            border->DrawAt(border->GetPosition());
+        DrawAtOwnPlace(border);
 }
 
 void IslandScene::Draw()
@@ -341,7 +340,7 @@ void IslandScene::Draw()
             mFog->SetColourRGBA(1.0f, 1.0f, 1.0f, mTimer);
         DrawAll(mPillars0);
         DrawPillars(mStage);
-        DrawSprite(mFog);
+        DrawOnTrack(mFog);
         break;
     case 2:
         if (mFinished) {
@@ -350,7 +349,7 @@ void IslandScene::Draw()
             DrawAll(mPillars0, mStep);
             DrawAll(mPillars2, 0, mStep);
             if (mStep < kPillarCount)
-                DrawSprite(mPillars1[mStep]);
+                DrawOnTrack(mPillars1[mStep]);
         }
         DrawPillars(mStage);
         break;

@@ -36,7 +36,13 @@ void UpdateSprite(AnimSprite* sprite, float dt)
         sprite->Update(dt);
 }
 
-void DrawSprite(AnimSprite* sprite)
+void DrawAtOwnPlace(Sprite* sprite)
+{
+    if (sprite)
+        sprite->DrawAt(sprite->GetPosition());
+}
+
+void DrawOnTrack(AnimSprite* sprite)
 {
     if (sprite)
         sprite->DrawAnimated();

@@ -4,6 +4,7 @@
 class AnimSprite;
 class ParticleSystem;
 class Sound;
+class Sprite;
 
 // What the world scenes do with their sounds and particle effects, in one
 // place. A sound is looked up by name at each use; a name the sound lists do
@@ -21,9 +22,18 @@ void PlaySceneSound(Sound* sound, bool loop);
 void StopSceneSound(Sound* sound);
 bool IsScenePlaying(Sound* sound);
 
+// The scenes' two ways of drawing a sprite, each doing nothing with null.
+// They have different names on purpose: an animated sprite is a sprite too,
+// so overloads of one name would pick the animated draw for every animated
+// sprite, and one meant to stand still at its place would never be drawn.
+// At the sprite's own position, with its own source; animated sprites too,
+// their key track unused.
+void DrawAtOwnPlace(Sprite* sprite);
+// With the key track in force; an animated sprite without a track is not drawn.
+void DrawOnTrack(AnimSprite* sprite);
+
 // The scenes' animated sprites, each call doing nothing with null.
 void UpdateSprite(AnimSprite* sprite, float dt);
-void DrawSprite(AnimSprite* sprite);
 // Its key track starts again from its first key.
 void RestartSprite(AnimSprite* sprite);
 // Whether its clip still runs; a missing sprite has none, so nothing waits for it.

@@ -402,19 +402,19 @@ void StatueScene::Draw()
 void StatueScene::DrawRaise(int side)
 {
     if (side == 1) {
-        DrawSprite(mPillarsLeft[1]);
+        DrawOnTrack(mPillarsLeft[1]);
         RenderEffect(mPillarMovesB[0]);
     }
     const auto& pillars = side == 0 ? mPillarsLeft : mPillarsRight;
     if (mFinished) {
-        DrawSprite(pillars[1]);
+        DrawOnTrack(pillars[1]);
         RenderEffect(mPillarMovesB[side]);
         return;
     }
     RenderEffect(mRayLights[side]);
     if (Awaits(IsEmitterAlive(mRayLights[side], kRayEmitter)))
         return;
-    DrawSprite(pillars[0]);
+    DrawOnTrack(pillars[0]);
     RenderEffect(mPillarMovesB[side]);
     RenderEffect(mPillarMovesA[side]);
 }
@@ -425,8 +425,8 @@ void StatueScene::DrawSinking()
         RenderEffect(mSpatter[0]);
         return;
     }
-    DrawSprite(mPillarsLeft[2]);
-    DrawSprite(mPillarsRight[2]);
+    DrawOnTrack(mPillarsLeft[2]);
+    DrawOnTrack(mPillarsRight[2]);
     RenderEffect(mCreateEffects[1]);
     RenderEffect(mPillarMovesB[0]);
     RenderEffect(mPillarMovesB[1]);
@@ -448,8 +448,8 @@ void StatueScene::DrawStage()
         DrawRaise(mStage - 1);
         break;
     case 3:
-        DrawSprite(mPillarsLeft[1]);
-        DrawSprite(mPillarsRight[1]);
+        DrawOnTrack(mPillarsLeft[1]);
+        DrawOnTrack(mPillarsRight[1]);
         RenderEffect(mPillarMovesB[0]);
         RenderEffect(mPillarMovesB[1]);
         RenderEffect(mPillarLights[0]);
@@ -457,8 +457,8 @@ void StatueScene::DrawStage()
             RenderEffect(mPillarLights[1]);
         break;
     case 4:
-        DrawSprite(mPillarsLeft[1]);
-        DrawSprite(mPillarsRight[1]);
+        DrawOnTrack(mPillarsLeft[1]);
+        DrawOnTrack(mPillarsRight[1]);
         RenderEffect(mPillarLights[0]);
         RenderEffect(mPillarLights[1]);
         RenderEffect(mCreateEffects[0]);
@@ -471,34 +471,34 @@ void StatueScene::DrawStage()
         break;
     case 6:
         if (mFinished) {
-            DrawSprite(mStatues[1]);
+            DrawOnTrack(mStatues[1]);
         } else {
-            DrawSprite(mStatues[0]);
+            DrawOnTrack(mStatues[0]);
             RenderEffect(mSpatter[0]);
         }
         RenderEffect(mPillarMovesB[2]);
         break;
     case 7:
         RenderEffect(mLight);
-        DrawSprite(mStatues[1]);
+        DrawOnTrack(mStatues[1]);
         RenderEffect(mPillarMovesB[2]);
         break;
     case 8:
         RenderEffect(mLight);
         if (mFinished || !Awaits(IsEmitterAlive(mWingsEffect, kWingsEmitter))) {
-            DrawSprite(mWings[0]);
-            DrawSprite(mWings[1]);
+            DrawOnTrack(mWings[0]);
+            DrawOnTrack(mWings[1]);
         }
         if (!mFinished)
             RenderEffect(mWingsEffect);
-        DrawSprite(mStatues[1]);
+        DrawOnTrack(mStatues[1]);
         RenderEffect(mPillarMovesB[2]);
         break;
     case 9:
         RenderEffect(mLight);
-        DrawSprite(mWings[0]);
-        DrawSprite(mWings[1]);
-        DrawSprite(mStatues[1]);
+        DrawOnTrack(mWings[0]);
+        DrawOnTrack(mWings[1]);
+        DrawOnTrack(mStatues[1]);
         RenderEffect(mPillarMovesB[2]);
         if (!mFinished)
             RenderEffect(mLightSt);
@@ -509,9 +509,9 @@ void StatueScene::DrawStage()
         break;
     case kFinale:
         RenderEffect(mLight);
-        DrawSprite(mWings[0]);
-        DrawSprite(mWings[1]);
-        DrawSprite(mStatues[1]);
+        DrawOnTrack(mWings[0]);
+        DrawOnTrack(mWings[1]);
+        DrawOnTrack(mStatues[1]);
         RenderEffect(mHandLights[0]);
         RenderEffect(mHandLights[1]);
         RenderEffect(mCrystals[0]);

@@ -485,28 +485,28 @@ void TreeScene::DrawSky()
     switch (mStage) {
     case 0:
     case 1:
-        DrawSprite(mSky[0]);
-        DrawSprite(mSky[1]);
+        DrawOnTrack(mSky[0]);
+        DrawOnTrack(mSky[1]);
         break;
     case 2:
-        DrawSprite(mSky[2]);
-        DrawSprite(mSky[0]);
-        DrawSprite(mSky[1]);
+        DrawOnTrack(mSky[2]);
+        DrawOnTrack(mSky[0]);
+        DrawOnTrack(mSky[1]);
         break;
     case 9:
-        DrawSprite(mSky[2]);
+        DrawOnTrack(mSky[2]);
         if (!mFinished)
-            DrawSprite(mMoonMove);
+            DrawOnTrack(mMoonMove);
         else
             drawMoon();
         break;
     case 10:
     case kFinale:
-        DrawSprite(mSky[2]);
+        DrawOnTrack(mSky[2]);
         drawMoon();
         break;
     default:
-        DrawSprite(mSky[2]);
+        DrawOnTrack(mSky[2]);
         break;
     }
 }
@@ -595,10 +595,9 @@ void TreeScene::DrawStage()
 void TreeScene::DrawChains()
 {
     for (int k = mBrokenChains; k < kChainCount; ++k)
-        if (mChains[k])
-            mChains[k]->DrawAt(mChains[k]->GetPosition());
-    if (mShackleShown && mShackle)
-        mShackle->DrawAt(mShackle->GetPosition());
+        DrawAtOwnPlace(mChains[k]);
+    if (mShackleShown)
+        DrawAtOwnPlace(mShackle);
 }
 
 void TreeScene::DrawLeaves()

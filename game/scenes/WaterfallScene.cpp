@@ -36,12 +36,6 @@ Sprite* LoadSprite(const char* table)
 
 Vector2 PlaceOf(const Sprite* sprite) { return sprite ? sprite->GetPosition() : Vector2(); }
 
-void DrawAtOwnPlace(Sprite* sprite)
-{
-    if (sprite)
-        sprite->DrawAt(sprite->GetPosition());
-}
-
 } // namespace
 
 WaterfallScene::WaterfallScene() = default;

@@ -8,11 +8,13 @@
 #include "engine/Render/AnimSprite.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
+#include "engine/Render/TextureManager.h"
 #include "game/GameGlobals.h"
 #include "game/save/PlayerProgress.h"
 #include "game/save/Worlds.h"
 #include "game/scenes/Scene.h"
 #include "game/scenes/WorldScenes.h"
+#include "game/screens/MapScreen.h"
 #include "game/screens/OptionsDialog.h"
 #include "game/screens/ScreenData.h"
 
@@ -63,6 +65,9 @@ GameScreen::~GameScreen() = default;
 void GameScreen::EnterGame()
 {
     gScreenMode = kModeGame;
+    // What was not loaded ahead decodes side by side; the first frame drawn
+    // waits for what is still decoding.
+    TextureManager::DecodeAhead pictures;
     EnterScene();
     if (!mLoaded) {
         mLoaded = true;
@@ -70,6 +75,25 @@ void GameScreen::EnterGame()
     }
     mTopPanel.Init();
     mFlow.Enter(mPort);
+}
+
+bool GameScreen::PreloadStep()
+{
+    TextureManager::DecodeAhead pictures;
+    // Each world's scene is asked to load once here; its Load keeps it loaded.
+    if (IsValidWorld(gWorld) && mPreloadedWorld != gWorld) {
+        mPreloadedWorld = gWorld;
+        if (Scene* scene = WorldScene(gWorld); scene && !scene->IsLoaded()) {
+            scene->Load();
+            return false;
+        }
+    }
+    if (!mLoaded) {
+        mLoaded = true;
+        LoadOnce();
+        return false;
+    }
+    return true;
 }
 
 void GameScreen::EnterScene()
@@ -141,7 +165,13 @@ bool GameScreen::Run(float dt)
 {
     mFrameDelta = dt;
     mClock += dt;
-    return mFlow.Run(mPort, dt);
+    if (!mFlow.Run(mPort, dt))
+        return false;
+    // While a world's finale plays, the map that follows it loads.
+    MapScreen* map = mScreens ? mScreens->mMap : nullptr;
+    if (map && gScreenMode == kModeGame && gWorld < static_cast<int>(kWorldCount) && IsWorldFinished(gWorld, gLevel))
+        map->PreloadStep();
+    return true;
 }
 
 void GameScreen::OpenGameMenu() { mFlow.OpenGameMenu(mPort); }

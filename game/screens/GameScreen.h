@@ -29,6 +29,11 @@ public:
     // scene at its stage, every panel hidden, waiting for the click that
     // loads the level.
     void EnterGame();
+    // Loads ahead, one part a call, what entering the game for gWorld needs:
+    // the world's scene, then the screen's own windows and effects, with
+    // their pictures decoded on other threads; true once all is loaded. For
+    // frames where the player waits (a dialog, the map).
+    bool PreloadStep();
     // One frame; false when the map or the main menu took over.
     void Enter() override;
     bool Run(float dt) override;
@@ -73,6 +78,7 @@ private:
     TopPanel mTopPanel;
     Sprite* mDim = nullptr;
     bool mLoaded = false;
+    int mPreloadedWorld = 0; // the world PreloadStep last loaded
     bool mBoardActive = false;
     ParticleList mEffects;
     LevelFlow mFlow;

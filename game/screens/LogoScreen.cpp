@@ -6,9 +6,10 @@
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
 #include "engine/Render/Texture.h"
+#include "engine/Render/TextureManager.h"
+#include "engine/Sound/SoundManager.h"
 #include "game/GameGlobals.h"
 #include "game/screens/MainMenuScreen.h"
-#include "platform/clock/Clock.h"
 
 #include <algorithm>
 #include <string>
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kLogoFiles = 3;
-constexpr int kSleepAfterInit = 100; // milliseconds
 
 // Every logo is optional: one that the data does not have is not asked for.
 bool InData(const std::string& file)
@@ -26,13 +26,36 @@ bool InData(const std::string& file)
     return !files || files->FindFile(file, reader);
 }
 
+// Waits for the picture's decode, not for its way to the display.
 bool PictureLoaded(const Sprite* sprite)
 {
-    const Texture* texture = sprite ? sprite->GetTexture() : nullptr;
-    return texture && texture->GetDeviceTexture();
+    Texture* texture = sprite ? sprite->GetTexture() : nullptr;
+    return texture && texture->HasPicture();
+}
+
+bool AwaitsUpload(const Sprite* sprite)
+{
+    const Texture* texture = sprite->GetTexture();
+    return texture && texture->IsPending();
 }
 
 } // namespace
+
+void LogoScreen::Prepare()
+{
+    SpriteManager* sprites = SpriteManager::GetSingletonPtr();
+    if (mPrepared || !sprites)
+        return;
+    mPrepared = true;
+    // Side by side, and each goes up to the display when first drawn or in
+    // a frame where a logo is held, not in the loading screen's frames.
+    TextureManager::DecodeAhead together(TextureManager::DecodeAhead::Upload::WhenUsed);
+    for (int n = 1; n <= kLogoFiles; ++n) {
+        // A logo that is not in the data is not asked for.
+        const std::string file = "logo" + std::to_string(n) + ".jpg";
+        mLoading[n - 1] = InData(file) ? sprites->CreateSprite(file) : nullptr;
+    }
+}
 
 void LogoScreen::Init()
 {
@@ -42,25 +65,41 @@ void LogoScreen::Init()
         // The picture behind the fades, so the logos come out of black.
         mBackdrop = sprites->CreateSprite("empty");
         mBackdrop->SetColourRGBA(0.0f, 0.0f, 0.0f, 1.0f);
-        for (int n = 1; n <= kLogoFiles; ++n) {
-            // A logo that is not in the data, or does not load, is left out;
-            // the rest keep their order.
-            const std::string file = "logo" + std::to_string(n) + ".jpg";
-            if (!InData(file))
-                continue;
-            Sprite* logo = sprites->CreateSprite(file);
-            if (!PictureLoaded(logo))
-                continue;
+    }
+    Prepare();
+    // The splash's pause: until the logos have decoded.
+    for (Sprite*& logo : mLoading) {
+        // One that does not load is left out; the rest keep their order.
+        if (PictureLoaded(logo)) {
             const Rect source = logo->GetSrcRect();
             logo->SetPosition(400.0f - (source.x2 - source.x1) / 2.0f, 300.0f - (source.y2 - source.y1) / 2.0f);
             mLogoSprites.Add(logo);
         }
+        logo = nullptr;
     }
+    mPrepared = false;
     mLogoIndex = 0;
     mLogoAlpha = 0.0f;
     mLogoSpeed = kFadeSpeed;
     mHandedOver = false;
-    platform::GetClock().Sleep(kSleepAfterInit);
+}
+
+bool LogoScreen::LoadBehind()
+{
+    // The logos after the one shown go up first (the one shown went with
+    // its first draw).
+    for (unsigned i = 0; i < mLogoSprites.mUsed; ++i) {
+        if (AwaitsUpload(mLogoSprites.mBuffer[i])) {
+            mLogoSprites.mBuffer[i]->GetTexture()->Finish();
+            return true;
+        }
+    }
+    // Then the game's sound list is read, and checked in the background
+    // until the menu looks up its first sound.
+    if (SoundManager* sounds = SoundManager::GetSingletonPtr(); sounds && sounds->BeginDeferred())
+        return true;
+    MainMenuScreen* menu = mScreens ? mScreens->mMainMenu : nullptr;
+    return menu && !menu->LoadStep();
 }
 
 bool LogoScreen::Run(float dt)
@@ -71,6 +110,11 @@ bool LogoScreen::Run(float dt)
     mLogoAlpha += dt * mLogoSpeed;
     if (mLogoAlpha > kFadePeak)
         mLogoSpeed = -kFadeSpeed;
+    // The rest of the logos, the game's sounds and the main menu load while
+    // a logo is held in full (or the screen is black without logos), where
+    // a longer frame shows nothing different.
+    if (mLogoAlpha >= 1.0f || mLogoSprites.mUsed == 0)
+        LoadBehind();
     // A press ends the current logo in this frame, whatever the frame time.
     const InputManager* input = InputManager::GetSingletonPtr();
     if (input && input->IsMouseClicked())

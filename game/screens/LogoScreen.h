@@ -10,7 +10,13 @@ class Sprite;
 // after the last one the main menu opens with its music.
 class LogoScreen : public Screen {
 public:
-    // Screen mode 4 with the logos that loaded, centred on the screen.
+    // Begins decoding the logos on the decoder's threads, so that they are
+    // ready when the splash starts (the loading screen's frames run
+    // meanwhile). Init does it when it was not done.
+    void Prepare();
+    // Screen mode 4 with the logos that loaded, centred on the screen. The
+    // splash's pause before its first frame lasts until the logos have
+    // decoded and no longer: the loading screen stays up that long.
     void Init();
     // One frame; false in the frame that opened the main menu.
     bool Run(float dt) override;
@@ -27,7 +33,14 @@ public:
     static constexpr float kFadePeak = 5.0f;
 
 private:
+    // One part of what is left to load behind the splash: a logo that has
+    // not gone up to the display yet, the reading of the game's sound list,
+    // else a part of the main menu's loading. False when nothing is left.
+    bool LoadBehind();
+
     Array<Sprite*> mLogoSprites; // the sprite manager owns them
+    Sprite* mLoading[3] = {};    // the logos while their pictures decode
+    bool mPrepared = false;      // mLoading holds the logos asked for
     float mLogoAlpha = 0.0f;     // drawn as min(value, 1)
     float mLogoSpeed = kFadeSpeed;
     int mLogoIndex = 0;

@@ -8,6 +8,7 @@
 #include "game/save/GuiPlayerList.h"
 #include "game/save/PlayerProfiles.h"
 #include "game/save/PlayerProgress.h"
+#include "game/save/SaveStore.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/MapScreen.h"
@@ -27,6 +28,9 @@ bool MainMenuScreen::OnClick(const std::string& name)
         Leave();
         if (mScreens && mScreens->mGame)
             mScreens->mGame->EnterGame();
+    } else if (name == "ContinueGame_Cancel") {
+        // Back to the menu: nothing was chosen yet.
+        SetDialogState(kDialogNone);
     } else if (name == "ContinueGame_New") {
         SetDialogState(kDialogNewGame);
     } else if (name == "NewGame_No") {
@@ -71,8 +75,42 @@ bool MainMenuScreen::OnClick(const std::string& name)
     } else if (name == "FirstPlayerName_OK") {
         if (CreatePlayer(mFirstPlayerName, "FirstPlayerName_Edit", "FirstPlayerName_Text"))
             SetDialogState(kDialogNone);
+    } else if (name == "FirstPlayerName_Cancel" && mDialogState == kDialogFirstPlayer) {
+        // To the menu without a player: the game plays and keeps nothing.
+        SetDialogState(kDialogNone);
     }
     return true;
+}
+
+const char* MainMenuScreen::GetEscapeButton() const
+{
+    switch (mDialogState) {
+    case kDialogFirstPlayer:
+        // While a name can be typed and kept in the list, the dialog keeps
+        // the player until there is one.
+        if (mPlayerList && Find<GuiEdit>(mFirstPlayerName, "FirstPlayerName_Edit") &&
+            Find<GuiElement>(mFirstPlayerName, "FirstPlayerName_OK"))
+            return nullptr;
+        return "FirstPlayerName_Cancel";
+    case kDialogNone:
+        return Find<GuiElement>(mMainMenu, "MainMenu_Exit") ? nullptr : "MainMenu_Exit";
+    case kDialogOptions:
+        return "Options_OK";
+    case kDialogProfiles:
+        return "Profiles_Cancel";
+    case kDialogNewPlayer:
+        return "PlayerName_Cancel";
+    case kDialogDeletePlayer:
+        return "DeletePlayer_No";
+    case kDialogDeleteLastPlayer:
+        return "DeleteLastPlayer_OK";
+    case kDialogContinue:
+        return "ContinueGame_Cancel";
+    case kDialogNewGame:
+        return "NewGame_No";
+    default:
+        return nullptr;
+    }
 }
 
 void MainMenuScreen::StartNewGame()
@@ -100,9 +138,7 @@ void MainMenuScreen::DeleteSelected()
 {
     if (!mPlayerList || mPlayerList->GetCount() <= 1)
         return;
-    DeletePlayerFile(mPlayers.get());
-    mPlayerList->RemoveItem(mPlayerList->GetSelected());
-    SaveUsers(mPlayers.get());
+    DeletePlayer(mPlayers.get());
 }
 
 bool MainMenuScreen::CreatePlayer(GuiContainer* dialog, const char* edit, const char* text)
@@ -116,20 +152,36 @@ bool MainMenuScreen::CreatePlayer(GuiContainer* dialog, const char* edit, const 
         SetText(dialog, text, mText2);
         return false;
     }
-    if (!KeepNewPlayer(name)) {
-        SetText(dialog, text, mText3);
-        return false;
+    const bool first = dialog == mFirstPlayerName;
+    if (first && mOfferUnsaved) {
+        // Told and confirmed: the game goes on, its players kept in memory.
+        mOfferUnsaved = false;
+        StopSaving(mUnsavedCause == UnsavedCause::Folder ? SaveTrouble::Folder : SaveTrouble::File,
+                   "the player '" + name + "' cannot be saved: " + UnsavedReason(mUnsavedCause));
     }
-    return true;
+    UnsavedCause cause = UnsavedCause::PlayerList;
+    if (KeepNewPlayer(name, cause))
+        return true;
+    mUnsavedCause = cause;
+    if (first && !SavingStopped()) {
+        // The first start is no dead end: the next OK plays without saving.
+        mOfferUnsaved = true;
+        SetText(dialog, text, PlayUnsavedText(cause));
+    } else {
+        SetText(dialog, text, PlayerNotSavedText(cause));
+    }
+    return false;
 }
 
-bool MainMenuScreen::KeepNewPlayer(const std::string& name)
+bool MainMenuScreen::KeepNewPlayer(const std::string& name, UnsavedCause& cause)
 {
     if (!mPlayerList)
         return false;
     const int fileNumber = CreatePlayerFile(mPlayers.get());
-    if (fileNumber < 0)
+    if (fileNumber < 0) {
+        cause = CauseOf(LastSaveTrouble(), UnsavedCause::PlayerFile);
         return false;
+    }
     const int selected = mPlayerList->GetSelected();
     const std::string playerName = gPlayerName;
     const int playerFile = gPlayerFileIndex;
@@ -137,10 +189,11 @@ bool MainMenuScreen::KeepNewPlayer(const std::string& name)
     mPlayerList->SetSelected(mPlayerList->GetCount() - 1);
     if (SaveUsers(mPlayers.get()))
         return true;
+    cause = CauseOf(LastSaveTrouble(), UnsavedCause::PlayerList);
     // "Users.dat" could not take the player: the player is not made, and the
     // list, the selection and the current player stay as they were.
-    DeletePlayerFile(mPlayers.get());
     mPlayerList->RemoveItem(mPlayerList->GetCount() - 1);
+    RemovePlayerFile(fileNumber);
     mPlayerList->SetSelected(selected);
     gPlayerName = playerName;
     gPlayerFileIndex = playerFile;

@@ -14,6 +14,7 @@
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
+#include "engine/Render/TextureManager.h"
 #include "engine/Script/LuaScript.h"
 #include "engine/Sound/Sound.h"
 #include "engine/Sound/SoundManager.h"
@@ -21,12 +22,17 @@
 #include "game/GameGlobals.h"
 #include "game/save/GuiPlayerList.h"
 #include "game/save/PlayerProfiles.h"
+#include "game/save/PlayerProgress.h"
+#include "game/save/SaveStore.h"
 #include "game/scenes/SceneEffects.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/MapScreen.h"
 #include "game/screens/OptionsDialog.h"
 #include "game/screens/ScreenData.h"
 #include "platform/window/VirtualKeys.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -78,9 +84,6 @@ void RenderWindow(GuiContainer* window)
 
 } // namespace
 
-const char* const MainMenuScreen::kPlayerNotSavedText =
-    "This player could not be saved: the game's data folder cannot be written.";
-
 MainMenuScreen::MainMenuScreen() = default;
 
 MainMenuScreen::~MainMenuScreen() = default;
@@ -91,12 +94,14 @@ void MainMenuScreen::Show(bool playMusic)
     mMusic = nullptr;
     mTypedPos = 0;
     mTypedKeys = gDebugAccessCode;
-    if (!mLoaded)
-        LoadOnce();
+    LoadOnce();
     mLeft = false;
     mAwaitRelease = true;
     HideWindows();
     SetDialogState(mDialogState == kDialogFirstPlayer ? kDialogFirstPlayer : kDialogNone);
+    // Told before a name is typed: whoever plays now is not saved.
+    if (mDialogState == kDialogFirstPlayer && SavingStopped() && !mOfferUnsaved)
+        SetText(mFirstPlayerName, "FirstPlayerName_Text", NameUnsavedText(StopCause()));
     if (playMusic) {
         SoundManager* sound = SoundManager::GetSingletonPtr();
         mMusic = sound ? sound->GetByName("mainmenu", false) : nullptr;
@@ -107,33 +112,53 @@ void MainMenuScreen::Show(bool playMusic)
 
 void MainMenuScreen::LoadOnce()
 {
-    mLoaded = true;
-    if (FontManager* fonts = FontManager::GetSingletonPtr(); fonts && InScreenData("Title.fnt", kScreen))
-        mTitleFont = fonts->GetFont("Title.fnt");
-    ReadTexts();
-    if (InScreenData("menu_bk.lua", kScreen))
-        LoadSceneTable("menu_bk.lua", "menu_bk");
-    mMainMenu = LoadWindow("mainmenu.gui", "MainMenu");
-    mFirstPlayerName = LoadWindow("playername.gui", "FirstPlayerName");
-    mPlayerName = LoadWindow("playername.gui", "PlayerName");
-    mDeletePlayer = LoadWindow("deleteplayer.gui", "DeletePlayer");
-    mDeleteLastPlayer = LoadWindow("deleteplayer.gui", "DeleteLastPlayer");
-    mContinueGame = LoadWindow("continuegame.gui", "ContinueGame");
-    mNewGame = LoadWindow("continuegame.gui", "NewGame");
-    LimitNameEdit(mFirstPlayerName, "FirstPlayerName_Edit");
-    LimitNameEdit(mPlayerName, "PlayerName_Edit");
-    mTitleLight = LoadEffect("titlelight");
-    if (InScreenData("menu_bk.lua", kScreen))
-        mTitlePath.Load("menu_bk.lua", "Title");
-    mMenuWaterfallLight = LoadEffect("menu_waterfall_l");
-    LoadOptionsDialog();
-    mProfiles = LoadWindow("profiles.gui", "Profiles");
-    mPlayerList = Find<GuiList>(mProfiles, "Profiles_List");
-    if (mPlayerList)
-        mPlayers = std::make_unique<GuiPlayerList>(*mPlayerList);
-    // A missing, empty or damaged player list is no player: the first one is named.
-    if (!LoadUsers(mPlayers.get()) || !mPlayers || mPlayers->GetCount() == 0)
-        mDialogState = kDialogFirstPlayer;
+    while (!LoadStep()) {}
+}
+
+bool MainMenuScreen::LoadStep()
+{
+    if (mLoaded)
+        return true;
+    // Its pictures decode on other threads while the next steps run.
+    TextureManager::DecodeAhead pictures;
+    switch (mLoadSteps++) {
+    case 0:
+        if (FontManager* fonts = FontManager::GetSingletonPtr(); fonts && InScreenData("Title.fnt", kScreen))
+            mTitleFont = fonts->GetFont("Title.fnt");
+        ReadTexts();
+        if (InScreenData("menu_bk.lua", kScreen))
+            LoadSceneTable("menu_bk.lua", "menu_bk");
+        return false;
+    case 1:
+        mMainMenu = LoadWindow("mainmenu.gui", "MainMenu");
+        mFirstPlayerName = LoadWindow("playername.gui", "FirstPlayerName");
+        mPlayerName = LoadWindow("playername.gui", "PlayerName");
+        mDeletePlayer = LoadWindow("deleteplayer.gui", "DeletePlayer");
+        mDeleteLastPlayer = LoadWindow("deleteplayer.gui", "DeleteLastPlayer");
+        mContinueGame = LoadWindow("continuegame.gui", "ContinueGame");
+        mNewGame = LoadWindow("continuegame.gui", "NewGame");
+        LimitNameEdit(mFirstPlayerName, "FirstPlayerName_Edit");
+        LimitNameEdit(mPlayerName, "PlayerName_Edit");
+        return false;
+    case 2:
+        mTitleLight = LoadEffect("titlelight");
+        if (InScreenData("menu_bk.lua", kScreen))
+            mTitlePath.Load("menu_bk.lua", "Title");
+        mMenuWaterfallLight = LoadEffect("menu_waterfall_l");
+        LoadOptionsDialog();
+        return false;
+    case 3:
+        mProfiles = LoadWindow("profiles.gui", "Profiles");
+        mPlayerList = Find<GuiList>(mProfiles, "Profiles_List");
+        if (mPlayerList)
+            mPlayers = std::make_unique<GuiPlayerList>(*mPlayerList);
+        // A missing, empty or damaged player list is no player: the first one is named.
+        if (!LoadUsers(mPlayers.get()) || !mPlayers || mPlayers->GetCount() == 0)
+            mDialogState = kDialogFirstPlayer;
+        return false;
+    default:
+        break;
+    }
     mMenuWaterfall = LoadEffect("menu_waterfall");
     mButtonLight = LoadEffect("butlight");
     for (int i = 0; i < kWaterfallRunAhead; ++i)
@@ -142,6 +167,8 @@ void MainMenuScreen::LoadOnce()
         mDim = sprites->CreateSprite("empty");
         mDim->SetColourRGBA(0.0f, 0.0f, 0.0f, 0.4f);
     }
+    mLoaded = true;
+    return true;
 }
 
 void MainMenuScreen::ReadTexts()
@@ -151,10 +178,7 @@ void MainMenuScreen::ReadTexts()
         script.DoFile("playername.gui", true);
         mText1 = ReadText(script, "Text1");
         mText2 = ReadText(script, "Text2");
-        mText3 = ReadText(script, "Text3");
     }
-    if (mText3.empty())
-        mText3 = kPlayerNotSavedText;
     if (InScreenData("continuegame.gui", kScreen)) {
         LuaScript script;
         script.DoFile("continuegame.gui", true);
@@ -239,12 +263,14 @@ bool MainMenuScreen::TakeInput()
 {
     if (!mAwaitRelease)
         return true;
-    const InputManager* input = InputManager::GetSingletonPtr();
+    InputManager* input = InputManager::GetSingletonPtr();
     if (input && input->IsMouseDown())
         return false;
     // The windows take the mouse from the next frame's update on; what was
     // pressed or typed before this frame never reaches them.
     mAwaitRelease = false;
+    if (input)
+        input->ForgetTypedKeys();
     if (!mLeft)
         ApplyWindows();
     return false;
@@ -262,9 +288,11 @@ bool MainMenuScreen::Run(float dt)
     bool stays = true;
     if (input) {
         // Enter confirms the name being typed, as a click on its OK would;
-        // at once, so it is never lost behind the mouse's queued events.
+        // at once, so it is never lost behind the mouse's queued events, and
+        // in its turn among the typed keys, so it never cuts off the letters
+        // typed before it.
         const InputManager* keys = InputManager::GetSingletonPtr();
-        if (keys && keys->IsKeyPressed(platform::kVkReturn)) {
+        if (keys && keys->GetTypedKey().key == platform::kVkReturn) {
             if (mDialogState == kDialogNewPlayer && Find<GuiElement>(mPlayerName, "PlayerName_OK"))
                 stays = OnClick("PlayerName_OK");
             else if (mDialogState == kDialogFirstPlayer && Find<GuiElement>(mFirstPlayerName, "FirstPlayerName_OK"))
@@ -278,8 +306,37 @@ bool MainMenuScreen::Run(float dt)
         }
     }
     UpdateWelcome();
+    UpdateNotice();
     UpdateOptionsVolumes();
+    if (stays)
+        PreloadNext();
     return stays;
+}
+
+bool MainMenuScreen::PlayerHasSavedGame()
+{
+    // Looked up again only when another player is selected.
+    if (mSavedGameOf != gPlayerFileIndex) {
+        mSavedGameOf = gPlayerFileIndex;
+        std::error_code error;
+        mHasSavedGame = gPlayerFileIndex >= 0 &&
+                        std::filesystem::exists(SaveFolderPath() + "/" + ProgressFileName(gPlayerFileIndex), error);
+    }
+    return mHasSavedGame;
+}
+
+void MainMenuScreen::PreloadNext()
+{
+    if (!mScreens)
+        return;
+    // A player being named, asked to confirm a new game, or without a saved
+    // game goes on to the map; one asked to continue goes on to the game.
+    const bool toMap = mDialogState == kDialogFirstPlayer || mDialogState == kDialogNewGame ||
+                       (mDialogState == kDialogNone && !PlayerHasSavedGame());
+    if (toMap && mScreens->mMap)
+        mScreens->mMap->PreloadStep();
+    else if (mDialogState == kDialogContinue && mScreens->mGame)
+        mScreens->mGame->PreloadStep();
 }
 
 void MainMenuScreen::UpdateEffects(float dt)
@@ -342,6 +399,20 @@ void MainMenuScreen::UpdateWelcome()
     mWelcomeShown = true;
     mWelcomeName = gPlayerName;
     welcome->mCaption.SetText(gPlayerName.empty() ? std::string() : "Welcome, " + gPlayerName + "!");
+}
+
+UnsavedCause MainMenuScreen::StopCause() const { return CauseOf(SavingStoppedBy(), mUnsavedCause); }
+
+void MainMenuScreen::UpdateNotice()
+{
+    // Set on a change only, as the welcome.
+    if (mNoticeShown == SavingStopped())
+        return;
+    GuiText* notice = Find<GuiText>(mMainMenu, "MainMenu_Notice");
+    if (!notice)
+        return;
+    mNoticeShown = SavingStopped();
+    notice->mCaption.SetText(mNoticeShown ? UnsavedNoticeText(StopCause()) : std::string());
 }
 
 void MainMenuScreen::SetText(GuiContainer* window, const char* name, const std::string& text)

@@ -3,6 +3,7 @@
 #include "engine/Util/Moveable.h"
 #include "game/scenes/Scene.h"
 #include "game/screens/Screen.h"
+#include "game/screens/UnsavedTexts.h"
 
 #include <memory>
 #include <string>
@@ -45,6 +46,10 @@ public:
     // menu. Its windows take the mouse only once the button has been seen up
     // in a frame of the menu, so the press that led here clicks nothing.
     void Show(bool playMusic);
+    // One part of the menu's loading, which the first Show would do whole,
+    // so that it can be done ahead in frames where the player waits (the
+    // logo splash); true once the menu is loaded.
+    bool LoadStep();
     // One frame; false only when a new game handed over to the map.
     bool Run(float dt) override;
     // The background, the effects, the menu and the open dialog over a dim.
@@ -53,8 +58,13 @@ public:
     void Leave() override;
 
     int GetDialogState() const { return mDialogState; }
-    // The text shown when a new player cannot be kept.
-    static const char* const kPlayerNotSavedText;
+    // The element that Escape clicks in the dialog shown: the dialog's way
+    // back (Cancel, No, OK), whether its window holds it or not; null where
+    // there is none. The continue question's way back to the menu is
+    // "ContinueGame_Cancel". The first player's dialog and the menu itself
+    // have none: Escape leaves them only when they cannot be used, with
+    // "FirstPlayerName_Cancel" to the menu without a player, or out of the game.
+    const char* GetEscapeButton() const;
 
 private:
     void LoadOnce();
@@ -80,9 +90,18 @@ private:
     // Creates the player named in the dialog's edit; false, with the reason
     // in the dialog's text, when the dialog stays open.
     bool CreatePlayer(GuiContainer* dialog, const char* edit, const char* text);
-    bool KeepNewPlayer(const std::string& name);
+    // False, with why, when the player could not be saved: the list, the
+    // selection and the current player stay as they were.
+    bool KeepNewPlayer(const std::string& name, UnsavedCause& cause);
+    // Why nothing is saved, once saving has stopped.
+    UnsavedCause StopCause() const;
     void SetText(GuiContainer* window, const char* name, const std::string& text);
     void UpdateWelcome();
+    void UpdateNotice();
+    // One part of the loading of the screen that the open dialog leads to.
+    void PreloadNext();
+    // The selected player's progress file is there (a Play would ask to continue).
+    bool PlayerHasSavedGame();
     void DrawDim();
 
     GuiContainer* mMainMenu = nullptr;
@@ -99,7 +118,6 @@ private:
     Sprite* mDim = nullptr;
     int mDialogState = kDialogNone;
     std::string mText1, mText2;   // the name prompt; the answer when a name is taken
-    std::string mText3;           // the answer when a player cannot be kept
     std::string mText01, mText02; // the continue question, in normal and in hard mode
     Moveable mTitlePath;
     ParticleList mTitleLights;
@@ -120,4 +138,14 @@ private:
     bool mLeft = false;
     std::string mWelcomeName; // the name the welcome text shows
     bool mWelcomeShown = false;
+    // The first player's dialog has said that its player cannot be saved:
+    // its next OK plays on without saving.
+    bool mOfferUnsaved = false;
+    // Why the last player could not be saved.
+    UnsavedCause mUnsavedCause = UnsavedCause::PlayerList;
+    // The notice under the menu says that nothing is saved.
+    bool mNoticeShown = false;
+    int mLoadSteps = 0;    // parts of the loading done
+    int mSavedGameOf = -2; // the player PlayerHasSavedGame last looked at
+    bool mHasSavedGame = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/Particle/ParticleSystem.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
+#include "engine/Render/TextureManager.h"
 #include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaScript.h"
 #include "engine/Sound/Sound.h"
@@ -69,9 +70,30 @@ MapScreen::MapScreen() = default;
 
 MapScreen::~MapScreen() = default;
 
+bool MapScreen::PreloadStep()
+{
+    TextureManager::DecodeAhead pictures;
+    if (!mLoaded) {
+        mLoaded = true;
+        LoadOnce();
+        return false;
+    }
+    if (!mCavePreloaded) {
+        mCavePreloaded = true;
+        if (Scene* cave = WorldScene(kWorldCount); cave && !cave->IsLoaded()) {
+            cave->Load();
+            return false;
+        }
+    }
+    return true;
+}
+
 void MapScreen::Load()
 {
     gScreenMode = kModeMap;
+    // What was not loaded ahead decodes side by side; the first frame drawn
+    // waits for what is still decoding.
+    TextureManager::DecodeAhead pictures;
     if (!mLoaded) {
         mLoaded = true;
         LoadOnce();
@@ -225,6 +247,12 @@ void MapScreen::SetStage(int stage)
     mMapStage = stage;
     switch (stage) {
     case kMapStory:
+        // A new game starts the map as a fresh start does, whatever a game
+        // before it in this run did: the door shut, to come down and take
+        // its crystals, and the story typed from its first letter.
+        mDoorOpened = false;
+        gIntroLetter = 0;
+        gIntroClock = 0.0f;
         if (mSun)
             mSun->Restart();
         mIntroLine = 0;
@@ -291,6 +319,11 @@ void MapScreen::SetStage(int stage)
         mSoundPlayed = false;
         mSlideIn = false;
         mDoorLift = mDoorSpeed = 0.0f;
+        // The crystal flies home every time its world is won, also in a
+        // later game of this run.
+        for (int index = 0; index < 2; ++index)
+            if (ParticleSystem* effect = FlightEffect(stage, index))
+                effect->Restart();
         // A door shows its crystal once the crystal is home; until then, and
         // for the crystal on its way now, the empty slot.
         const bool open[4][kDoorCount] = {

@@ -58,8 +58,12 @@ public:
     // Screen mode 2; the first call loads the map. Every call hides the
     // buttons, reads the story again and puts the cave scene at its start.
     void Load() override;
+    // Loads the map and its cave scene ahead, one part a call, without
+    // entering it, with their pictures decoded on other threads; true once
+    // both are loaded. For frames where the player waits for the map.
+    bool PreloadStep();
     // The map's own stage; see MapStage.
-    void SetStage(int stage);
+    void SetStage(int stage) override;
     // One frame; false when Back, Play or Skip handed over to another screen.
     bool Run(float dt) override;
     // The scene pass: what the stage shows, zoomed by the view inset.
@@ -149,7 +153,9 @@ private:
     bool mSlideIn = false;
     float mZoom = 0.0f;
     float mZoomSpeed = 0.0f;
+    // The cave entry after world 4 is under way; a new game's story shuts the door again.
     bool mDoorOpened = false;
+    bool mCavePreloaded = false; // PreloadStep asked the cave to load
     bool mShowCave = false;
     bool mShowSlices = false;
     int mMapStage = 0;

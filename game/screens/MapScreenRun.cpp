@@ -79,6 +79,9 @@ bool MapScreen::Run(float dt)
             return false;
         }
     }
+    // While the map shows, the world that Play (or the cave's door) leads to loads.
+    if (mScreens && mScreens->mGame)
+        mScreens->mGame->PreloadStep();
 
     PlaceWindows(dt);
     MoveCamera(dt);
@@ -272,8 +275,7 @@ void MapScreen::TypeIntro(float dt)
     if (mIntroLine >= lines)
         return;
     TextEntry& line = mIntroTexts[mIntroLine];
-    // The letter count lives on from an intro left half typed: it may be
-    // past this line's end, which then shows whole.
+    // A count past the line's end shows the line whole, never more.
     line.shown = TypedPart(line.text, gIntroLetter);
     if (++gIntroLetter == 1)
         PlaySound("intro_text1");

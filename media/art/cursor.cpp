@@ -1,6 +1,9 @@
 // The mouse pointer: a gilded arrow with a violet jewel that glints, as an
-// animated strip of 8 frames. The hot spot is the picture's top-left corner,
-// so the arrow's tip sits at (1, 1).
+// animated strip of 8 frames. The hot spot is a frame's top-left corner, so
+// the arrow's tip sits at (1, 1). The frames stand apart, with clear texels
+// right of and below each one: drawn larger than its texels (full screen on a
+// bigger desktop), a frame's edge would otherwise pick up the arrow of the
+// next frame as a thin line beside the pointer.
 #include <cmath>
 
 #include "tools/imagegen/Effects.h"
@@ -13,7 +16,7 @@ using namespace art;
 
 namespace {
 
-constexpr int kCell = 32, kFrames = 8;
+constexpr int kCell = 32, kFrames = 8, kGap = 2, kStride = kCell + kGap;
 
 const std::vector<Point> kArrow = {{1, 1},       {1, 22.5},    {6.2, 17.6}, {10.2, 26.4},
                                    {14.2, 24.6}, {10.4, 16.2}, {17.6, 16.2}};
@@ -54,11 +57,16 @@ Image Frame(int frame)
 int main(int argc, char** argv)
 {
     return RunRecipe(argc, argv, [](const std::string& folder) {
-        Image strip(kCell * kFrames, kCell);
-        for (int f = 0; f < kFrames; ++f)
-            Paste(strip, Frame(f), f * kCell, 0);
+        Image strip(kStride * kFrames, kStride);
+        SpriteScript cursor;
+        cursor.name = "cursor";
+        cursor.image = "cursor.png";
+        cursor.hasAnimation = true;
+        for (int f = 0; f < kFrames; ++f) {
+            Paste(strip, Frame(f), f * kStride, 0);
+            cursor.framesList.push_back({f * kStride, 0, f * kStride + kCell, kCell});
+        }
         WritePng(strip, folder + "cursor.png");
-        SpriteScript cursor = GridSprite("cursor", "cursor.png", kFrames, 1, kFrames);
         cursor.loop = true;
         cursor.speed = 8;
         WriteTextFile(folder + "cursor.lua",

@@ -1,11 +1,12 @@
 // The figures picture and "figures.lua": 80 frames of 36 × 36 in a grid of
-// 12 × 7. Row 0: the six figures (frames 0..5) and their highlighted forms
+// 12 × 7, two clear texels apart (media/art/BoardSheets.h). Row 0: the six figures (frames 0..5) and their highlighted forms
 // (6..11); row s (1..5): the same for state s: 1 light figure, 2 blast 3 × 3,
 // 3 line blast, 4 time bonus, 5 colour bomb. Row 6: 72 bottom item, 73 unused,
 // 74 chain, 75 double chain, 76 fixed item, 77..79 ice layers 1, 2 and frozen.
 #include <cmath>
 #include <functional>
 
+#include "media/art/BoardSheets.h"
 #include "tools/imagegen/Effects.h"
 #include "tools/imagegen/ImageFiles.h"
 #include "tools/imagegen/Noise.h"
@@ -18,7 +19,7 @@ using namespace art;
 
 namespace {
 
-constexpr int kCell = 36, kCols = 12, kRows = 7, kFrames = 80;
+using board::kCell;
 constexpr double kC = 18.0; // the cell's centre
 
 struct Palette {
@@ -544,7 +545,8 @@ Image Ice(int layer)
 
 void Place(Image& sheet, const Image& frame, int index)
 {
-    Paste(sheet, frame, (index % kCols) * kCell, (index / kCols) * kCell);
+    const FrameRect at = board::SheetFrame(index, board::kFigureCols);
+    Paste(sheet, frame, at.x1, at.y1);
 }
 
 } // namespace
@@ -552,7 +554,7 @@ void Place(Image& sheet, const Image& frame, int index)
 int main(int argc, char** argv)
 {
     return RunRecipe(argc, argv, [](const std::string& folder) {
-        Image sheet(kCols * kCell, kRows * kCell);
+        Image sheet(board::kFigureCols * board::kStep, board::kFigureRows * board::kStep);
         std::vector<Figure> figures = Figures();
         for (int state = 0; state <= 5; ++state)
             for (size_t i = 0; i < figures.size(); ++i) {
@@ -568,12 +570,17 @@ int main(int argc, char** argv)
             Place(sheet, Ice(layer), 77 + layer);
         WritePng(sheet, folder + "figures.png");
 
-        SpriteScript script = GridSprite("figures", "figures.png", kCols, kRows, kFrames);
+        SpriteScript script;
+        script.name = "figures";
+        script.image = "figures.png";
+        script.hasAnimation = true;
+        script.framesList = board::SheetFrames(board::kFigureFrames, board::kFigureCols);
         WriteTextFile(folder + "figures.lua",
                       GeneratedHeader("media/art/figures.cpp") +
-                          "-- 80 frames of 36 x 36: 0..5 the figures, 6..11 highlighted; 12s..12s+11 the same\n"
-                          "-- in state s (1 light, 2 blast, 3 line blast, 4 time bonus, 5 colour bomb);\n"
-                          "-- 72 bottom item, 74 chain, 75 double chain, 76 fixed item, 77..79 ice.\n" +
+                          "-- 80 frames of 36 x 36, 12 a row, two clear texels apart: 0..5 the figures, 6..11\n"
+                          "-- highlighted; 12s..12s+11 the same in state s (1 light, 2 blast, 3 line blast,\n"
+                          "-- 4 time bonus, 5 colour bomb); 72 bottom item, 74 chain, 75 double chain, 76 fixed\n"
+                          "-- item, 77..79 ice.\n" +
                           ToLua(script));
     });
 }

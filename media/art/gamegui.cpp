@@ -35,7 +35,7 @@ const int kMenuPos[2] = {14, 8}, kEyePos[2] = {712, 8};
 const int kRestartWindow[2] = {578, 539}, kRestartButton[2] = {10, 10};
 // The prompt sits in the middle of the board's place, in the skin's frame.
 const int kPromptCentre[2] = {364, 322};
-constexpr int kPromptW = 300, kPromptH = 76;
+constexpr int kPromptW = 360, kPromptH = 76;
 
 // ---- The dial (128 x 128) and the hand (16 x 52) ----
 constexpr int kDialSize = 128, kHandW = 16, kHandH = 52;
@@ -288,9 +288,10 @@ std::string GameGui()
          std::to_string(kRestartWindow[0]) + ", " + std::to_string(kRestartWindow[1]) + "},\n";
     s += Button("Restart_Restart", kRestart, kRestartButton, "Restart");
     s += "}\n\n";
-    s += "-- The prompt over the world while the game waits for a click to start or resume a level.\n";
+    s += "-- The prompt over the world while the game waits for a click to start or resume a level, and\n"
+         "-- over the cave's big book once the game is won (its texts leave the prompt's place free).\n";
     s += skin::Window("Continue", kPromptCentre[0], kPromptCentre[1], kPromptW, kPromptH, true);
-    s += skin::Text("Continue_Text", "gui_large.fnt", "Click to play", {0, 0, kPromptW, kPromptH},
+    s += skin::Text("Continue_Text", "gui_large.fnt", "Click to continue", {0, 0, kPromptW, kPromptH},
                     "HAlign = \"center\", VAlign = \"center\"", skin::kTitleColour);
     s += "}\n\n";
     s += "-- The goal capsule. Frames: 0 the tube over everything, 1 its empty inside, 2 the filling's\n"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "media/art/BoardSheets.h"
 #include "media/art/GuiSkin.h"
 #include "tools/imagegen/Effects.h"
 #include "tools/imagegen/ImageFiles.h"
@@ -35,12 +36,12 @@ const FrameRect kArrow{0, 0, 56, 28}, kBadge{64, 0, 108, 44};
 
 // ---- The statistics window, centred on the screen ----
 constexpr int kStatW = 440, kStatH = 420;
-constexpr int kStatX = 400 - kStatW / 2, kStatY = 300 - kStatH / 2;
+constexpr int kStatY = 300 - kStatH / 2;
 constexpr int kMedalsY = 62, kRankCentreY = kMedalsY + kMedalSize + 6 + kRankH / 2;
 constexpr int kRowsY = 188, kRowStep = 38, kRowH = 36;
 
 // ---- Pictures of the game's own sheets that the hints show ----
-FrameRect Figure(int frame) { return {frame % 12 * 36, frame / 12 * 36, frame % 12 * 36 + 36, frame / 12 * 36 + 36}; }
+FrameRect Figure(int frame) { return board::SheetFrame(frame, board::kFigureCols); }
 const FrameRect kGoldTile{40, 2, 76, 38}, kRedTile{78, 2, 114, 38}; // field_tiles.png, cells cleared once and twice
 const FrameRect kMenuButton{0, 80, 72, 120}, kEyeButton{224, 80, 272, 120}, kRestartButton{0, 128, 150, 168};
 

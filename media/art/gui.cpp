@@ -21,10 +21,12 @@ namespace {
 using namespace skin;
 using Box = FrameRect;
 
-const Rgba kGold = Hex(0xe8c26a), kGoldDark = Hex(0x8a5a1c), kPanel = Hex(0x2a1840, 0.97);
+const Rgba kGold = Hex(0xe8c26a), kGoldDark = Hex(0x8a5a1c), kPanel = Hex(0x2a1840);
 
 // The frame: a gilded border round a violet panel. Edges and centre are plain
-// along the way they are tiled, so the tiles join without seams.
+// along the way they are tiled, so the tiles join without seams. The panel is
+// opaque: a window shown over another (a dialog over the menu, a question
+// over a dialog) hides the texts under it.
 void DrawFrame(cairo_t* cr)
 {
     const Box& f = kFrame;

@@ -128,13 +128,55 @@ void IntroPicture(const std::string& path)
     WriteJpeg(img, path);
 }
 
-// ---- new1.png: the rock face round the cave's mouth (the mouth is open) ----
+// ---- new1.png and cave_mouth.jpg: the rock face round the cave's mouth ----
+// The map draws "new1.png" over the cave, stretched 1.7 x 1.4 about the
+// screen's middle, while the camera flies out of the cave; as the view widens
+// past the picture, the cave's layout ("cave_bk.lua") shows the rest of the
+// face above and below it from "cave_mouth.jpg". Both are one rock face, lit
+// by the cave and fading into the dark away from the mouth, and reckoned in
+// the entrance picture's own texels, so they join without a seam.
+constexpr int kEntrance = 512;
+constexpr double kEntranceScaleX = 1.7, kEntranceScaleY = 1.4;
+// The light's middle (in the picture: the mouth's middle) and its reach.
+constexpr double kLightX = 256, kLightY = 300, kLightReachX = 280, kLightReachY = 360;
+// The face beyond the picture, on the screen: above the screen and below it,
+// as far as the light reaches.
+constexpr int kFaceLeft = -152, kFaceRight = 952, kFaceTop = -224, kFaceBottom = 944;
+constexpr FrameRect kFaceAbove{0, 0, kFaceRight - kFaceLeft, -kFaceTop};
+constexpr FrameRect kFaceBelow{0, -kFaceTop, kFaceRight - kFaceLeft, -kFaceTop + kFaceBottom - kH};
+
+// How much of the cave's light reaches the face at the picture's texel (x, y).
+double EntranceLight(double x, double y)
+{
+    const double d = std::hypot((x - kLightX) / kLightReachX, (y - kLightY) / kLightReachY);
+    const double t = std::clamp((d - 0.5) / 0.65, 0.0, 1.0);
+    return 1.0 - t * t * (3.0 - 2.0 * t);
+}
+
+// The face's stone at the picture's texel (x, y), which may lie beyond the picture.
+Rgba EntranceRock(double x, double y)
+{
+    const double n = Fbm(x / 60.0, y / 60.0, 81, 5);
+    const double grain = ValueNoise(x / 3.0, y / 3.0, 82) * 0.15;
+    const Rgba stone = Mix(Hex(0x140c20), Hex(0x4a3a60), std::clamp(n + grain - 0.1, 0.0, 1.0));
+    return Darken(stone, 1.0 - EntranceLight(x, y));
+}
+
 void Entrance(const std::string& path)
 {
-    Image img(512, 512);
-    img.Fill(Hex(0xffffff));
-    Stone(img, 81, Hex(0x4a3a60), Hex(0x140c20));
-    Image mouth = ShapeMask(512, 512, [](cairo_t* cr) {
+    Image img(kEntrance, kEntrance);
+    img.BeginPixels();
+    for (int y = 0; y < kEntrance; ++y)
+        for (int x = 0; x < kEntrance; ++x) {
+            // The last texels fade out over the face the cave's layout draws
+            // round the picture (or the dark where it draws none).
+            const double edge = std::min({x + 0.5, y + 0.5, kEntrance - x - 0.5, kEntrance - y - 0.5});
+            Rgba c = EntranceRock(x + 0.5, y + 0.5);
+            c.a = std::clamp(edge / 16.0, 0.0, 1.0);
+            img.Put(x, y, c);
+        }
+    img.EndPixels();
+    Image mouth = ShapeMask(kEntrance, kEntrance, [](cairo_t* cr) {
         cairo_move_to(cr, 150, 420);
         for (int i = 0; i <= 32; ++i) {
             const double a = M_PI + M_PI * i / 32.0;
@@ -161,39 +203,78 @@ void Entrance(const std::string& path)
     WritePng(img, path);
 }
 
+// The face above the screen (kFaceAbove) and below it (kFaceBelow), one
+// screen unit a texel.
+void MouthFace(const std::string& path)
+{
+    Image img(kFaceAbove.W(), kFaceBelow.y2);
+    img.BeginPixels();
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x) {
+            const double sx = kFaceLeft + x + 0.5;
+            const double sy = y < kFaceAbove.y2 ? kFaceTop + y + 0.5 : kH + (y - kFaceBelow.y1) + 0.5;
+            img.Put(x, y,
+                    EntranceRock(kEntrance / 2.0 + (sx - kW / 2.0) / kEntranceScaleX,
+                                 kEntrance / 2.0 + (sy - kH / 2.0) / kEntranceScaleY));
+        }
+    img.EndPixels();
+    WriteJpeg(img, path, 90);
+}
+
 // ---- cav_new_left.png, cav_new_right.png: rock layers in bands of columns ----
-// Each band is a wall of rock whose edge toward the middle is ragged; the
-// rest of the picture is open. `bands` are the bands' column ranges.
+// Each band is a crag of rock, nearer the camera band by band; the camera
+// flies past them while they close toward the middle (or open out). Its edge
+// toward the middle is deeply ragged, its outer edge a little, and it fades
+// into the dark at its top and foot, so no straight edge of the band shows.
+// Two texels are left clear at each side of a band, so no band picks up its
+// neighbour when drawn larger than its texels. `bands` are the bands' column
+// ranges, farthest first.
 void Layers(const std::string& path, const std::vector<FrameRect>& bands, bool left, uint64_t seed)
 {
+    constexpr int kFadeRows = 56;
     Image img(512, 512);
     for (size_t i = 0; i < bands.size(); ++i) {
         const FrameRect& b = bands[i];
         const double nearness = double(i) / (bands.size() - 1);
         Image layer(512, 512);
         cairo_t* cr = layer.Cr();
-        // The wall fills the band but its inner quarter, which is ragged.
-        const double inner = left ? b.x2 : b.x1, depth = b.W() * 0.35;
-        cairo_move_to(cr, left ? b.x1 : b.x2, 0);
+        const double inner = left ? b.x2 - 2 : b.x1 + 2, outer = left ? b.x1 + 2 : b.x2 - 2;
+        const double innerDepth = b.W() * 0.35, outerDepth = b.W() * 0.12;
+        const double toMiddle = left ? 1 : -1;
+        cairo_move_to(cr, outer + toMiddle * outerDepth * (0.5 + 0.5 * Fbm(0, double(i) + 7, seed + 40 + i, 3)), 0);
         for (int y = 0; y <= 512; y += 6) {
-            const double edge = depth * Fbm(y / 40.0, double(i), seed + i, 4);
-            cairo_line_to(cr, left ? inner - edge : inner + edge, y);
+            const double bite = outerDepth * (0.5 + 0.5 * Fbm(y / 50.0, double(i) + 7, seed + 40 + i, 3));
+            cairo_line_to(cr, outer + toMiddle * bite, y);
         }
-        cairo_line_to(cr, left ? b.x1 : b.x2, 512);
+        for (int y = 512; y >= 0; y -= 6) {
+            const double bite = innerDepth * std::clamp(0.5 + 0.5 * Fbm(y / 40.0, double(i), seed + i, 4), 0.0, 1.0);
+            cairo_line_to(cr, inner - toMiddle * bite, y);
+        }
         cairo_close_path(cr);
         Fill(cr, Hex(0xffffff));
-        Stone(layer, seed + 10 + i, Mix(Hex(0x56447a), Hex(0x261a38), nearness),
-              Mix(Hex(0x1a1028), Hex(0x08040e), nearness));
+        Stone(layer, seed + 10 + i, Mix(Hex(0x6a5890), Hex(0x4e3e70), nearness),
+              Mix(Hex(0x2c2044), Hex(0x1c1230), nearness));
         BevelStyle bevel;
         bevel.sigma = 3;
         bevel.highlight = 0.35;
         Bevel(layer, bevel);
-        // Crystals on the farther walls catch the light.
+        // Crystals on the rock catch the cave's light.
         Rng rng(seed + 20 + i);
-        for (int c = 0; c < 3 && nearness < 0.9; ++c) {
-            const double x = left ? inner - depth - rng.Range(4, 20) : inner + depth + rng.Range(4, 20);
-            CrystalShape(layer.Cr(), x, rng.Range(60, 460), rng.Range(10, 18), Hex(0x9a6cff));
+        for (int c = 0; c < 3; ++c) {
+            const double x = inner - toMiddle * (innerDepth + rng.Range(6, 18));
+            CrystalShape(layer.Cr(), x, rng.Range(90, 430), rng.Range(10, 18), Hex(0x9a6cff));
         }
+        // The crag fades into the dark at its top and its foot.
+        Image fade(512, 512);
+        cairo_t* fc = fade.Cr();
+        cairo_rectangle(fc, 0, 0, 512, 512);
+        SetLinear(fc, 0, 0, 0, 512,
+                  {{0.0, Hex(0xffffff, 0.0)},
+                   {double(kFadeRows) / 512, Hex(0xffffff)},
+                   {1.0 - double(kFadeRows) / 512, Hex(0xffffff)},
+                   {1.0, Hex(0xffffff, 0.0)}});
+        cairo_fill(fc);
+        MaskWith(layer, fade);
         Paste(img, layer, 0, 0);
     }
     WritePng(img, path);
@@ -395,12 +476,15 @@ std::string MapGui()
 
 std::string EpisodeGui()
 {
-    const int w = 440, h = 96;
-    std::string s =
-        GeneratedHeader("media/art/map.cpp") + "-- Shown over the map when a world's crystal is home again.\n";
-    s += skin::Window("Episode", 400, 62, w, h, true);
-    s += skin::Title("Episode_Title", "The crystal is home", w, 14);
-    s += skin::Text("Episode_Text", "gui_small.fnt", "One step nearer to the door of the cave.", {0, 52, w, 78},
+    // Above the door's upper socket, where world 2's crystal comes home: the
+    // window ends a few units over the socket's ring.
+    const int w = 460, h = 72, bottom = int(kCentreY - kSocketReach) - kSocket / 2 - 4;
+    std::string s = GeneratedHeader("media/art/map.cpp") +
+                    "-- Shown over the map when a world's crystal is home again, above the door's\n" +
+                    "-- upper socket.\n";
+    s += skin::Window("Episode", int(kCentreX), bottom - h / 2, w, h, true);
+    s += skin::Title("Episode_Title", "The crystal is home", w, 7);
+    s += skin::Text("Episode_Text", "gui_small.fnt", "One step nearer to the door of the cave.", {0, 43, w, 65},
                     "HAlign = \"center\", VAlign = \"center\"");
     s += "}\n";
     return s;
@@ -420,6 +504,7 @@ int main(int argc, char** argv)
     return RunRecipe(argc, argv, [](const std::string& folder) {
         IntroPicture(folder + "intro_bk.jpg");
         Entrance(folder + "new1.png");
+        MouthFace(folder + "cave_mouth.jpg");
         Layers(folder + "cav_new_left.png", {{2, 0, 109, 0}, {110, 0, 254, 0}, {255, 0, 391, 0}, {395, 0, 511, 0}},
                true, 121);
         Layers(folder + "cav_new_right.png", {{403, 0, 511, 0}, {255, 0, 402, 0}, {134, 0, 248, 0}, {2, 0, 127, 0}},

@@ -247,12 +247,16 @@ std::string MainMenu()
 {
     using namespace menu;
     std::string s = "-- The main menu: four large buttons, and the welcome for the current player on one line above\n"
-                    "-- the window, under the title. The game writes \"Welcome, <name>!\" into MainMenu_Welcome; the\n"
+                    "-- the window, under the title. The game writes \"Welcome, <name>!\" into MainMenu_Welcome, and\n"
+                    "-- into MainMenu_Notice, under the window, why nothing is saved when it cannot save; the\n"
                     "-- button light (butlight.particle) crosses Play.\n";
     s += skin::Window("MainMenu", kMenuX, kMenuY, kMenuW, kMenuH, false);
     s += skin::Text("MainMenu_Welcome", "gui_large.fnt", "",
                     {kWelcomeX1 - kMenuX, kWelcomeY1 - kMenuY, kWelcomeX2 - kMenuX, kWelcomeY2 - kMenuY}, kCentre,
                     skin::kTitleColour);
+    s += skin::Text("MainMenu_Notice", "gui_small.fnt", "",
+                    {kNoticeX1 - kMenuX, kNoticeY1 - kMenuY, kNoticeX2 - kMenuX, kNoticeY2 - kMenuY}, kCentre,
+                    skin::kValueColour);
     const char* const buttons[4][2] = {{"MainMenu_Play", "Play"},
                                        {"MainMenu_Options", "Options"},
                                        {"MainMenu_Profiles", "Players"},
@@ -271,13 +275,15 @@ std::string PlayerName()
         "-- The name prompt and the answer when a name is taken; the game puts them into PlayerName_Text.\n";
     s += "Text1 = \"Type a name for the new player.\"\n";
     s += "Text2 = \"That name is taken already. Please choose another one.\"\n\n";
-    s += "-- The first start: the player names themselves before the menu opens.\n";
-    s += skin::Window("FirstPlayerName", 400, 300, w, h, true);
+    s += "-- The first start: the player names themselves before the menu opens. Its text has room for three\n"
+         "-- lines: the game writes there why a player cannot be saved, and that OK plays on without saving.\n";
+    const int firstH = h + 20;
+    s += skin::Window("FirstPlayerName", 400, 300, w, firstH, true);
     s += skin::Title("FirstPlayerName_Title", "Welcome!", w);
-    s += Paragraph("FirstPlayerName_Text", "Welcome to Orvanthe! Please type your name to begin your journey.", 36, 64,
-                   w - 36, 118);
-    s += NameEdit("FirstPlayerName_Edit", fieldX, 126);
-    s += Buttons(w, h, {{"FirstPlayerName_OK", "OK"}});
+    s += Paragraph("FirstPlayerName_Text", "Welcome to Orvanthe! Please type your name to begin your journey.", 36, 60,
+                   w - 36, 128);
+    s += NameEdit("FirstPlayerName_Edit", fieldX, 136);
+    s += Buttons(w, firstH, {{"FirstPlayerName_OK", "OK"}});
     s += "}\n\n";
     s += "-- A new player, made from the players list.\n";
     s += skin::Window("PlayerName", 400, 300, w, h, true);

@@ -17,8 +17,6 @@ using namespace art;
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
-
 // A strip of grass tufts, 256 x 64: the bottom of the strip is the ground.
 void Grass(const std::string& path)
 {

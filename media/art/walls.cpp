@@ -1,11 +1,13 @@
 // The wall blocks: "walls.lua" (table "walls", 50 frames of 36 × 36 in a grid
-// of 10 × 5; frame k is wall type 41 + k) and "walls_list.lua", the five wall
+// of 10 × 5, two clear texels apart (media/art/BoardSheets.h); frame k is wall
+// type 41 + k) and "walls_list.lua", the five wall
 // looks a level can pick. Every look has the same layout, one design per
 // column (plain slab, two bricks, four bricks, cracked, ring rune, diamond
 // rune, studs, cobbles, emblem, panel) and a shade of the material per row.
 #include <cmath>
 #include <string>
 
+#include "media/art/BoardSheets.h"
 #include "tools/imagegen/Effects.h"
 #include "tools/imagegen/ImageFiles.h"
 #include "tools/imagegen/Noise.h"
@@ -18,7 +20,8 @@ using namespace art;
 
 namespace {
 
-constexpr int kCell = 36, kCols = 10, kRows = 5, kFrames = kCols * kRows;
+using board::kCell;
+constexpr int kCols = board::kWallCols, kRows = board::kWallRows, kFrames = board::kWallFrames;
 
 struct Material {
     const char* file;
@@ -273,16 +276,24 @@ int main(int argc, char** argv)
         std::string list;
         for (int i = 0; i < 5; ++i) {
             const Material& m = kMaterials[i];
-            Image sheet(kCols * kCell, kRows * kCell);
-            for (int f = 0; f < kFrames; ++f)
-                Paste(sheet, WallFrame(m, i, f), (f % kCols) * kCell, (f / kCols) * kCell);
+            Image sheet(kCols * board::kStep, kRows * board::kStep);
+            for (int f = 0; f < kFrames; ++f) {
+                const FrameRect at = board::SheetFrame(f, kCols);
+                Paste(sheet, WallFrame(m, i, f), at.x1, at.y1);
+            }
             WritePng(sheet, folder + m.file);
             list += std::string("  \"") + m.file + "\",\n";
         }
-        SpriteScript walls = GridSprite("walls", kMaterials[0].file, kCols, kRows, kFrames);
-        WriteTextFile(folder + "walls.lua", GeneratedHeader("media/art/walls.cpp") +
-                                                "-- 50 frames of 36 x 36; frame k is wall type 41 + k.\n" +
-                                                ToLua(walls));
+        SpriteScript walls;
+        walls.name = "walls";
+        walls.image = kMaterials[0].file;
+        walls.hasAnimation = true;
+        walls.framesList = board::SheetFrames(kFrames, kCols);
+        WriteTextFile(folder + "walls.lua",
+                      GeneratedHeader("media/art/walls.cpp") +
+                          "-- 50 frames of 36 x 36, 10 a row, two clear texels apart; frame k is\n"
+                          "-- wall type 41 + k.\n" +
+                          ToLua(walls));
         WriteTextFile(folder + "walls_list.lua",
                       GeneratedHeader("media/art/walls.cpp") +
                           "-- The wall looks a level can pick (by index from 0): stone, wood, sandstone,\n"

@@ -92,8 +92,8 @@ orv_art(menuwindows OUTPUTS menu_gui.png mainmenu.gui playername.gui continuegam
         options.gui DEPENDS ${MEDIA_OUT}/gui_large.fnt)
 # The splash's three full-screen pictures: the studio's mark, the engine's mark, the game's crest.
 orv_art(logos OUTPUTS logo1.jpg logo2.jpg logo3.jpg)
-# The episode map and the story: the story's picture, the cave entrance and its rock
-# layers, the cave's map, the wall round the door, the door sheet, the map's windows
-# and its layout.
-orv_art(map OUTPUTS intro_bk.jpg new1.png cav_new_left.png cav_new_right.png cavemap.jpg map_frame.png mapgui.png
-        mapgui.gui episode.gui map_bk.lua)
+# The episode map and the story: the story's picture, the cave entrance with the rock
+# face round it (drawn off the screen by the cave's layout) and its rock layers, the
+# cave's map, the wall round the door, the door sheet, the map's windows and its layout.
+orv_art(map OUTPUTS intro_bk.jpg new1.png cave_mouth.jpg cav_new_left.png cav_new_right.png cavemap.jpg map_frame.png
+        mapgui.png mapgui.gui episode.gui map_bk.lua)

@@ -16,6 +16,7 @@ end
 manifest = {
   files = pages,
   scripts = {
+    {file = "cave_bk.lua", tables = {"cave_bk"}, layouts = {"cave_bk"}},
     {file = "cave_bk_ex.lua",
      tables = {"book_pos", "stone_layer", "shadow_01", "shadow_02", "shadow_03", "shadow_04", "shadow_05",
                "shadow_06", "door", "ceiling_layer", "BigBook", "pillar_layer", "pillar_01", "pillar_02",

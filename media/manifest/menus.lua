@@ -23,7 +23,8 @@ manifest = {
       {name = "MainMenu_Options", type = "button"},
       {name = "MainMenu_Profiles", type = "button"},
       {name = "MainMenu_Exit", type = "button"},
-      {name = "MainMenu_Welcome", type = "text"}}},
+      {name = "MainMenu_Welcome", type = "text"},
+      {name = "MainMenu_Notice", type = "text"}}},
     {file = "playername.gui", name = "FirstPlayerName", widgets = {
       {name = "FirstPlayerName_Text", type = "text"},
       {name = "FirstPlayerName_Edit", type = "edit"},

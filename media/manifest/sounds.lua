@@ -62,22 +62,25 @@ manifest = {
     {name = "door", list = "audiolist1"},
     {name = "island_l", list = "audiolist1"},
     {name = "island_su", list = "audiolist1"},
-    {name = "island_su1", list = "audiolist1"},
+    -- the four rocks land 0.4 s apart, each with this 1.26 s thud: four voices
+    {name = "island_su1", list = "audiolist1", cache = 4},
     {name = "island_s", list = "audiolist1"},
-    {name = "island_ds", list = "audiolist1"},
+    -- a crystal burst begins every 2.57 s with this 2.93 s sound: two voices
+    {name = "island_ds", list = "audiolist1", cache = 2},
     -- the cave scene
     {name = "vashkel_fire", list = "audiolist1"},
     {name = "vashkel_l", list = "audiolist1"},
     {name = "vashkel_door", list = "audiolist1"},
     {name = "vashkel_book", list = "audiolist1"},
-    {name = "door_crystal", list = "audiolist1"},
+    -- the map's four crystals light 0.7 s apart, each with this 2.29 s chime: four voices
+    {name = "door_crystal", list = "audiolist1", cache = 4},
     {name = "camera01", list = "audiolist1"},
     {name = "intro_text1", list = "audiolist1"},
     -- the episode map and the story; "door_lock" is started every frame while the
     -- locks turn, so one buffer must play it through
     {name = "door_close", list = "audiolist1"},
     {name = "camera02", list = "audiolist1"},
-    {name = "door_crystal1", list = "audiolist1"},
+    {name = "door_crystal1", list = "audiolist1", cache = 4}, -- 2.33 s, with "door_crystal" for each crystal
     {name = "door_crystal3", list = "audiolist1"},
     {name = "door_lock", list = "audiolist1", cache = 1},
     {name = "door_unlock", list = "audiolist1"},

@@ -115,6 +115,9 @@ public:
     // Takes the new parameters; the device's states go back to their defaults
     // and nothing is bound. Textures survive.
     virtual bool Reset(const PresentParameters& parameters) = 0;
+    // How long the device needs after a reset before it draws, in
+    // milliseconds; 0 when it draws at once.
+    virtual int GetResetSettleMs() const = 0;
     // Shows the back buffer; Lost when the device was lost.
     virtual DeviceResult Present() = 0;
 

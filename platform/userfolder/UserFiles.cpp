@@ -15,7 +15,7 @@ namespace platform {
 namespace {
 
 ssize_t StandardWrite(int file, const void* data, size_t size) { return write(file, data, size); }
-int StandardOpen(const char* path, int flags) { return open(path, flags); }
+int StandardOpen(const char* path, int flags, mode_t mode) { return open(path, flags, mode); }
 
 UserFileWriteFunction gUserFileWrite = StandardWrite;
 UserFileOpenFunction gUserFileOpen = StandardOpen;
@@ -115,9 +115,11 @@ void SetUserFileWriteFunction(UserFileWriteFunction write) { gUserFileWrite = wr
 
 void SetUserFileOpenFunction(UserFileOpenFunction open) { gUserFileOpen = open ? open : StandardOpen; }
 
+int OpenUserFile(const char* path, int flags, mode_t mode) { return gUserFileOpen(path, flags, mode); }
+
 UserFileRead ReadUserFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why)
 {
-    Descriptor file(gUserFileOpen(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Descriptor file(gUserFileOpen(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
     if (file.value < 0) {
         // No file, or no folder to hold one.
         if (errno == ENOENT || errno == ENOTDIR)
@@ -204,6 +206,28 @@ bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string
     }
     why = "every name from " + NameOf(path) + ".bad to " + NameOf(path) + ".bad" + std::to_string(kSetAsideNames) +
           " is taken";
+    return false;
+}
+
+UserFileCreate CreateEmptyUserFile(const std::string& path, std::string& why)
+{
+    // Exclusive and never through a link: whatever holds the name keeps it.
+    Descriptor file(gUserFileOpen(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (file.value >= 0)
+        return UserFileCreate::Made;
+    if (errno == EEXIST)
+        return UserFileCreate::Taken;
+    why = std::strerror(errno);
+    return UserFileCreate::Failed;
+}
+
+bool RemoveUserFile(const std::string& path, std::string& why)
+{
+    if (unlink(path.c_str()) == 0 || errno == ENOENT) {
+        SyncFolder(path);
+        return true;
+    }
+    why = std::strerror(errno);
     return false;
 }
 

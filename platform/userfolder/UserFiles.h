@@ -33,6 +33,18 @@ bool ReplaceUserFile(const std::string& path, const std::string& bytes, std::str
 // anything. Gives the new path; false, with why, when it cannot be moved.
 bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string& why);
 
+// Makes an empty regular file under the name only when nothing lies there
+// yet (not even a link to nowhere), so no file is ever taken over.
+enum class UserFileCreate {
+    Made,
+    Taken,  // something lies under the name already
+    Failed, // why says what stops it
+};
+UserFileCreate CreateEmptyUserFile(const std::string& path, std::string& why);
+
+// Removes the file; true when it is gone, false with why when it stays.
+bool RemoveUserFile(const std::string& path, std::string& why);
+
 // A temporary file older than this was left by a run that stopped between
 // making it and renaming it; a younger one may be another copy's save in
 // progress.
@@ -42,13 +54,15 @@ constexpr int kStaleTemporarySeconds = 3600;
 // "<name>.tmp" followed by anything, untouched for kStaleTemporarySeconds.
 void RemoveStaleTemporaries(const std::string& path);
 
-// Every write of a user file's bytes and every open of one for reading goes
-// through these; tests replace them to make a write stop part way, to run a
-// second save in the middle of the first, or to make an open fail. Null
-// restores the standard one.
+// Every write of a user file's bytes, and every open of one for reading or
+// to make it, goes through these; tests replace them to make a write stop
+// part way, to run a second save in the middle of the first, or to make an
+// open fail. Null restores the standard one.
 using UserFileWriteFunction = ssize_t (*)(int file, const void* data, size_t size);
 void SetUserFileWriteFunction(UserFileWriteFunction write);
-using UserFileOpenFunction = int (*)(const char* path, int flags);
+using UserFileOpenFunction = int (*)(const char* path, int flags, mode_t mode);
 void SetUserFileOpenFunction(UserFileOpenFunction open);
+// Opens through that function, as open(2) does.
+int OpenUserFile(const char* path, int flags, mode_t mode);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/userfolder/UserFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -39,7 +40,12 @@ bool MakeFolder(const std::string& path)
 {
     if (FolderExists(path))
         return true;
-    return mkdir(path.c_str(), 0700) == 0;
+    if (mkdir(path.c_str(), 0700) == 0)
+        return true;
+    // Something that is no folder (a file, a link to nowhere) holds the name.
+    if (errno == EEXIST)
+        errno = ENOTDIR;
+    return false;
 }
 
 bool MakeFolderPath(const std::string& path)

@@ -7,7 +7,8 @@ namespace platform {
 // ~/.local/share. False (and out untouched) when neither can be found.
 bool GetUserDataFolder(std::string& out);
 
-// Makes a folder when it is missing; its parents must exist.
+// Makes a folder when it is missing; its parents must exist. False, with
+// errno, when it cannot: ENOTDIR when something else holds the name.
 bool MakeFolder(const std::string& path);
 bool FolderExists(const std::string& path);
 // Makes a folder and every missing folder above it.

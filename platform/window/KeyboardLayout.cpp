@@ -1,13 +1,11 @@
 #include "platform/window/KeyboardLayout.h"
 
+#include "platform/window/KeyPress.h"
 #include "platform/window/VirtualKeys.h"
 
 namespace platform {
 
 namespace {
-
-bool Down(const uint8_t state[256], int vk) { return (state[vk] & kKeyDownBit) != 0; }
-bool Toggled(const uint8_t state[256], int vk) { return (state[vk] & kKeyToggledBit) != 0; }
 
 // The unshifted and shifted characters of the punctuation keys.
 char Punctuation(int vk, bool shift)
@@ -42,16 +40,18 @@ char Punctuation(int vk, bool shift)
 
 } // namespace
 
-char ToAscii(int vk, const uint8_t state[256])
+char ToAscii(int vk, const uint8_t state[256]) { return ToAscii(vk, ModifiersOf(state)); }
+
+char ToAscii(int vk, uint8_t modifiers)
 {
     if (vk < 0 || vk > 255)
         return 0;
-    const bool shift = Down(state, kVkShift);
-    const bool control = Down(state, kVkControl);
+    const bool shift = (modifiers & kModShift) != 0;
+    const bool control = (modifiers & kModControl) != 0;
     if (vk >= kVkA && vk <= kVkA + 25) {
         if (control)
             return static_cast<char>(vk - kVkA + 1);
-        const bool upper = shift != Toggled(state, kVkCapital);
+        const bool upper = shift != ((modifiers & kModCapsLock) != 0);
         return static_cast<char>((upper ? 'A' : 'a') + (vk - kVkA));
     }
     if (vk >= kVk0 && vk <= kVk0 + 9) {
@@ -59,7 +59,7 @@ char ToAscii(int vk, const uint8_t state[256])
         return shift ? kShifted[vk - kVk0] : static_cast<char>('0' + (vk - kVk0));
     }
     if (vk >= kVkNumpad0 && vk <= kVkNumpad0 + 9)
-        return Toggled(state, kVkNumLock) ? static_cast<char>('0' + (vk - kVkNumpad0)) : 0;
+        return (modifiers & kModNumLock) ? static_cast<char>('0' + (vk - kVkNumpad0)) : 0;
     switch (vk) {
     case kVkSpace:
         return ' ';

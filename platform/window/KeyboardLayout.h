@@ -9,5 +9,7 @@ namespace platform {
 // punctuation rows, Space, Backspace, Tab, Enter, Esc, and the keypad's digits
 // (with Num Lock) and operators; 0 for every other key.
 char ToAscii(int virtualKey, const uint8_t state[256]);
+// The same with the modifiers of a key press (KeyModifier bits).
+char ToAscii(int virtualKey, uint8_t modifiers);
 
 } // namespace platform

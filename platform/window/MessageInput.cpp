@@ -34,6 +34,11 @@ void MessageInput::Apply(const Message& message)
 {
     switch (message.type) {
     case MessageType::KeyDown:
+        // A key held down repeats its down message; only the first one is
+        // a press that types.
+        if (message.param > 0 && message.param < 256 && !(mKeys[message.param] & kKeyDownBit) &&
+            !IsModifierKey(message.param))
+            mPresses.Push({message.param, ModifiersOf(mKeys)});
         KeyDown(message.param);
         break;
     case MessageType::KeyUp:
@@ -99,9 +104,11 @@ void MessageInput::ReleaseAll()
         key &= static_cast<uint8_t>(~kKeyDownBit);
     for (auto& button : mButtons)
         button = 0;
-    // Focus went elsewhere: a tap it interrupted is not handed to the game.
+    // Focus went elsewhere: a tap it interrupted is not handed to the game,
+    // nor what was typed and not yet taken.
     std::memset(mKeyLatched, 0, sizeof mKeyLatched);
     std::memset(mButtonLatched, 0, sizeof mButtonLatched);
+    mPresses.Clear();
 }
 
 void MessageInput::ReadKeys(uint8_t out[256])

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/window/KeyPressQueue.h"
 #include "platform/window/WindowSystem.h"
 
 #include <cstdint>
@@ -9,7 +10,9 @@ namespace platform {
 // dispatches key, button and wheel messages; the input code reads them whole.
 // A key or button that went down since the previous read is read as down even
 // when it is up again, so a tap shorter than a frame is held for one sample
-// and released at the next.
+// and released at the next. Besides the table, every key that goes down (not
+// the modifiers, not the mouse buttons) joins a queue in order with the
+// modifiers of its moment, for typing.
 class MessageInput {
 public:
     void Apply(const Message& message);
@@ -18,6 +21,8 @@ public:
     // The wheel movement since the previous read, and the buttons now.
     void ReadMouse(MouseState& out);
     uint8_t Key(int vk) const { return (vk >= 0 && vk < 256) ? mKeys[vk] : 0; }
+    // The oldest key press not yet taken; false when none waits.
+    bool TakeKeyPress(KeyPress& out) { return mPresses.Take(out); }
 
 private:
     void KeyDown(int vk);
@@ -30,6 +35,7 @@ private:
     bool mKeyLatched[256] = {};
     bool mButtonLatched[4] = {};
     int32_t mWheel = 0;
+    KeyPressQueue mPresses;
 };
 
 } // namespace platform

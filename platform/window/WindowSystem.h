@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/window/KeyPress.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -87,6 +89,9 @@ public:
     // 256 entries indexed by virtual-key code (bit 7 down, bit 0 toggled),
     // following the messages dispatched so far.
     virtual void GetKeyboardState(uint8_t keys[256]) = 0;
+    // The oldest key press dispatched and not yet taken, with the modifiers
+    // of its moment; false when none waits. A key held down is one press.
+    virtual bool TakeKeyPress(KeyPress& out) = 0;
     // False when the mouse could not be read this time (no buttons, no wheel).
     virtual bool ReadMouse(MouseState& out) = 0;
     // The pointer in client pixels; outside the window it is negative or

@@ -1,4 +1,5 @@
 #include "engine/App/Application.h"
+#include "engine/App/InputManager.h"
 #include "engine/Render/RenderSystem.h"
 #include "support/Reports.h"
 #include "support/ScriptedPlatform.h"
@@ -75,6 +76,67 @@ TEST(ApplicationRender, SwitchingTheWindowModeResetsTheDeviceAndRestyles)
     EXPECT_FALSE(platform.window.mFullScreen);
     EXPECT_EQ(platform.window.mClient.width, 800);
     EXPECT_TRUE(app.IsWindowed());
+}
+
+// An application that switches the window mode in the Update hook of its
+// frames after the first and notes where the pointer is, on the virtual
+// screen, just before and after.
+class SwitchingApp : public Application {
+public:
+    platform::FakeClock* clock = nullptr;
+    std::vector<bool> switches;
+    std::vector<Vector2> before, after; // each frame's pointer before and after its switch
+    std::vector<int64_t> slept;         // each frame's sleeps up to its switch's end
+
+protected:
+    void Render() override
+    {
+        RenderSystem::GetSingleton()->BeginScene(true, nullptr);
+        RenderSystem::GetSingleton()->EndScene();
+    }
+    bool Update() override
+    {
+        const size_t frame = before.size();
+        const InputManager* input = InputManager::GetSingleton();
+        before.push_back(input->GetMousePos());
+        const int64_t sleptBefore = clock->Slept();
+        if (frame > 0 && frame <= switches.size())
+            ResetDevice(switches[frame - 1]);
+        slept.push_back(clock->Slept() - sleptBefore);
+        after.push_back(input->GetMousePos());
+        if (frame >= switches.size())
+            DestroyWindow();
+        return true;
+    }
+};
+
+// A still pointer over a window that changes its mode: what the frame of the
+// switch reads after it, and every frame after, is where the pointer is in
+// the new mode; a device that needs no settling (OpenGL) makes no pause.
+TEST(ApplicationRender, AfterASwitchThePointerIsReadWhereItIsAndNothingWaits)
+{
+    ScriptedPlatform platform;
+    platform.window.SetDesktopSize(1920, 1080);
+    platform.render.mResetSettleMs = 0;
+    SwitchingApp app;
+    app.clock = &platform.clock;
+    app.switches = {false, false, true, true};
+    platform.window.SetCursor(100, 100); // (660, 340) on the desktop
+    ASSERT_EQ(app.Run("Orvanthe", 800, 600, true, 0), 0);
+    ASSERT_EQ(app.after.size(), 5u);
+    // Full screen: desktop (660, 340) is back-buffer (275, 188), virtual x
+    // 275 x 4/3 - 133.3 = 233.3.
+    const Vector2 windowed(100, 100), full(233.333f, 188);
+    const Vector2 wanted[5][2] = {
+        {windowed, windowed}, {windowed, full}, {full, full}, {full, windowed}, {windowed, windowed}};
+    for (size_t frame = 0; frame < 5; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_NEAR(app.before[frame].x, wanted[frame][0].x, 1e-2);
+        EXPECT_NEAR(app.before[frame].y, wanted[frame][0].y, 1e-2);
+        EXPECT_NEAR(app.after[frame].x, wanted[frame][1].x, 1e-2);
+        EXPECT_NEAR(app.after[frame].y, wanted[frame][1].y, 1e-2);
+        EXPECT_EQ(app.slept[frame], 0);
+    }
 }
 
 TEST(ApplicationRender, FullScreenFromTheStartPillarBoxesTheDesktop)

@@ -249,7 +249,7 @@ TEST_F(GuiWidgetsTest, ACheckBoxFlipsOncePerPress)
     EXPECT_EQ(h.Drawn([&] { box->Render(); }).size(), 4u);
 }
 
-TEST_F(GuiWidgetsTest, TheEditTakesTheLowestNewKeyOfAFrameUpToItsLimit)
+TEST_F(GuiWidgetsTest, TheEditTakesAKeyAFrameUpToItsLimit)
 {
     // Shift pressed in the letter's own frame makes it a capital.
     Type({{kVkA}, {kVkShift, kVkA + 1}, {kVkA + 2}, {kVkA + 3}, {kVkA + 4}});
@@ -266,13 +266,54 @@ TEST_F(GuiWidgetsTest, TheEditTakesTheLowestNewKeyOfAFrameUpToItsLimit)
     h.Frame(790, 590, false, {kVkShift, kVkA + 25});
     EXPECT_EQ(edit->GetText(), "cZ"); // Shift held from the frame before
     h.Frame(790, 590, false);
-    // A click in the same frame as a letter eats it.
+    // A click in the same frame as a letter leaves it typed.
     h.Frame(790, 590, true, {kVkA + 5});
-    EXPECT_EQ(edit->GetText(), "cZ");
+    EXPECT_EQ(edit->GetText(), "cZf");
     h.Frame(790, 590, false);
+    Type({{kVkBack}});
     Type({{kVkLeft}, {kVkLeft}, {kVkLeft}, {kVkRight}, {kVk0 + 7}});
     EXPECT_EQ(edit->GetText(), "c7Z");
     EXPECT_EQ(edit->GetCursor(), 2);
+}
+
+// Keys pressed within one frame (a quick typist, a slow frame) reach the
+// edits one a frame in their order, each with its own Shift state.
+TEST_F(GuiWidgetsTest, KeysPressedWithinOneFrameAreAllTypedInTheirOrder)
+{
+    using platform::Message;
+    auto tap = [](int vk) { return std::vector<Message>{{MessageType::KeyDown, vk}, {MessageType::KeyUp, vk}}; };
+    auto join = [](std::initializer_list<std::vector<Message>> parts) {
+        std::vector<Message> all;
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const std::vector<Message> shiftDown{{MessageType::KeyDown, kVkLShift}};
+    const std::vector<Message> shiftUp{{MessageType::KeyUp, kVkLShift}};
+    const int a = kVkA, n = kVkA + 13, q = kVkA + 16, w = kVkA + 22, e = kVkA + 4;
+    const struct {
+        const char* what;
+        std::vector<Message> frame;
+        std::vector<std::string> texts; // after the frame and each one after it
+    } cases[] = {
+        {"two presses", join({tap(q), tap(w)}), {"q", "qw", "qw"}},
+        {"three presses", join({tap(q), tap(w), tap(e)}), {"q", "qw", "qwe", "qwe"}},
+        {"Shift with the first only", join({shiftDown, tap(a), shiftUp, tap(n), tap(n)}), {"A", "An", "Ann", "Ann"}},
+        {"Shift with the last only", join({tap(a), tap(n), shiftDown, tap(n), shiftUp}), {"a", "an", "anN"}},
+        {"a letter taken back", join({tap(q), tap(kVkBack), tap(w)}), {"q", "", "w"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit2->Clear();
+        for (const Message& m : c.frame)
+            h.platform.window.DispatchMessage(m);
+        std::vector<std::string> texts;
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            h.Frame(790, 590, false);
+            texts.push_back(edit2->GetText());
+        }
+        EXPECT_EQ(texts, c.texts);
+    }
 }
 
 TEST_F(GuiWidgetsTest, TheEditNeverInsertsANul)

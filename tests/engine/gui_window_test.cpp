@@ -192,6 +192,31 @@ TEST_F(GuiWindowTest, OneClickIsSeenOnceBehindABacklog)
     EXPECT_EQ(h.gui.GetEventCount(), 0u);
 }
 
+// A key that stands for a button: its click is the front of the frame it is
+// pushed in, ahead of the events that wait, and gone at the frame's end; the
+// window's button of that name keeps its own state, and a name that no
+// window holds is clicked all the same.
+TEST_F(GuiWindowTest, AKeyClickIsSeenInItsFrameAheadOfTheQueueAlsoWithoutItsButton)
+{
+    const char* key = nullptr;
+    Fronts seen;
+    h.afterGui = [&] {
+        if (key)
+            h.gui.PushKeyClick(key);
+        const GuiElement* front = h.gui.GetEvent();
+        seen.push_back(front ? front->GetName() + ":" + std::to_string(front->GetState()) : "-");
+    };
+    for (const char* pushed :
+         {static_cast<const char*>(nullptr), "B", static_cast<const char*>(nullptr), "Gone",
+          static_cast<const char*>(nullptr), static_cast<const char*>(nullptr), static_cast<const char*>(nullptr)}) {
+        key = pushed;
+        h.Frame(0, 0, false);
+    }
+    EXPECT_EQ(seen, (Fronts{"A:4", "B:2", "B:4", "Gone:2", "C:4", "Win:4", "-"}));
+    EXPECT_EQ(State("B"), GuiElement::kOut);
+    EXPECT_EQ(h.gui.GetEventCount(), 0u);
+}
+
 TEST_F(GuiWindowTest, APressedChildMovesFirstPastEveryOtherForAnyNumberOfChildren)
 {
     std::string text = "Big = {\n";

@@ -133,6 +133,86 @@ TEST_F(InputManagerTest, ATapWhileInactiveIsNotHandedToTheFirstActiveFrame)
     EXPECT_FALSE(input->IsKeyPressed(kKeyA));
 }
 
+// Typing: every key that goes down between two samples comes out, one a
+// sample, in the order of the presses, with the Shift and lock state of its
+// own moment. A key held down is one press however often it repeats; the
+// modifiers and the mouse buttons are no presses of their own.
+TEST_F(InputManagerTest, KeysPressedWithinOneFrameAreTypedOneAFrameInTheirOrder)
+{
+    using platform::KeyPress;
+    using platform::kModCapsLock;
+    using platform::kModShift;
+    constexpr int kKeyN = platform::kVkA + 13;
+    auto down = [](int vk) { return platform::Message{MessageType::KeyDown, vk}; };
+    auto up = [](int vk) { return platform::Message{MessageType::KeyUp, vk}; };
+    auto button = [](MessageType type) { return platform::Message{type, platform::kVkLButton}; };
+    const int lshift = platform::kVkLShift, caps = platform::kVkCapital;
+    const struct {
+        const char* what;
+        std::vector<platform::Message> frame; // all messages of one frame
+        std::vector<KeyPress> typed;          // the typed key of it and of the frames after
+    } cases[] = {
+        {"two keys", {down(kKeyA), up(kKeyA), down(kKeyN), up(kKeyN)}, {{kKeyA, 0}, {kKeyN, 0}}},
+        {"one key twice", {down(kKeyN), up(kKeyN), down(kKeyN), up(kKeyN)}, {{kKeyN, 0}, {kKeyN, 0}}},
+        {"Shift for the first of three",
+         {down(lshift), down(kKeyA), up(kKeyA), up(lshift), down(kKeyN), up(kKeyN), down(kKeyN)},
+         {{kKeyA, kModShift}, {kKeyN, 0}, {kKeyN, 0}}},
+        {"Shift for the last, still held",
+         {down(kKeyA), up(kKeyA), down(lshift), down(kKeyN)},
+         {{kKeyA, 0}, {kKeyN, kModShift}}},
+        {"Caps Lock on in between, and off again",
+         {down(kKeyA), up(kKeyA), down(caps), up(caps), down(kKeyN), up(kKeyN), down(caps), up(caps)},
+         {{kKeyA, 0}, {kKeyN, kModCapsLock}}},
+        {"a repeating key and a click",
+         {down(kKeyA), down(kKeyA), button(MessageType::ButtonDown), down(kKeyA), button(MessageType::ButtonUp),
+          up(kKeyA), down(kKeyN)},
+         {{kKeyA, 0}, {kKeyN, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& m : c.frame)
+            platform.window.DispatchMessage(m);
+        std::vector<std::pair<int, int>> typed, wanted;
+        for (const KeyPress& press : c.typed) {
+            input->Update();
+            typed.emplace_back(input->GetTypedKey().key, input->GetTypedKey().modifiers & ~platform::kModNumLock);
+            wanted.emplace_back(press.key, press.modifiers);
+        }
+        EXPECT_EQ(typed, wanted);
+        // Nothing more, also while a key is still held.
+        Frame();
+        EXPECT_EQ(input->GetTypedKey().key, 0);
+        Frame({up(lshift), up(kKeyN), up(kKeyA)});
+    }
+}
+
+TEST_F(InputManagerTest, TypingNotYetTakenIsDroppedWhileInactiveOrWhenForgotten)
+{
+    auto type = [&](std::initializer_list<int> keys) {
+        for (int key : keys) {
+            platform.window.DispatchMessage({MessageType::KeyDown, key});
+            platform.window.DispatchMessage({MessageType::KeyUp, key});
+        }
+    };
+    type({kKeyA, kKeyA + 1});
+    input->Clear(); // the window is inactive in this frame
+    Frame();
+    EXPECT_EQ(input->GetTypedKey().key, 0);
+
+    type({kKeyA, kKeyA + 1, kKeyA + 2});
+    Frame();
+    EXPECT_EQ(input->GetTypedKey().key, kKeyA);
+    input->ForgetTypedKeys();
+    EXPECT_EQ(input->GetTypedKey().key, 0);
+    Frame();
+    EXPECT_EQ(input->GetTypedKey().key, 0);
+
+    // Focus lost before the frame: what was typed went with it.
+    type({kKeyA, kKeyA + 1});
+    Frame({{MessageType::KillFocus, 0}});
+    EXPECT_EQ(input->GetTypedKey().key, 0);
+}
+
 TEST_F(InputManagerTest, TheWheelCountsNotchesOfOneFrame)
 {
     Frame({{MessageType::MouseWheel, 120}, {MessageType::MouseWheel, 120}});

@@ -461,6 +461,19 @@ TEST_F(RenderSystemTest, TheFrameAfterAResetWaitsOnlyForWhatIsLeftOfTheSettlingT
     }
 }
 
+// A device that draws at once after a reset (as OpenGL does) keeps the
+// frame after it from waiting at all.
+TEST_F(RenderSystemTest, ADeviceThatNeedsNoSettlingIsNotWaitedFor)
+{
+    device.mResetSettleMs = 0;
+    const int64_t before = h.platform.clock.Slept();
+    h.render->Reset(false);
+    h.render->BeginFrame();
+    h.render->Reset(true);
+    h.render->BeginFrame();
+    EXPECT_EQ(h.platform.clock.Slept(), before);
+}
+
 TEST_F(RenderSystemTest, ResetSwitchesThePresentationBetweenModes)
 {
     h.platform.window.SetDesktopSize(1920, 1080);
@@ -774,20 +787,28 @@ TEST(RenderProjection, BeforeAnyProjectionTheMouseIsNotConverted)
     EXPECT_EQ(p.y, 700.0f);
 }
 
-// Between a switch of the window mode and the next scene the mouse is kept
-// as it is (never infinite); the scene after it converts for the new mode.
-TEST(RenderProjection, AfterAModeSwitchTheMouseStaysFiniteUntilTheNextScene)
+// A switch of the window mode converts the mouse for the new mode at once,
+// before the next scene: a click handled in between lands where the pointer
+// is. A reset that fails keeps the point as it is (never infinite).
+TEST(RenderProjection, AfterAModeSwitchTheMouseIsConvertedForTheNewModeAtOnce)
 {
     RenderHarness h(true, 1280, 720);
     h.render->BeginScene(false, nullptr);
     h.render->EndScene();
-    h.render->Reset(false);
-    const Vector2 during = h.render->ScreenToVirtual(Vector2(400, 300));
-    EXPECT_EQ(during.x, 400.0f);
-    EXPECT_EQ(during.y, 300.0f);
-    h.render->BeginScene(false, nullptr);
-    h.render->EndScene();
-    EXPECT_NEAR(h.render->ScreenToVirtual(Vector2(0, 0)).x, -133.333f, 1e-2);
+    const struct {
+        bool windowed;
+        float left, right; // back-buffer pixels 0 and 800
+    } switches[] = {{false, -133.333f, 933.333f}, {true, 0.0f, 800.0f}, {false, -133.333f, 933.333f}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.windowed ? "windowed" : "full screen");
+        h.render->Reset(s.windowed);
+        EXPECT_NEAR(h.render->ScreenToVirtual(Vector2(0, 300)).x, s.left, 1e-2);
+        EXPECT_NEAR(h.render->ScreenToVirtual(Vector2(800, 300)).x, s.right, 1e-2);
+        EXPECT_EQ(h.render->ScreenToVirtual(Vector2(800, 300)).y, 300.0f);
+    }
+    h.Device().mFailReset = true;
+    h.render->Reset(true);
+    EXPECT_EQ(h.render->ScreenToVirtual(Vector2(7, 300)).x, 7.0f);
 }
 
 TEST(RenderProjection, AnInsetZoomsTowardsTheCentreAndTheMouseFollowsTheLastProjection)

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -220,6 +221,173 @@ TEST_F(TextureTest, MergeFailuresOfTheDeviceAreReportedAndLeaveTheTextureEmpty)
     ASSERT_EQ(reports.Count(), 2u);
     EXPECT_EQ(reports.Descriptions()[0], "Create Texture *.jpg  Failed");
     EXPECT_EQ(reports.Descriptions()[1], "LockRect *.jpg  Failed");
+}
+
+// A picture decoded on the decoder's threads ends as the same texture as one
+// loaded at once: the same texels and size, the same line in the log, the
+// same failures.
+TEST_F(TextureTest, APictureDecodedAheadIsThePictureALoadGives)
+{
+    const std::string jpeg = EncodeJpeg(16, 8, Gradient(16, 8));
+    const std::string alpha = EncodeJpeg(16, 8, Grey(16, 8), true);
+    const std::string png = EncodePng(3, 5, std::vector<uint32_t>(15, 0x80402010));
+    // Left half transparent, right half opaque: a picture drawn in parts.
+    std::vector<uint32_t> halves(128 * 64);
+    for (size_t i = 0; i < halves.size(); ++i)
+        halves[i] = i % 128 < 64 ? 0x00000000 : 0xFF336699;
+    const std::string halfClear = EncodePng(128, 64, halves);
+    struct Case {
+        const char* name; // written as "now_<name>" and "ahead_<name>"
+        std::string picture;
+        std::string alphaPicture; // none when empty
+    } cases[] = {
+        {"merged.jpg", jpeg, alpha},
+        {"opaque.jpg", jpeg, ""},
+        {"othersize.jpg", jpeg, EncodeJpeg(8, 8, Grey(8, 8), true)},
+        {"brokenalpha.jpg", jpeg, alpha.substr(0, alpha.size() - 40)},
+        {"brokencolour.jpg", jpeg.substr(0, jpeg.size() / 2), alpha},
+        {"truncated.jpg", jpeg.substr(0, jpeg.size() / 2), ""},
+        {"small.png", png, ""},
+        {"halfclear.png", halfClear, ""},
+        {"truncated.png", png.substr(0, png.size() - 20), ""},
+        {"missing.png", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string now = std::string("now_") + c.name, ahead = std::string("ahead_") + c.name;
+        for (const std::string& name : {now, ahead}) {
+            if (!c.picture.empty())
+                WriteTestFile(name, c.picture);
+            if (!c.alphaPicture.empty())
+                WriteTestFile(name.substr(0, name.rfind('.')) + "_a.jpg", c.alphaPicture);
+        }
+        CapturedStderr err;
+        Texture* loaded = textures.LoadTexture(now);
+        Texture* decoded = nullptr;
+        {
+            TextureManager::DecodeAhead pictures;
+            decoded = textures.LoadTexture(ahead);
+        }
+        // The size is known from the header at once, the texels on demand.
+        if (loaded->GetDeviceTexture()) {
+            EXPECT_EQ(decoded->GetSize(), loaded->GetSize());
+        }
+        ASSERT_EQ(decoded->GetDeviceTexture() != nullptr, loaded->GetDeviceTexture() != nullptr);
+        EXPECT_FALSE(decoded->IsPending());
+        EXPECT_EQ(decoded->GetSize(), loaded->GetSize());
+        for (const char* line : {"_Create Texture: ", "Create Texture: ", "Create Texture Failed: ", "File not load: "})
+            EXPECT_EQ(h.CountLog(line + ahead), h.CountLog(line + now)) << line;
+        EXPECT_EQ(err.CountLinesWith(ahead), err.CountLinesWith(now));
+        if (!loaded->GetDeviceTexture())
+            continue;
+        const auto& a = Texels(loaded);
+        const auto& b = Texels(decoded);
+        for (unsigned y = 0; y < a.GetHeight(); ++y)
+            for (unsigned x = 0; x < a.GetWidth(); ++x)
+                ASSERT_EQ(a.Texel(x, y), b.Texel(x, y)) << x << ", " << y;
+        // What the render system leaves out of the picture is the same too.
+        const TextureCoverage& want = loaded->GetCoverage();
+        const TextureCoverage& got = decoded->GetCoverage();
+        if (std::string(c.name) == "halfclear.png") {
+            EXPECT_TRUE(want.IsWorthParts());
+        }
+        EXPECT_EQ(got.GetWidth(), want.GetWidth());
+        EXPECT_EQ(got.IsWhollyOpaque(), want.IsWhollyOpaque());
+        EXPECT_EQ(got.GetOpaqueParts(), want.GetOpaqueParts());
+        for (int floor = 0; floor < TextureCoverage::kFloors; ++floor) {
+            EXPECT_EQ(got.IsWorthParts(floor), want.IsWorthParts(floor)) << floor;
+            EXPECT_EQ(got.GetSeeThroughParts(floor), want.GetSeeThroughParts(floor)) << floor;
+        }
+    }
+}
+
+// Decoded pictures go up a few at a time, as frames ask; one let go before
+// its decode ended is waited for and dropped, and nothing is left behind.
+TEST_F(TextureTest, DecodedPicturesGoUpAsAskedAndCanBeLetGoWhilePending)
+{
+    for (int i = 0; i < 4; ++i)
+        WriteTestFile("p" + std::to_string(i) + ".jpg", EncodeJpeg(64, 64, Gradient(64, 64)));
+    std::vector<Texture*> pending;
+    {
+        TextureManager::DecodeAhead pictures;
+        for (int i = 0; i < 4; ++i)
+            pending.push_back(textures.LoadTexture("p" + std::to_string(i) + ".jpg"));
+    }
+    EXPECT_EQ(textures.GetPendingCount(), 4u);
+    EXPECT_EQ(h.CountLog("Create Texture: p0.jpg"), 0);
+    textures.UnloadTexture(pending[3]);
+    EXPECT_EQ(textures.GetPendingCount(), 3u);
+    while (!pending[0]->IsDecoded() || !pending[1]->IsDecoded() || !pending[2]->IsDecoded())
+        std::this_thread::yield();
+    textures.FinishDecoded(2 * 64 * 64); // two pictures' worth
+    EXPECT_EQ(textures.GetPendingCount(), 1u);
+    EXPECT_FALSE(pending[0]->IsPending());
+    EXPECT_FALSE(pending[1]->IsPending());
+    EXPECT_TRUE(pending[2]->IsPending());
+    EXPECT_EQ(h.CountLog("Create Texture: p0.jpg"), 1);
+    textures.FinishDecoded(0); // one picture at least
+    EXPECT_EQ(textures.GetPendingCount(), 0u);
+    EXPECT_NE(pending[2]->GetDeviceTexture(), nullptr);
+    EXPECT_EQ(h.CountLog("Create Texture: p3.jpg"), 0);
+}
+
+// Pictures held for their use (a screen shown later than the next few
+// frames) decode on the threads like the others but stay out of the frames'
+// uploads: they go up when first drawn, or when their holder finishes them.
+// Whether one decoded whole can be asked before that, without an upload.
+TEST_F(TextureTest, PicturesHeldForTheirUseGoUpOnlyWhenUsed)
+{
+    const std::string jpeg = EncodeJpeg(32, 16, Gradient(32, 16));
+    const std::string large = EncodeJpeg(256, 128, Gradient(256, 128));
+    WriteTestFile("whole.jpg", jpeg);
+    WriteTestFile("cut.jpg", large.substr(0, large.size() / 2)); // its header reads, its data does not
+    WriteTestFile("framed.jpg", jpeg);
+    Texture *whole = nullptr, *cut = nullptr, *framed = nullptr;
+    {
+        TextureManager::DecodeAhead held(TextureManager::DecodeAhead::Upload::WhenUsed);
+        whole = textures.LoadTexture("whole.jpg");
+        cut = textures.LoadTexture("cut.jpg");
+    }
+    {
+        TextureManager::DecodeAhead inFrames;
+        framed = textures.LoadTexture("framed.jpg");
+    }
+    EXPECT_TRUE(whole->IsPending());
+    EXPECT_TRUE(cut->IsPending());
+    EXPECT_EQ(textures.GetPendingCount(), 1u); // only the one for the frames
+
+    CapturedStderr err;
+    EXPECT_TRUE(whole->HasPicture());
+    EXPECT_TRUE(whole->IsPending()) << "asked, not uploaded";
+    EXPECT_EQ(h.CountLog("Create Texture: whole.jpg"), 0);
+    // A broken one is finished at once: reported and empty, as a load leaves it.
+    EXPECT_FALSE(cut->HasPicture());
+    EXPECT_FALSE(cut->IsPending());
+    EXPECT_EQ(cut->GetSize(), Vector2(0, 0));
+    EXPECT_EQ(h.CountLog("Create Texture Failed: cut.jpg"), 1);
+    EXPECT_EQ(err.CountLinesWith("Create Texture Failed: cut.jpg"), 1);
+
+    // The frames take up the one meant for them, never the held one.
+    while (!framed->IsDecoded())
+        std::this_thread::yield();
+    for (int frame = 0; frame < 3; ++frame)
+        textures.FinishDecoded(64 * 64);
+    EXPECT_FALSE(framed->IsPending());
+    EXPECT_TRUE(whole->IsPending());
+    // Its first use takes it up: the same picture a load gives.
+    ASSERT_NE(whole->GetDeviceTexture(), nullptr);
+    EXPECT_FALSE(whole->IsPending());
+    EXPECT_EQ(h.CountLog("Create Texture: whole.jpg"), 1);
+    Texture* loaded = textures.LoadTexture("framed.jpg");
+    for (unsigned y = 0; y < 16; ++y)
+        for (unsigned x = 0; x < 32; ++x)
+            ASSERT_EQ(Texels(whole).Texel(x, y), Texels(loaded).Texel(x, y)) << x << ", " << y;
+
+    // Asked again, or of a texture never pending: whether it holds a picture.
+    EXPECT_TRUE(whole->HasPicture());
+    EXPECT_FALSE(cut->HasPicture());
+    EXPECT_FALSE(textures.LoadTexture("missing.jpg")->HasPicture());
+    EXPECT_EQ(h.CountLog("Create Texture Failed: cut.jpg"), 1);
 }
 
 TEST(JpegDecoding, EveryTruncationFailsWithoutReadingPastTheData)

@@ -12,6 +12,12 @@
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
 
+#include "engine/Gui/Font.h"
+#include "engine/Gui/FontManager.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Render/Texture.h"
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -45,7 +51,7 @@ public:
     // Steps of the player.
     std::function<bool()> Wait(int count)
     {
-        return [this, count, left = count]() mutable { return --left <= 0; };
+        return [left = count]() mutable { return --left <= 0; };
     }
     std::function<bool()> Until(std::function<bool()> condition) { return condition; }
     std::function<bool()> Send(MessageType type, int param = 0)
@@ -173,6 +179,107 @@ TEST(StartUpRoad, TheSplashClickIsNoClickOnExitButTheOptionsAndExitAnswer)
     ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
     EXPECT_EQ(game.done, game.steps.size() - 2) << "the program ended on the click";
     EXPECT_EQ(gScreenMode, kModeMainMenu);
+}
+
+// The game that keeps what the device drew in the first frame that shows
+// the main menu.
+class MenuFirstFrame : public ScriptedRun {
+public:
+    explicit MenuFirstFrame(ScriptedPlatform& platform) : ScriptedRun(platform), mDevicePlatform(platform) {}
+
+    bool captured = false;
+    std::vector<platform::RecordedDraw> draws;
+    const platform::DeviceTexture* font = nullptr;
+
+protected:
+    void Render() override
+    {
+        platform::FakeRenderDevice* device = mDevicePlatform.render.mDevice;
+        device->ClearRecord();
+        GameApplication::Render();
+        if (captured || gScreenMode != kModeMainMenu)
+            return;
+        captured = true;
+        draws = device->mDraws;
+        if (Font* fixture = FontManager::GetSingleton()->GetFont("fixture.fnt"); fixture && fixture->GetImage())
+            font = fixture->GetImage()->GetTexture()->GetDeviceTexture();
+    }
+
+private:
+    ScriptedPlatform& mDevicePlatform;
+};
+
+// The top-left corners of the letters drawn with the texture.
+std::vector<Vector2> LettersDrawn(const std::vector<platform::RecordedDraw>& draws, const platform::DeviceTexture* font)
+{
+    std::vector<Vector2> letters;
+    for (const platform::RecordedDraw& draw : draws) {
+        if (draw.texture != font)
+            continue;
+        for (size_t quad = 0; quad + 4 <= draw.vertices.size(); quad += 4) {
+            Vector2 corner(draw.vertices[quad].x, draw.vertices[quad].y);
+            for (size_t i = quad + 1; i < quad + 4; ++i) {
+                corner.x = std::min(corner.x, draw.vertices[i].x);
+                corner.y = std::min(corner.y, draw.vertices[i].y);
+            }
+            letters.push_back(corner);
+        }
+    }
+    return letters;
+}
+
+size_t LettersIn(const std::vector<Vector2>& letters, const Rect& area)
+{
+    return static_cast<size_t>(std::count_if(letters.begin(), letters.end(), [&](const Vector2& corner) {
+        return corner.x >= area.x1 && corner.x < area.x2 && corner.y >= area.y1 && corner.y < area.y2;
+    }));
+}
+
+TEST(StartUpRoad, TheMenusFirstFrameDrawsItsCaptionsOnTheirButtons)
+{
+    // The splash ends by itself, or is clicked away with the button held
+    // down past the menu's first frame.
+    for (const bool heldClick : {false, true}) {
+        SCOPED_TRACE(heldClick ? "clicked away, button held" : "ended by itself");
+        ScriptedPlatform platform;
+        ResetGameGlobals();
+        std::filesystem::create_directories(SaveFolderPath());
+        PlayerEntryList players;
+        players.AddItem({"Ann", 0});
+        ASSERT_TRUE(SaveUsers(&players));
+        MenuFirstFrame game(platform);
+        auto button = [](const char* name, int y, const char* caption) {
+            return std::string("  {Type = 'button', Name = '") + name + "', Image = 'skin.png', Pos = {350, " +
+                   std::to_string(y) + "}, Normal = {0, 0, 100, 30}, Caption = '" + caption +
+                   "', TextNormal = {Font = 'fixture.fnt', TextArea = {0, 0, 100, 30}}},\n";
+        };
+        WriteTestFile("media/mainmenu.gui", "MainMenu = {\n" + button("MainMenu_Play", 200, "Play") +
+                                                button("MainMenu_Options", 250, "Options") +
+                                                button("MainMenu_Profiles", 300, "Players") +
+                                                button("MainMenu_Exit", 350, "Quit") +
+                                                "  {Type = 'text', Name = 'MainMenu_Welcome', Font = 'fixture.fnt', "
+                                                "TextArea = {0, 560, 800, 580}},\n}\n");
+        if (heldClick)
+            PressDuringLoading(platform, 10, 10);
+        game.steps.push_back(game.Until([&game] { return game.captured; }));
+        ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
+
+        ASSERT_TRUE(game.captured);
+        ASSERT_NE(game.font, nullptr);
+        const std::vector<Vector2> letters = LettersDrawn(game.draws, game.font);
+        // Each caption's letters (a wrapped caption ends in a blank) on its button.
+        const struct {
+            const char* text;
+            Rect area;
+        } captions[] = {{"Play", Rect(350, 200, 450, 230)},
+                        {"Options", Rect(350, 250, 450, 280)},
+                        {"Players", Rect(350, 300, 450, 330)},
+                        {"Quit", Rect(350, 350, 450, 380)},
+                        {"Welcome, Ann!", Rect(0, 560, 800, 580)}};
+        for (const auto& caption : captions)
+            EXPECT_GE(LettersIn(letters, caption.area), std::string(caption.text).size()) << caption.text;
+        EXPECT_EQ(LettersIn(letters, Rect(0, 0, 100, 30)), 0u) << "nothing piles up in the corner";
+    }
 }
 
 } // namespace

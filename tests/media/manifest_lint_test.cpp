@@ -267,7 +267,9 @@ TEST(MediaManifest, EveryScriptRunsUnderTheEnginesReader)
     }
 }
 
-// A scene layout gives an object for each of its entries, every picture found.
+// A scene layout gives an object for each of its entries, every picture
+// found, and every animated object a key track: the layout draws those on
+// their tracks, and without one they would never show.
 TEST(MediaManifest, EveryLayoutLoadsWithItsPictures)
 {
     SpriteHarness engine;
@@ -284,6 +286,16 @@ TEST(MediaManifest, EveryLayoutLoadsWithItsPictures)
             EXPECT_EQ(entries, positional) << "layout entries must be positional, in drawing order";
             EXPECT_GE(entries, 1);
             EXPECT_EQ(scene.GetObjects().size(), static_cast<size_t>(entries));
+            int index = 0;
+            for (const SceneObject& object : scene.GetObjects()) {
+                ++index;
+                const bool animated = object.Type != SceneObject::kSprite && object.Type != SceneObject::kMeshSprite &&
+                                      object.Type != SceneObject::kLeaves;
+                if (animated) {
+                    EXPECT_GT(static_cast<const AnimSprite*>(object.object)->GetKeyCount(), 0u)
+                        << "entry " << index << " has no key track and is never drawn";
+                }
+            }
         }
     }
     for (const std::string& line : engine.LogLines()) {
@@ -312,6 +324,61 @@ TEST(MediaManifest, SpritesHaveTheirFrames)
             }
         }
     }
+}
+
+namespace {
+
+// What a frame's edge picks up from the texel just outside it when the frame
+// is drawn larger than its texels (full screen on a bigger desktop, a
+// stretched sprite): linear filtering mixes the two. Where the frame is clear
+// at its edge, a texel of something else beside it shows as a thin line or
+// dots beside the sprite. (Where the frame's own edge is painted, as in tiles
+// cut from one picture, the two blend at most a little.) The picture's own
+// border needs nothing: the renderer clamps a sprite that stays inside it.
+std::string ForeignEdge(const art::Image& picture, const Rect& frame)
+{
+    const int x1 = static_cast<int>(frame.x1), y1 = static_cast<int>(frame.y1);
+    const int x2 = static_cast<int>(frame.x2), y2 = static_cast<int>(frame.y2);
+    int foreign = 0;
+    std::string first;
+    auto check = [&](int ox, int oy, int ex, int ey) {
+        if (ox < 0 || oy < 0 || ox >= picture.Width() || oy >= picture.Height())
+            return;
+        if (picture.Alpha(ex, ey) < 0.1 && picture.Alpha(ox, oy) > 0.25 && foreign++ == 0)
+            first = "(" + std::to_string(ox) + ", " + std::to_string(oy) + ")";
+    };
+    for (int x = x1; x < x2; ++x) {
+        check(x, y1 - 1, x, y1);
+        check(x, y2, x, y2 - 1);
+    }
+    for (int y = y1; y < y2; ++y) {
+        check(x1 - 1, y, x1, y);
+        check(x2, y, x2 - 1, y);
+    }
+    return foreign ? std::to_string(foreign) + " texels beside it, the first at " + first : "";
+}
+
+} // namespace
+
+TEST(MediaManifest, SpriteFramesPickUpNothingFromBesideThem)
+{
+    SpriteHarness engine;
+    engine.files.AddDirectory(kMedia);
+    int frames = 0;
+    for (const auto& need : TheManifest().scripts) {
+        for (const auto& s : need.sprites) {
+            SCOPED_TRACE(need.file + ": " + s.name);
+            AnimSprite* sprite = engine.sprites.CreateAnimSpriteFromFile(need.file, s.name);
+            ASSERT_NE(sprite, nullptr);
+            const std::string image = sprite->GetImageName();
+            if (!Exists(image))
+                continue;
+            const art::Image picture = artdata::ReadPicture(image);
+            for (size_t i = 0; i < sprite->GetFrameCount(); ++i, ++frames)
+                EXPECT_EQ(ForeignEdge(picture, sprite->GetFrame(static_cast<uint16_t>(i))), "") << "frame " << i;
+        }
+    }
+    EXPECT_GE(frames, 100);
 }
 
 // A clip the game waits for holds its last key (a clip track of Type 2) and

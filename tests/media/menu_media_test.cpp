@@ -17,6 +17,7 @@
 #include "engine/Particle/ParticleSystem.h"
 #include "engine/Script/LuaScript.h"
 #include "engine/Util/Moveable.h"
+#include "game/screens/UnsavedTexts.h"
 #include "support/GuiHarness.h"
 
 #include <algorithm>
@@ -180,6 +181,32 @@ TEST_F(MenuMedia, TheTextsTheMenuWritesFitTheirPlaces)
     ASSERT_NE(name, nullptr);
     name->mCaption.SetText(WidestName(*name->mCaption.GetFont()));
     EXPECT_EQ(Misfit(name->mCaption), "");
+
+    // What the player dialogs and the menu say when nothing can be saved;
+    // the notice stands on the screen under the window.
+    GuiText* notice = Find<GuiText>(menu, "MainMenu_Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_GE(notice->mCaption.GetArea().y1, 516.0f);
+    EXPECT_LE(notice->mCaption.GetArea().y2, 600.0f);
+    for (UnsavedCause cause :
+         {UnsavedCause::Folder, UnsavedCause::PlayerList, UnsavedCause::PlayerFile, UnsavedCause::OtherCopy}) {
+        const struct {
+            const char *file, *window, *text;
+            std::string says;
+        } unsaved[] = {
+            {"playername.gui", "FirstPlayerName", "FirstPlayerName_Text", PlayUnsavedText(cause)},
+            {"playername.gui", "FirstPlayerName", "FirstPlayerName_Text", NameUnsavedText(cause)},
+            {"playername.gui", "PlayerName", "PlayerName_Text", PlayerNotSavedText(cause)},
+            {"mainmenu.gui", "MainMenu", "MainMenu_Notice", UnsavedNoticeText(cause)},
+        };
+        for (const auto& c : unsaved) {
+            SCOPED_TRACE(c.says);
+            GuiText* text = Find<GuiText>(Window(c.file, c.window), c.text);
+            ASSERT_NE(text, nullptr);
+            text->mCaption.SetText(c.says);
+            EXPECT_EQ(Misfit(text->mCaption), "");
+        }
+    }
 }
 
 // "Users.dat" keeps ten bytes of a name: a longer one would come back cut,

@@ -1,3 +1,4 @@
+#include "platform/window/KeyPress.h"
 #include "platform/window/KeyboardLayout.h"
 #include "platform/window/VirtualKeys.h"
 
@@ -46,5 +47,7 @@ TEST(KeyboardLayout, KeysTypeTheUsCharactersOfTheirShiftAndLockState)
         for (int k : c.toggled)
             state[k] |= kKeyToggledBit;
         EXPECT_EQ(ToAscii(c.key, state), c.typed) << "key " << c.key;
+        // A key press carries the same state as its modifiers.
+        EXPECT_EQ(ToAscii(c.key, ModifiersOf(state)), c.typed) << "key " << c.key;
     }
 }

@@ -30,10 +30,10 @@ std::string Edit(const char* name)
 void WriteMenuMedia(const std::string& folder)
 {
     GuiHarness::WriteFixtureMedia(folder);
-    WriteTestFile(folder + "mainmenu.gui", "MainMenu = {\n" + Button("MainMenu_Play", 350, 200) +
-                                               Button("MainMenu_Options", 350, 250) +
-                                               Button("MainMenu_Profiles", 350, 300) +
-                                               Button("MainMenu_Exit", 350, 350) + Text("MainMenu_Welcome") + "}\n");
+    WriteTestFile(folder + "mainmenu.gui",
+                  "MainMenu = {\n" + Button("MainMenu_Play", 350, 200) + Button("MainMenu_Options", 350, 250) +
+                      Button("MainMenu_Profiles", 350, 300) + Button("MainMenu_Exit", 350, 350) +
+                      Text("MainMenu_Welcome") + Text("MainMenu_Notice") + "}\n");
     WriteTestFile(folder + "playername.gui", "Text1 = 'Name?'\nText2 = 'Taken'\n"
                                              "FirstPlayerName = {\n" +
                                                  Text("FirstPlayerName_Text") + Edit("FirstPlayerName_Edit") +

@@ -41,7 +41,7 @@ protected:
     {
         SetSaveWriteFunction(nullptr);
         SetSaveOpenFunction(nullptr);
-        ForgetKeptSaveFiles();
+        ResetSaveStore();
         ResetGameGlobals();
     }
 

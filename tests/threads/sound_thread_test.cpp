@@ -160,28 +160,41 @@ TEST(SoundThreadTest, AListDecodedInTheBackgroundBesideTheStreamingThreadAndTheF
         list += "  {Name=\"s" + std::to_string(i) + "\", " +
                 (i % 3 ? "File=\"pop.ogg\"" : "File=\"music.ogg\", Type=1") + "},\n";
     WriteTestFile("game.audio", list + "}");
-    SoundManager manager(nullptr);
-    manager.SetVolume(1.0f, SoundType::Music);
-    manager.SetVolume(1.0f, SoundType::Sound);
-    OutputThread output(bed.audio);
-    ASSERT_EQ(manager.GetByName("music1", false)->Play(true), 0);
+    // Begun, then loaded at its place; or named to load later, begun in a
+    // frame and made at the first look-up, its volume set meanwhile.
+    for (bool deferred : {false, true}) {
+        SCOPED_TRACE(deferred ? "deferred" : "begun");
+        SoundManager manager(nullptr);
+        manager.SetVolume(1.0f, SoundType::Music);
+        manager.SetVolume(1.0f, SoundType::Sound);
+        OutputThread output(bed.audio);
+        ASSERT_EQ(manager.GetByName("music1", false)->Play(true), 0);
 
-    // The list decodes while the main thread runs frames, then the main
-    // thread takes up what is left and makes the sounds.
-    manager.BeginAudioList("game.audio", "game");
-    for (int frame = 0; frame < 5; ++frame) {
-        bed.Frame(1.0 / 60);
-        std::this_thread::sleep_for(16ms);
+        // The list decodes while the main thread runs frames, then the main
+        // thread takes up what is left and makes the sounds.
+        if (deferred)
+            manager.DeferAudioList("game.audio", "game");
+        else
+            manager.BeginAudioList("game.audio", "game");
+        for (int frame = 0; frame < 5; ++frame) {
+            bed.Frame(1.0 / 60);
+            if (deferred && frame == 1) {
+                manager.SetVolume(0.8f, SoundType::Music);
+                manager.BeginDeferred();
+            }
+            std::this_thread::sleep_for(16ms);
+        }
+        if (!deferred)
+            manager.LoadAudioList("game.audio", "game");
+        for (int frame = 0; frame < 30; ++frame) {
+            bed.Frame(1.0 / 60);
+            manager.GetByName("s" + std::to_string(frame % 24), false)->Play(false);
+            std::this_thread::sleep_for(16ms);
+        }
+        ASSERT_EQ(manager.GetSoundCount(), 25u);
+        EXPECT_EQ(manager.GetStreamCount(), 9u);
+        manager.Shutdown();
+        output.Stop();
+        EXPECT_GT(output.Output().size(), 0u);
     }
-    manager.LoadAudioList("game.audio", "game");
-    ASSERT_EQ(manager.GetSoundCount(), 25u);
-    EXPECT_EQ(manager.GetStreamCount(), 9u);
-    for (int frame = 0; frame < 30; ++frame) {
-        bed.Frame(1.0 / 60);
-        manager.GetByName("s" + std::to_string(frame % 24), false)->Play(false);
-        std::this_thread::sleep_for(16ms);
-    }
-    manager.Shutdown();
-    output.Stop();
-    EXPECT_GT(output.Output().size(), 0u);
 }

@@ -12,14 +12,16 @@
 #include <vector>
 
 // The stage as the player finds it once the next level has begun: its piece
-// of the story played for a while, then finished by the starting click.
-inline std::vector<uint32_t> StageEndLook(WindowHarness& w, Scene& scene, int stage)
+// of the story played for a while, then finished by the starting click, and
+// seen `afterClick` seconds later.
+inline std::vector<uint32_t> StageEndLook(WindowHarness& w, Scene& scene, int stage, float afterClick = 0.1f)
 {
     scene.SetStage(stage);
     for (int i = 0; i < 40; ++i)
         scene.Update(0.1f);
     scene.Finish();
-    scene.Update(0.1f);
+    for (float t = 0.0f; t < afterClick - 0.001f; t += 0.1f)
+        scene.Update(0.1f);
     w.Frame([&] { scene.Draw(); });
     std::vector<uint32_t> pixels = w.Screen();
     for (uint32_t& p : pixels)

@@ -3,16 +3,14 @@
 #include "game/GameGlobals.h"
 #include "platform/window/WindowSystem.h"
 
+#include "ChildRun.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -114,19 +112,10 @@ std::string DisplayName()
 // (1024 x 768); the game starts on each in a process of its own.
 TEST(FirstLoadingFrame, FillsTheScreenInFullScreenOnAWideAndA4To3Desktop)
 {
-    char self[4096] = {};
-    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
     for (const char* screen : {".0", ".1"}) {
         const std::string display = DisplayName() + screen;
         setenv("DISPLAY", display.c_str(), 1);
-        char filter[] = "--gtest_filter=FirstLoadingFrameOnThisDisplay.*";
-        char disabled[] = "--gtest_also_run_disabled_tests";
-        char* argv[] = {self, filter, disabled, nullptr};
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, self, nullptr, nullptr, argv, environ), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "on display " << display;
+        EXPECT_TRUE(RunDisabledTestsInChild("FirstLoadingFrameOnThisDisplay.*")) << "on display " << display;
     }
     setenv("DISPLAY", DisplayName().c_str(), 1);
 }

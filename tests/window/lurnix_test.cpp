@@ -219,6 +219,53 @@ TEST_F(LurnixProcess, HangUpInterruptAndTermSaveTheProgressAndEndWithZero)
     }
 }
 
+// Two copies of the game on one data folder: the second says on standard
+// error that another copy uses the folder and writes nothing there; the
+// first, which holds the folder, says nothing and saves as before.
+TEST_F(LurnixProcess, ASecondCopyOnTheSameDataFolderSaysSoAndWritesNothingThere)
+{
+    const std::string home = DataHomeWithSettings("two-copies", true);
+    Start(home);
+    Window window = 0;
+    ASSERT_TRUE(WaitForWindow(window).viewable);
+    auto folderFiles = [&home] {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(home + "/Orvanthe"))
+            files.emplace_back(entry.path().filename().string(), ReadTestFile(entry.path().string()));
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const auto before = folderFiles();
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "second-stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char* argv[] = {const_cast<char*>(LURNIX_PATH), nullptr};
+    pid_t second = 0;
+    const int spawned = posix_spawn(&second, LURNIX_PATH, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0);
+    const std::string said =
+        "Nothing is saved while the game runs (another copy of the game uses the save folder '" + home + "/Orvanthe')";
+    bool told = false;
+    for (int i = 0; i < 1200 && !told; ++i) {
+        told = ReadTestFile("second-stderr.txt").find(said) != std::string::npos;
+        if (!told)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    kill(second, SIGTERM);
+    int status = 0;
+    waitpid(second, &status, 0);
+    EXPECT_TRUE(told) << ReadTestFile("second-stderr.txt");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(folderFiles(), before);
+
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_EQ(ReadTestFile("stderr.txt"), "");
+}
+
 // With a display named that is not there, the game says so and ends at
 // once, instead of running unseen on a driver that shows nothing.
 TEST_F(LurnixProcess, WithoutADisplayTheGameSaysSoAndEnds)
@@ -453,15 +500,22 @@ TEST_F(LurnixProcess, ANewPlayerNamesAProfileStartsAGameAndClearingAGroupScores)
     ASSERT_TRUE(SkipButtonCentre(skipX, skipY));
     ClickAt(display, window, skipX, skipY);
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    ClickAt(display, window, 400, 330); // the level starts and its board drops in
-    MovePointer(display, window, 790, 590);
-    std::this_thread::sleep_for(std::chrono::seconds(5)); // the drop-in
-    std::vector<uint32_t> before = Shot(display, window, 800, 600);
-    ASSERT_EQ(before.size(), 800u * 600u);
+    // The level starts on a click and its board drops in. On a busy machine
+    // the skip's flight may still run when the first click comes, and the
+    // prompt does not take it yet: click again until a board shows.
+    std::vector<uint32_t> before;
+    std::vector<std::pair<int, int>> groups;
+    for (int attempt = 0; attempt < 4 && groups.empty(); ++attempt) {
+        ClickAt(display, window, 400, 330);
+        MovePointer(display, window, 790, 590);
+        std::this_thread::sleep_for(std::chrono::seconds(5)); // the drop-in
+        before = Shot(display, window, 800, 600);
+        ASSERT_EQ(before.size(), 800u * 600u);
+        groups = BoardPicture(before).Groups();
+    }
     WriteShot(before, "ORV_PLAY_SHOT", "play_before.png");
 
     bool scored = false;
-    std::vector<std::pair<int, int>> groups = BoardPicture(before).Groups();
     ASSERT_FALSE(groups.empty()) << "no group of three seen on the board";
     for (size_t i = 0; i < groups.size() && i < 3 && !scored; ++i) {
         ClickAt(display, window, 22 + 36 * groups[i].first + 18, 70 + 36 * groups[i].second + 18);

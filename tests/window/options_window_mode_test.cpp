@@ -23,17 +23,13 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
+#include "ChildRun.h"
+#include "XPointer.h"
 #include "XWindows.h"
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-
-extern char** environ;
 
 namespace {
 
@@ -181,14 +177,9 @@ private:
         gOptionsDialog->SetDisabled(false);
     }
 
-    // The virtual point in the drawable's pixels: the 4:3 picture fills the
-    // height between the side bars.
     void ToPixels(float vx, float vy, int& x, int& y) const
     {
-        const platform::Size size = platform::GetWindowSystem().GetDrawableSize();
-        const float scale = std::min(size.width / 800.0f, size.height / 600.0f);
-        x = static_cast<int>((size.width - 800.0f * scale) / 2 + vx * scale);
-        y = static_cast<int>(vy * scale);
+        VirtualToPixels(platform::GetWindowSystem().GetDrawableSize(), vx, vy, x, y);
     }
 
     // The pointer to a point of the widget, in fractions of its hit rectangle.
@@ -200,18 +191,11 @@ private:
             return;
         const Rect& hit = element->GetHitRect();
         const Vector2& at = element->GetPosition();
-        int x = 0, y = 0, rootX = 0, rootY = 0;
+        int x = 0, y = 0;
         ToPixels(at.x + hit.x1 + (hit.x2 - hit.x1) * alongX, at.y + hit.y1 + (hit.y2 - hit.y1) * alongY, x, y);
-        Window child = 0;
-        XTranslateCoordinates(mDisplay, window, DefaultRootWindow(mDisplay), x, y, &rootX, &rootY, &child);
-        XTestFakeMotionEvent(mDisplay, DefaultScreen(mDisplay), rootX, rootY, CurrentTime);
-        XSync(mDisplay, False);
+        MovePointer(mDisplay, window, x, y);
     }
-    void Button(bool down)
-    {
-        XTestFakeButtonEvent(mDisplay, 1, down ? True : False, CurrentTime);
-        XSync(mDisplay, False);
-    }
+    void Button(bool down) { PressButton(mDisplay, down); }
 
     void Take()
     {
@@ -301,16 +285,7 @@ TEST(OptionsWindowModeOnThisDisplay, DISABLED_DragsASliderAndSwitchesToFullScree
 // The virtual display's screen 0 is wide (1280 x 720), so full screen has side bars.
 TEST(OptionsWindowMode, ASliderDragsAndTheModeSwitchesToFullScreenAndBackFromTheOptionsWindow)
 {
-    char self[4096] = {};
-    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    char filter[] = "--gtest_filter=OptionsWindowModeOnThisDisplay.*";
-    char disabled[] = "--gtest_also_run_disabled_tests";
-    char* argv[] = {self, filter, disabled, nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, self, nullptr, nullptr, argv, environ), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(RunDisabledTestsInChild("OptionsWindowModeOnThisDisplay.*"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Sprites drawn by OpenGL: a turned sprite, a clipped one and a mirrored one
-// land where their quads say, with the texels they say.
+// land where their quads say, with the texels they say; a picture drawn larger
+// than its texels ends on its own edge, and one scrolled past its edge repeats.
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteManager.h"
 #include "support/SpriteHarness.h"
@@ -8,6 +9,7 @@
 #include "support/WindowHarness.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,30 @@ TEST_F(SpritePixels, AMirroredSpriteReversesItsColumns)
     EXPECT_EQ(w.Pixel(50, 60), 0xFF0000u);
     EXPECT_EQ(w.Pixel(51, 60), 0x00FF00u);
     EXPECT_EQ(w.Pixel(52, 60), 0x0000FFu);
+}
+
+TEST_F(SpritePixels, AStretchedPictureEndsOnItsOwnEdgeAndAScrolledOneRepeats)
+{
+    // 4 x 4: a red top row over clear ones.
+    std::vector<uint32_t> texels(16, 0x00000000u);
+    for (int x = 0; x < 4; ++x)
+        texels[x] = 0xFFFF0000u;
+    WriteTestFile("lid.png", EncodePng(4, 4, texels));
+    Sprite* lid = sprites.CreateSprite("lid.png");
+    // Ten times its size: the bottom edge shows the clear rows, not the red
+    // top row it would pick up if the picture wrapped there.
+    w.Frame([&] { lid->DrawScale(100, 100, 40, 40); });
+    EXPECT_EQ(w.Pixel(120, 101), 0xFF0000u);
+    EXPECT_EQ(w.Pixel(120, 120), kClear);
+    EXPECT_EQ(w.Pixel(120, 139), kClear) << "the top row shows at the bottom edge";
+    // Rows 2 to 6 of a picture four rows high: rows 4 and 5 are rows 0 and 1 again.
+    lid->SetSrcCoords(0, 2, 4, 6);
+    w.Frame([&] { lid->DrawScale(300, 100, 40, 40); });
+    EXPECT_EQ(w.Pixel(320, 105), kClear);
+    const uint32_t repeated = w.Pixel(320, 125);
+    EXPECT_GT(Red(repeated), 200) << "the scrolled picture does not repeat";
+    EXPECT_LT(Green(repeated), 60);
+    EXPECT_EQ(w.Pixel(320, 135), kClear);
 }
 
 } // namespace

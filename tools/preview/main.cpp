@@ -31,7 +31,8 @@ void Background(Image& sheet)
 // The figures picture, scaled up a little, with a label per row.
 double FiguresPanel(Image& sheet, const MediaReader& media, const BitmapFont& small, double x, double y)
 {
-    Image figures = media.Picture("figures.png");
+    MediaReader::Sprite sprite = media.ReadSprite("figures.lua", "figures");
+    Image figures = media.Picture(sprite.image);
     const char* rows[] = {"figures and their highlighted forms",
                           "light figures",
                           "bonus: blast 3 x 3",
@@ -42,7 +43,8 @@ double FiguresPanel(Image& sheet, const MediaReader& media, const BitmapFont& sm
     for (int r = 0; r < 7; ++r) {
         Label(sheet, small, x, y, rows[r]);
         y += small.LineHeight();
-        DrawFrame(sheet, figures, {0, r * 36, 432, r * 36 + 36}, x, y);
+        for (int c = 0; c < 12 && r * 12 + c < int(sprite.frames.size()); ++c)
+            DrawFrame(sheet, figures, sprite.frames[r * 12 + c], x + c * 36, y);
         y += 40;
     }
     return y;
@@ -52,10 +54,11 @@ double WallsPanel(Image& sheet, const MediaReader& media, const BitmapFont& smal
 {
     Label(sheet, small, x, y, "walls: the five looks (frames 0..9, 10..11)");
     y += small.LineHeight() + 2;
+    const MediaReader::Sprite walls = media.ReadSprite("walls.lua", "walls");
     for (const std::string& look : media.ReadStrings("walls_list.lua", "walls_list")) {
         Image picture = media.Picture(look);
-        DrawFrame(sheet, picture, {0, 0, 360, 36}, x, y);
-        DrawFrame(sheet, picture, {0, 36, 72, 72}, x + 364, y);
+        for (int f = 0; f < 12 && f < int(walls.frames.size()); ++f)
+            DrawFrame(sheet, picture, walls.frames[f], f < 10 ? x + f * 36 : x + 364 + (f - 10) * 36, y);
         y += 38;
     }
     return y;

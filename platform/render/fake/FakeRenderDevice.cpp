@@ -296,6 +296,7 @@ std::unique_ptr<RenderDevice> FakeRenderDriver::CreateDevice(WindowSystem&, cons
         return nullptr;
     auto device = std::make_unique<FakeRenderDevice>(this);
     device->mParameters = parameters;
+    device->mResetSettleMs = mResetSettleMs;
     mDevice = device.get();
     return device;
 }

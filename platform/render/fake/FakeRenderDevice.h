@@ -56,6 +56,7 @@ public:
 
     DeviceResult TestCooperativeLevel() override;
     bool Reset(const PresentParameters& parameters) override;
+    int GetResetSettleMs() const override { return mResetSettleMs; }
     DeviceResult Present() override;
     void BeginScene() override { Record("BeginScene"); }
     void EndScene() override { Record("EndScene"); }
@@ -120,6 +121,8 @@ public:
     bool mFailTextureCreate = false;
     bool mFailTextureLock = false;
     unsigned mMaxTextureSize = 4096;
+    // As a Direct3D device, which wants a moment after a reset.
+    int mResetSettleMs = 100;
     // Off: draws are counted in mCalls but their vertices are not copied.
     bool mCopyVertices = true;
 
@@ -150,6 +153,8 @@ public:
     // This many creation attempts fail before one succeeds (-1: all fail).
     int mFailedAttempts = 0;
     bool mFailIdentifier = false;
+    // The settling time of the devices it makes.
+    int mResetSettleMs = 100;
     AdapterIdentifier mIdentifier{"recording", "Recording device", 1, 2, 3, 4, 0, 0, 0, 0, 0.0};
 };
 

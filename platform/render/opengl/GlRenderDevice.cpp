@@ -41,9 +41,9 @@ public:
             // One level only: a mipmapping filter would leave it incomplete.
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
-                         GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
         });
+        // The texels are given with the first unlock: a picture goes up once,
+        // not as a block of zeros first and then again.
     }
     ~GlTexture() override
     {
@@ -69,9 +69,14 @@ public:
             return;
         WithBound([&] {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(mWidth), static_cast<GLsizei>(mHeight),
-                            GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, mStaging.get());
+            if (mHasTexels)
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(mWidth), static_cast<GLsizei>(mHeight),
+                                GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, mStaging.get());
+            else
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(mWidth), static_cast<GLsizei>(mHeight), 0,
+                             GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, mStaging.get());
         });
+        mHasTexels = true;
         mStaging.reset();
     }
 
@@ -79,9 +84,11 @@ public:
     unsigned GetHeight() const override { return mHeight; }
     GLuint Name() const { return mName; }
 
-    // The filters GL keeps with the texture, set when they change.
+    // The filters and address modes GL keeps with the texture, set when they change.
     GLint mMinFilter = GL_LINEAR;
     GLint mMagFilter = GL_LINEAR;
+    GLint mWrapS = GL_REPEAT;
+    GLint mWrapT = GL_REPEAT;
 
 private:
     // Works on this texture and leaves the device's binding as it was.
@@ -100,6 +107,7 @@ private:
     unsigned mHeight;
     GlTexture** mBoundSlot;
     std::unique_ptr<uint32_t[]> mStaging;
+    bool mHasTexels = false; // the texture's storage was made with its texels
 };
 
 GLenum GlFactor(BlendFactor factor)
@@ -171,6 +179,10 @@ public:
         ResetStates();
         return true;
     }
+
+    // Nothing of the context goes in a reset: it draws at once, and a switch
+    // of window mode shows its next frame without a pause in between.
+    int GetResetSettleMs() const override { return 0; }
 
     DeviceResult Present() override
     {
@@ -302,6 +314,7 @@ public:
             size_t(minIndex + vertexCount) * sizeof(Vertex) > mVertices->GetSize())
             return;
         const uint16_t* indices = reinterpret_cast<const uint16_t*>(mIndices->Data()) + startIndex;
+        ApplyWrap(reinterpret_cast<const Vertex*>(mVertices->Data()) + minIndex, vertexCount);
         glDrawRangeElements(type == PrimitiveType::TriangleList ? GL_TRIANGLES : GL_LINES, minIndex,
                             minIndex + vertexCount - 1, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT, indices);
     }
@@ -312,6 +325,7 @@ public:
         unsigned count = primitiveCount * perPrimitive;
         if (!mVertices || count == 0 || size_t(startVertex + count) * sizeof(Vertex) > mVertices->GetSize())
             return;
+        ApplyWrap(reinterpret_cast<const Vertex*>(mVertices->Data()) + startVertex, count);
         glDrawArrays(type == PrimitiveType::TriangleList ? GL_TRIANGLES : GL_LINES, static_cast<GLint>(startVertex),
                      static_cast<GLsizei>(count));
     }
@@ -405,6 +419,34 @@ private:
         case CompareFunc::Always:
             glAlphaFunc(GL_ALWAYS, 0.0f);
             break;
+        }
+    }
+
+    // Linear filtering reads up to half a texel past a quad's edge when the
+    // picture is drawn larger than its texels (full screen on a desktop bigger
+    // than the game's screen, a stretched sprite). An axis on which the draw
+    // stays inside the picture is clamped, so the edge repeats its own texels
+    // instead of picking up the picture's far side as a thin line; a draw
+    // whose coordinates run past the picture (a scrolled sky, a tiled strip)
+    // still wraps.
+    void ApplyWrap(const Vertex* vertices, unsigned count)
+    {
+        if (!mBound)
+            return;
+        bool insideU = true, insideV = true;
+        for (unsigned i = 0; i < count && (insideU || insideV); ++i) {
+            insideU = insideU && vertices[i].u >= 0.0f && vertices[i].u <= 1.0f;
+            insideV = insideV && vertices[i].v >= 0.0f && vertices[i].v <= 1.0f;
+        }
+        SetWrap(mBound->mWrapS, GL_TEXTURE_WRAP_S, insideU ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+        SetWrap(mBound->mWrapT, GL_TEXTURE_WRAP_T, insideV ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    }
+
+    static void SetWrap(GLint& current, GLenum axis, GLint mode)
+    {
+        if (current != mode) {
+            current = mode;
+            glTexParameteri(GL_TEXTURE_2D, axis, mode);
         }
     }
 

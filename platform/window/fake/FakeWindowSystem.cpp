@@ -7,9 +7,12 @@ bool FakeWindowSystem::CreateMainWindow(const std::string& title, int width, int
 {
     if (mFailCreation || mCreated)
         return false;
+    const int cursorX = mCursorX, cursorY = mCursorY;
     mTitle = title;
-    mFullScreen = fullScreen;
-    mClient = fullScreen ? mDesktop : Size{width, height};
+    MoveTo(fullScreen ? mDesktop : Size{width, height}, fullScreen);
+    // A new window: the pointer is where the test puts it.
+    mCursorX = cursorX;
+    mCursorY = cursorY;
     mProc = std::move(proc);
     mCreated = true;
     mDestroyed = false;
@@ -28,17 +31,27 @@ void FakeWindowSystem::ShowMainWindow()
     Send({MessageType::Activate, 1});
 }
 
+void FakeWindowSystem::MoveTo(Size client, bool fullScreen)
+{
+    const int left = fullScreen ? 0 : (mDesktop.width - client.width) / 2;
+    const int top = fullScreen ? 0 : (mDesktop.height - client.height) / 2;
+    mCursorX += mLeft - left;
+    mCursorY += mTop - top;
+    mLeft = left;
+    mTop = top;
+    mClient = client;
+    mFullScreen = fullScreen;
+}
+
 void FakeWindowSystem::SetWindowedStyle(int width, int height)
 {
-    mFullScreen = false;
-    mClient = {width, height};
+    MoveTo({width, height}, false);
     ++mStyleSwitches;
 }
 
 bool FakeWindowSystem::SetFullScreenStyle()
 {
-    mFullScreen = true;
-    mClient = mDesktop;
+    MoveTo(mDesktop, true);
     ++mStyleSwitches;
     return true;
 }

@@ -28,6 +28,7 @@ public:
     void SetCursorVisible(bool visible) override { mCursorVisible = visible; }
     void RefreshCursor() override;
     void GetKeyboardState(uint8_t keys[256]) override { mInput.ReadKeys(keys); }
+    bool TakeKeyPress(KeyPress& out) override { return mInput.TakeKeyPress(out); }
     bool ReadMouse(MouseState& out) override;
     void GetCursorPos(int& x, int& y) override
     {
@@ -53,6 +54,9 @@ public:
     void Push(MessageType type, int param = 0) { mScript.push_back(Message{type, param}); }
     void FailCreation(bool fail) { mFailCreation = fail; }
     void SetDesktopSize(int width, int height) { mDesktop = {width, height}; }
+    // The pointer in client pixels. It stays where it is on the screen when
+    // the window changes its place (a switch of window mode), so its client
+    // pixels change then.
     void SetCursor(int x, int y)
     {
         mCursorX = x;
@@ -77,6 +81,9 @@ public:
 
 private:
     void Send(const Message& message);
+    // The client area's new place on the desktop: windowed centred, full
+    // screen at the corner.
+    void MoveTo(Size client, bool fullScreen);
 
     WindowProc mProc;
     MessageInput mInput;
@@ -87,6 +94,8 @@ private:
     bool mFailMouseRead = false;
     int mCursorX = 0;
     int mCursorY = 0;
+    int mLeft = 0;
+    int mTop = 0;
     int mRefreshRate = 0;
 };
 

@@ -141,6 +141,7 @@ void SdlWindowSystem::SetWindowedStyle(int width, int height)
     SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
     SDL_ShowWindow(mWindow);
+    OnWindowChanged();
 }
 
 bool SdlWindowSystem::SetFullScreenStyle()
@@ -158,7 +159,14 @@ bool SdlWindowSystem::SetFullScreenStyle()
     SDL_SetWindowSize(mWindow, bounds.w, bounds.h);
     SDL_ShowWindow(mWindow);
     SDL_RaiseWindow(mWindow);
+    OnWindowChanged();
     return true;
+}
+
+void SdlWindowSystem::OnWindowChanged()
+{
+    mPointerFollowsWindow = false;
+    RefreshCursor();
 }
 
 void SdlWindowSystem::DestroyMainWindow()
@@ -229,10 +237,17 @@ bool SdlWindowSystem::Translate(const void* sdlEvent, Message& out)
         case SDL_WINDOWEVENT_LEAVE:
             out = {MessageType::SetCursor, 0};
             return !mDestroyed;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Also when a window manager answers a style switch late.
+            OnWindowChanged();
+            return false;
         default:
             return false;
         }
     case SDL_MOUSEMOTION:
+        mPointerFollowsWindow = true;
         // A held button keeps sending moves after the pointer left the window.
         out = {MessageType::SetCursor, IsInClient(e.motion.x, e.motion.y) ? 1 : 0};
         return !mDestroyed;
@@ -308,8 +323,10 @@ void SdlWindowSystem::GetCursorPos(int& x, int& y)
     // Over the window, and while a button pressed there is held (the window
     // then has the pointer to itself and X's global state stops following
     // it: a slider could not be dragged), the window's own state follows the
-    // pointer, outside the window too.
-    if (mWindow && SDL_GetMouseFocus() == mWindow) {
+    // pointer, outside the window too; but not after the window moved or
+    // changed size under it (a switch of window mode) until it moves: the
+    // screen's state knows where it is meanwhile.
+    if (mWindow && mPointerFollowsWindow && SDL_GetMouseFocus() == mWindow) {
         SDL_GetMouseState(&x, &y);
         return;
     }

@@ -27,6 +27,7 @@ public:
     void SetCursorVisible(bool visible) override;
     void RefreshCursor() override;
     void GetKeyboardState(uint8_t keys[256]) override { mInput.ReadKeys(keys); }
+    bool TakeKeyPress(KeyPress& out) override { return mInput.TakeKeyPress(out); }
     bool ReadMouse(MouseState& out) override;
     void GetCursorPos(int& x, int& y) override;
 
@@ -44,6 +45,9 @@ private:
     void SendToProc(MessageType type, int param);
     // The point, in client pixels, lies on the client area.
     bool IsInClient(int x, int y);
+    // The window changed its place or size: the pointer is read from the
+    // screen until it moves, and the cursor is asked for again.
+    void OnWindowChanged();
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
@@ -53,6 +57,10 @@ private:
     bool mQuitPosted = false;
     bool mCursorRefresh = false;
     int mCursorShown = -1;
+    // SDL's own pointer place in the window is counted from where the window
+    // was at the pointer's last move: after the window moved or changed size
+    // under a still pointer it is stale until the pointer moves again.
+    bool mPointerFollowsWindow = false;
 };
 
 } // namespace platform

@@ -377,3 +377,97 @@ audiolist1 = {
         EXPECT_EQ(sound->Play(false), -1) << name;
     }
 }
+
+// A list named to load later makes and logs nothing until its sounds are
+// first needed; then they stand as if it had loaded where it was named:
+// each volume set since is their master volume, and an entry's own
+// "Volume" stays its master while no volume of its type was set.
+TEST_F(SoundManagerTest, ADeferredListLoadsAtItsFirstUseAsWhereItWasNamed)
+{
+    WriteTestFile("audiolist.audio", R"(audiolist = { {Name="gui", File="pop.ogg"} })");
+    WriteTestFile("later.audio", R"(later = {
+  {Name="music1", File="music.ogg", Type=1, Volume=0.8},
+  {Name="click", File="pop.ogg", Volume=0.5},
+})");
+    struct Case {
+        const char* what;
+        bool setMusic, setSound;
+        float musicMaster, clickMaster;
+    } cases[] = {
+        {"both set", true, true, 0.3f, 0.6f},
+        {"music set", true, false, 0.3f, 0.5f},
+        {"none set", false, false, 0.8f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoundManager manager(nullptr);
+        const size_t logged = bed.Log().size();
+        manager.DeferAudioList("later.audio", "later");
+        if (c.setMusic) {
+            manager.SetVolume(0.0f, SoundType::Music);
+            manager.SetVolume(0.3f, SoundType::Music);
+        }
+        if (c.setSound)
+            manager.SetVolume(0.6f, SoundType::Sound);
+        EXPECT_EQ(manager.GetSoundCount(), 1u);
+        EXPECT_EQ(bed.Log().size(), logged);
+        // The first look-up loads it, whatever the name.
+        EXPECT_NE(manager.GetByName("gui", false), nullptr);
+        EXPECT_EQ(manager.GetSoundCount(), 3u);
+        EXPECT_EQ(manager.GetStreamCount(), 1u);
+        EXPECT_TRUE(Logged("later.audio,later"));
+        EXPECT_FLOAT_EQ(manager.GetByName("music1", false)->GetMasterVolume(), c.musicMaster);
+        EXPECT_FLOAT_EQ(manager.GetByName("click", false)->GetMasterVolume(), c.clickMaster);
+        // The engine's own sound keeps what the volumes gave it.
+        EXPECT_FLOAT_EQ(manager.GetByName("gui", false)->GetMasterVolume(), c.setSound ? 0.6f : 1.0f);
+        // Loaded once.
+        manager.LoadDeferred();
+        EXPECT_FALSE(manager.BeginDeferred());
+        EXPECT_EQ(manager.GetSoundCount(), 3u);
+    }
+}
+
+// What comes after a deferred list loads it first, so lists keep the order
+// they were named in (the first sound of a name is the one kept); begun, its
+// files are read at once; never needed, nothing of it is made.
+TEST_F(SoundManagerTest, ADeferredListKeepsItsPlaceAmongListsAndCanBeBegun)
+{
+    WriteTestFile("one.audio", R"(one = {{Name="a", File="pop.ogg"}, {Name="shared", File="pop.ogg"}})");
+    WriteTestFile("two.audio",
+                  R"(two = {{Name="shared", File="music.ogg", Type=1}, {Name="b", File="music.ogg", Type=1}})");
+    {
+        SoundManager manager(nullptr);
+        manager.DeferAudioList("one.audio", "one");
+        ReportCatcher reports;
+        manager.LoadAudioList("two.audio", "two");
+        EXPECT_EQ(reports.Descriptions(),
+                  std::vector<std::string>{"File with the name shared already exists. (SoundManager::Add)"});
+        EXPECT_EQ(manager.GetByName("shared", false)->GetType(), SoundType::Sound);
+    }
+    {
+        SoundManager manager(nullptr);
+        manager.DeferAudioList("one.audio", "one");
+        manager.DeferAudioList("two.audio", "two"); // the first loads now
+        EXPECT_EQ(manager.GetSoundCount(), 2u);
+        EXPECT_TRUE(manager.BeginDeferred());
+        EXPECT_FALSE(manager.BeginDeferred()); // begun already
+        std::filesystem::remove("music.ogg");  // read when it was begun
+        EXPECT_EQ(manager.GetSoundCount(), 2u);
+        ReportCatcher reports;
+        manager.LoadDeferred();
+        EXPECT_TRUE(reports.Saw("File with the name shared already exists. (SoundManager::Add)"));
+        EXPECT_EQ(manager.GetSoundCount(), 3u);
+        EXPECT_EQ(manager.GetByName("shared", false)->GetType(), SoundType::Sound);
+        EXPECT_FALSE(manager.GetByName("b", false)->IsSilent());
+        EXPECT_FALSE(manager.BeginDeferred());
+    }
+    {
+        SoundManager manager(nullptr);
+        const size_t logged = bed.Log().size();
+        manager.DeferAudioList("one.audio", "one");
+        EXPECT_TRUE(manager.BeginDeferred());
+        manager.Shutdown();
+        EXPECT_EQ(manager.GetSoundCount(), 0u);
+        EXPECT_EQ(bed.Log().find("one.audio,one", logged), std::string::npos);
+    }
+}

@@ -99,6 +99,9 @@ TEST_F(SoundTest, EachBufferOfTheCacheIsOnePlayAtATime)
     bed.audio.Render(10);
     EXPECT_EQ(sound->Play(false), 2);
     EXPECT_EQ(sound->Play(false), -1);
+    // The fourth play is dropped, and counted so.
+    EXPECT_EQ(sound->GetPlaysStarted(), 3u);
+    EXPECT_EQ(sound->GetPlaysDropped(), 1u);
 
     // The three plays overlap: at frame 30 of the first they sum.
     std::vector<int16_t> out = bed.audio.Render(1);
@@ -108,6 +111,8 @@ TEST_F(SoundTest, EachBufferOfTheCacheIsOnePlayAtATime)
     for (uint16_t i = 0; i < 3; ++i)
         EXPECT_FALSE(sound->IsPlaying(i));
     EXPECT_EQ(sound->Play(false), 0);
+    EXPECT_EQ(sound->GetPlaysStarted(), 4u);
+    EXPECT_EQ(sound->GetPlaysDropped(), 1u);
 }
 
 TEST_F(SoundTest, VolumesMultiplyIntoTheBuffersAttenuation)
@@ -441,6 +446,8 @@ TEST_F(SoundTest, ABadFileGivesASilentSound)
             << c.file << " " << static_cast<int>(c.type);
         EXPECT_EQ(sound->Play(false), -1);
         EXPECT_EQ(sound->PlayFadeIn(true), -1);
+        // Silent for its whole life: its plays are not dropped for want of a buffer.
+        EXPECT_EQ(sound->GetPlaysDropped(), 0u);
         EXPECT_FALSE(sound->IsPlaying(0));
         EXPECT_FLOAT_EQ(sound->GetVolume(0), -1.0f);
         sound->StopAll();

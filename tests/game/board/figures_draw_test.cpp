@@ -3,6 +3,7 @@
 // ice cross-fade.
 #include "game/GameGlobals.h"
 #include "game/board/Figures.h"
+#include "support/CapturedStderr.h"
 #include "support/SpriteHarness.h"
 #include "support/TestFiles.h"
 
@@ -177,7 +178,13 @@ TEST_F(FiguresDrawTest, IceCrossFadesFromLayerToLayer)
 
 TEST_F(FiguresDrawTest, WallLooksComeFromTheirList)
 {
-    // Strings and numbers (as their text), up to the first nil; other entries are skipped.
-    const std::vector<std::string> expected = {"walls.png", "other.png", "7", "after.png"};
+    // Picture names up to the first nil; a number or a table names no
+    // picture: it is told on standard error and skipped.
+    CapturedStderr err;
+    figures.Init();
+    const std::vector<std::string> expected = {"walls.png", "other.png", "after.png"};
     EXPECT_EQ(figures.GetWallImages(), expected);
+    EXPECT_EQ(err.CountLinesWith("walls_list.lua: walls_list: [3] = 7 is not a picture's name"), 1) << err.Text();
+    EXPECT_EQ(err.CountLinesWith("walls_list.lua: walls_list: [4] = a table is not a picture's name"), 1) << err.Text();
+    EXPECT_EQ(err.Lines().size(), 2u) << err.Text();
 }

@@ -601,6 +601,57 @@ TEST_F(LevelFlowTest, ThePanelShownIsThePanelOfTheState)
     }
 }
 
+// Escape clicks the way back of the state's panel, which the flow never
+// needs a window for (this port has none), and in play the game menu's
+// button: no state keeps the player for want of a window.
+TEST_F(LevelFlowTest, EscapeLeadsOutOfEveryStateWithoutAnyWindow)
+{
+    const struct {
+        int state;
+        const char* escape;
+        int after;
+    } cases[] = {
+        {kStateWaitingForClick, nullptr, kStateWaitingForClick},
+        {kStatePlaying, "Game_GameMenu", kStateGameMenu},
+        {kStateGameMenu, "GameMenu_ResumeGame", kStatePlaying},
+        {kStateOptions, "Options_OK", kStateGameMenu},
+        {kStateStatistics, "Statistics_OK", kStateWaitingForClick},
+        {kStateTimeUp, "TimeIsUp_OK", kStateWaitingForClick},
+        {kStateHint, "Level01_OK", kStatePlaying},
+        {kStateTryAgain, "TryAgain_Try", kStateWaitingForClick},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        ResetGameGlobals();
+        port = RecordingPort();
+        flow = LevelFlow();
+        Begin();
+        Reach(c.state);
+        const char* escape = flow.GetEscapeButton();
+        EXPECT_EQ(escape ? std::string(escape) : "(none)", c.escape ? c.escape : "(none)");
+        port.event = escape;
+        EXPECT_TRUE(Frame());
+        EXPECT_EQ(flow.GetState(), c.after);
+    }
+
+    // The misclick warning, on a level without hints: its OK, at its price.
+    ResetGameGlobals();
+    port = RecordingPort();
+    flow = LevelFlow();
+    Begin();
+    gLevel = 5;
+    StartLevel();
+    port.warningRequested = true;
+    Frame();
+    ASSERT_TRUE(flow.IsWarningOpen());
+    ASSERT_EQ(std::string(flow.GetEscapeButton()), "Warning_OK");
+    port.event = flow.GetEscapeButton();
+    Frame();
+    EXPECT_FALSE(flow.IsWarningOpen());
+    EXPECT_EQ(flow.GetState(), kStatePlaying);
+    EXPECT_NE(std::find(port.commands.begin(), port.commands.end(), "AddTime -20"), port.commands.end());
+}
+
 TEST_F(LevelFlowTest, TheWarningWaitsWhileAHintIsOpenAndNeverShowsWithIt)
 {
     StartLevel();

@@ -1,13 +1,17 @@
 #include "engine/Gui/GuiFind.h"
 #include "engine/Gui/GuiList.h"
 #include "game/save/SaveFiles.h"
+#include "support/CapturedStderr.h"
 #include "support/GuiHarness.h"
 #include "support/SaveFixture.h"
 #include "support/TestFiles.h"
+#include "support/TestFolder.h"
 
 #include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -55,8 +59,11 @@ TEST_F(PlayerProfilesTest, NamesKeepTheirFirstTenCharacters)
         {"Twelve chars", "Twelve cha"},
     };
     PlayerEntryList list;
-    for (const auto& c : cases)
-        list.AddItem({c.name, 26}); // 0x1A after each name
+    int number = 26;
+    for (const auto& c : cases) {
+        list.AddItem({c.name, number}); // 0x1A after each name
+        number += 256;
+    }
     list.SetSelected(4);
     ASSERT_TRUE(SaveUsers(&list));
     EXPECT_EQ(ReadRaw("Users.dat").size(), 8u + 14u * 5);
@@ -66,7 +73,7 @@ TEST_F(PlayerProfilesTest, NamesKeepTheirFirstTenCharacters)
     ASSERT_EQ(back.GetCount(), 5);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(back.Entries()[i].mName, cases[i].back);
-        EXPECT_EQ(back.Entries()[i].mFileNumber, 26);
+        EXPECT_EQ(back.Entries()[i].mFileNumber, 26 + 256 * i);
     }
     EXPECT_EQ(back.GetSelected(), 4);
     EXPECT_EQ(gPlayerName, "Twelve cha");
@@ -83,47 +90,98 @@ TEST_F(PlayerProfilesTest, AMissingListChangesNothing)
     EXPECT_EQ(gPlayerFileIndex, 3);
 }
 
-// A damaged list gives its whole entries only; with none the first-player
-// dialog follows (false); a stored selection outside the list selects 0. A
-// damaged file is moved aside, so saving the list read from it loses nothing.
-TEST_F(PlayerProfilesTest, ADamagedListGivesItsWholeEntriesOnly)
+// A damaged list gives its sound entries only: whole, counted, each on a
+// file number of its own within 0..99999; with none the first-player dialog
+// follows (false); a stored selection outside what is kept selects 0. A
+// damaged file is moved aside and said on standard error, so saving the list
+// read from it loses nothing.
+TEST_F(PlayerProfilesTest, ADamagedListGivesItsSoundEntriesOnly)
 {
     const std::string ann = "41 6E 6E 00 00 00 00 00 00 00 04 00 00 00";
     const std::string bob = "42 6F 62 00 00 00 00 00 00 00 05 00 00 00";
+    const std::string bobOnFour = "42 6F 62 00 00 00 00 00 00 00 04 00 00 00";
+    const std::string cyBelowZero = "43 79 00 00 00 00 00 00 00 00 FF FF FF FF";
+    const std::string cyPastTheLast = "43 79 00 00 00 00 00 00 00 00 A0 86 01 00"; // 100000
     const struct {
         std::string disk;
         bool players;
-        int count;
+        std::vector<std::string> names;
         int selected;
-        bool damaged;
+        const char* damage; // the problem said, or none
     } cases[] = {
-        {"", false, 0, 0, false},
-        {"02 00 00", false, 0, 0, true},                                    // a header cut short
-        {"01 00 00 00 00 00 00 00", false, 0, 0, true},                     // no entry
-        {"00 00 00 00 00 00 00 00", false, 0, 0, false},                    // no players at all
-        {"FF FF FF FF 00 00 00 00 " + ann, false, 0, 0, true},              // a negative count
-        {"02 00 00 00 01 00 00 00 " + ann + " 42 6F 62", true, 1, 0, true}, // the second entry is cut
-        {"02 00 00 00 01 00 00 00 " + ann + " " + bob, true, 2, 1, false},
-        {"02 00 00 00 02 00 00 00 " + ann + " " + bob, true, 2, 0, false}, // selection past the end
-        {"02 00 00 00 FF FF FF FF " + ann + " " + bob, true, 2, 0, false}, // a negative selection
-        {"01 00 00 00 00 00 00 00 " + ann + " " + bob, true, 1, 0, false}, // only as many as counted
+        {"", false, {}, 0, nullptr},
+        {"02 00 00", false, {}, 0, "3 of its 8 header bytes"},
+        {"01 00 00 00 00 00 00 00", false, {}, 0, "it ends after 0 of its 1 players"},
+        {"00 00 00 00 00 00 00 00", false, {}, 0, nullptr}, // no players at all
+        {"FF FF FF FF 00 00 00 00 " + ann, false, {}, 0, "it counts -1 players"},
+        {"02 00 00 00 01 00 00 00 " + ann + " 42 6F 62", true, {"Ann"}, 0, "it ends after 1 of its 2 players"},
+        {"02 00 00 00 01 00 00 00 " + ann + " " + bob, true, {"Ann", "Bob"}, 1, nullptr},
+        {"02 00 00 00 02 00 00 00 " + ann + " " + bob, true, {"Ann", "Bob"}, 0, nullptr}, // selection past the end
+        {"02 00 00 00 FF FF FF FF " + ann + " " + bob, true, {"Ann", "Bob"}, 0, nullptr}, // a negative selection
+        // More bytes than its count says: the counted players are read.
+        {"01 00 00 00 00 00 00 00 " + ann + " " + bob, true, {"Ann"}, 0, "36 bytes, not the 22 its count of 1 makes"},
+        {"00 00 00 00 00 00 00 00 " + ann, false, {}, 0, "22 bytes, not the 8 its count of 0 makes"},
+        {"01 00 00 00 00 00 00 00 " + ann + " 00", true, {"Ann"}, 0, "23 bytes, not the 22 its count of 1 makes"},
+        // Two players on one file: the first keeps it.
+        {"02 00 00 00 01 00 00 00 " + ann + " " + bobOnFour,
+         true,
+         {"Ann"},
+         0,
+         "player 'Bob' has the file number 4 of a player before it"},
+        {"01 00 00 00 00 00 00 00 " + cyBelowZero, false, {}, 0, "player 'Cy' has the file number -1"},
+        {"03 00 00 00 02 00 00 00 " + cyPastTheLast + " " + ann + " " + bob,
+         true,
+         {"Ann", "Bob"},
+         1,
+         "player 'Cy' has the file number 100000"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.disk);
         std::filesystem::remove(Path("Users.dat.bad"));
         WriteRaw("Users.dat", Hex(c.disk));
         PlayerEntryList list = Players({{"Old", 9}, {"Older", 8}}, 1);
-        EXPECT_EQ(LoadUsers(&list), c.players) << c.disk;
-        EXPECT_EQ(list.GetCount(), c.count) << c.disk;
-        EXPECT_EQ(list.GetSelected(), c.selected) << c.disk;
-        EXPECT_EQ(std::filesystem::exists(Path("Users.dat.bad")), c.damaged) << c.disk;
-        if (c.damaged) {
+        CapturedStderr err;
+        EXPECT_EQ(LoadUsers(&list), c.players);
+        std::vector<std::string> names;
+        for (const PlayerEntry& entry : list.Entries())
+            names.push_back(entry.mName);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(list.GetSelected(), c.selected);
+        EXPECT_EQ(std::filesystem::exists(Path("Users.dat.bad")), c.damage != nullptr);
+        if (c.damage) {
+            EXPECT_EQ(err.CountLinesWith(Path("Users.dat") + ": is damaged (" + c.damage +
+                                         "): moved aside as 'Users.dat.bad'"),
+                      1);
             EXPECT_EQ(ReadRaw("Users.dat.bad"), Hex(c.disk));
             ASSERT_TRUE(SaveUsers(&list));
             EXPECT_EQ(ReadRaw("Users.dat.bad"), Hex(c.disk));
+        } else {
+            EXPECT_TRUE(err.Lines().empty());
         }
     }
     EXPECT_TRUE(Logged("Users.dat: is damaged (it ends after 1 of its 2 players): moved aside as "
                        "'Users.dat.bad'; the players read whole are kept"));
+    EXPECT_TRUE(Logged("Users.dat: is damaged (player 'Cy' has the file number -1): moved aside as "
+                       "'Users.dat.bad'; players without a file number of their own are left out"));
+}
+
+// Two players read from one file number used to share one progress file, so
+// deleting one removed the other's progress: the second is left out.
+TEST_F(PlayerProfilesTest, DeletingAfterAListWithASharedNumberKeepsTheFirstPlayersProgress)
+{
+    WriteRaw("Users.dat", Hex("03 00 00 00 00 00 00 00 "
+                              "41 6E 6E 00 00 00 00 00 00 00 04 00 00 00 "
+                              "42 6F 62 00 00 00 00 00 00 00 04 00 00 00 "
+                              "43 79 00 00 00 00 00 00 00 00 05 00 00 00"));
+    WriteRaw("User4.dat", "Ann's");
+    WriteRaw("User5.dat", "Cy's");
+    PlayerEntryList list;
+    ASSERT_TRUE(LoadUsers(&list));
+    ASSERT_EQ(list.GetCount(), 2);
+    list.SetSelected(1);
+    ASSERT_TRUE(DeletePlayer(&list));
+    EXPECT_EQ(ReadRaw("User4.dat"), "Ann's");
+    EXPECT_FALSE(std::filesystem::exists(Path("User5.dat")));
 }
 
 TEST_F(PlayerProfilesTest, SelectingTakesTheSelectedEntryOrKeepsTheCurrentPlayer)
@@ -164,20 +222,78 @@ TEST_F(PlayerProfilesTest, NewPlayersGetTheLowestNumberNeitherOnDiskNorInTheList
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
 }
 
-TEST_F(PlayerProfilesTest, CreatingAPlayerFileThatCannotBeMadeGivesMinusOne)
+// An open of a new file refused as a full or read-only disk refuses it.
+int gCreateError = 0;
+
+int RefusingCreate(const char* path, int flags, mode_t mode)
 {
+    if (flags & O_CREAT) {
+        errno = gCreateError;
+        return -1;
+    }
+    return open(path, flags, mode);
+}
+
+// A player file that cannot be made gives -1 and says why on standard
+// error, telling a folder that cannot be had from a file that cannot be made.
+TEST_F(PlayerProfilesTest, CreatingAPlayerFileThatCannotBeMadeGivesMinusOneAndSaysWhy)
+{
+    const std::string home = TestFolder() + "/userdata";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string said;
+        SaveTrouble trouble;
+    } cases[] = {
+        {"the save folder a file", [&] { std::ofstream(folder) << "not a folder"; },
+         folder + ": the save folder cannot be made (Not a directory)", SaveTrouble::Folder},
+        {"the data folder a link to nowhere",
+         [&] {
+             std::filesystem::remove_all(home);
+             std::filesystem::create_symlink(TestFolder() + "/nowhere", home);
+         },
+         home + "/Orvanthe: the save folder cannot be made (Not a directory)", SaveTrouble::Folder},
+        {"the data folder the root", [] { setenv("XDG_DATA_HOME", "/", 1); },
+         "The user data folder '/' is not usable: the save files are not used", SaveTrouble::Folder},
+        {"a read-only disk",
+         [] {
+             gCreateError = EROFS;
+             SetSaveOpenFunction(RefusingCreate);
+         },
+         folder + "/User0.dat: cannot be made (Read-only file system)", SaveTrouble::File},
+        {"a full disk",
+         [] {
+             gCreateError = ENOSPC;
+             SetSaveOpenFunction(RefusingCreate);
+         },
+         folder + "/User0.dat: cannot be made (No space left on device)", SaveTrouble::File},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home);
+        ResetSaveStore();
+        ScopedDataHome data(home);
+        c.make();
+        CapturedStderr err;
+        EXPECT_EQ(CreatePlayerFile(nullptr), -1);
+        EXPECT_EQ(LastSaveTrouble(), c.trouble);
+        EXPECT_EQ(err.Lines().size(), 1u) << err.Text();
+        EXPECT_EQ(err.CountLinesWith(c.said), 1) << err.Text();
+        EXPECT_TRUE(Logged(c.said));
+        SetSaveOpenFunction(nullptr);
+    }
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(folder);
+
     // Every number belongs to someone.
     PlayerEntryList full;
     for (int n = 0; n < kMaxPlayerFiles; ++n)
         full.AddItem({"P", n});
+    CapturedStderr err;
     EXPECT_EQ(CreatePlayerFile(&full), -1);
-    EXPECT_TRUE(Logged("Every player file number is taken"));
-
-    // The save folder cannot be made: a file stands in its place.
-    std::filesystem::remove_all(folder);
-    std::ofstream(folder) << "not a folder";
-    EXPECT_EQ(CreatePlayerFile(nullptr), -1);
-    EXPECT_TRUE(Logged("Cannot make the save folder"));
+    EXPECT_EQ(err.CountLinesWith("Every player file number is taken"), 1);
+    EXPECT_TRUE(FolderEntries().empty());
 }
 
 TEST_F(PlayerProfilesTest, DeletingRemovesTheSelectedPlayersFileOnly)
@@ -196,6 +312,76 @@ TEST_F(PlayerProfilesTest, DeletingRemovesTheSelectedPlayersFileOnly)
     PlayerEntryList empty;
     DeletePlayerFile(&empty);
     EXPECT_TRUE(std::filesystem::exists(Path("User4.dat")));
+}
+
+// Whether the deleted player's progress file was there while the list was
+// being written.
+std::string gWatchedFile;
+std::vector<bool> gWatchedFileAtWrites;
+
+ssize_t WriteWatchingAFile(int file, const void* data, size_t size)
+{
+    gWatchedFileAtWrites.push_back(std::filesystem::exists(gWatchedFile));
+    return write(file, data, size);
+}
+
+// Deleting a player writes the list without it before its progress file
+// goes: a run killed in between leaves a progress file of nobody, which no
+// new player takes over, never a listed player without progress.
+TEST_F(PlayerProfilesTest, DeletingAPlayerRewritesTheListBeforeRemovingItsFile)
+{
+    WriteRaw("User0.dat", "Ann's");
+    WriteRaw("User1.dat", "Bob's");
+    PlayerEntryList list = Players({{"Ann", 0}, {"Bob", 1}}, 1);
+    ASSERT_TRUE(SaveUsers(&list));
+
+    gWatchedFile = Path("User1.dat");
+    gWatchedFileAtWrites.clear();
+    SetSaveWriteFunction(WriteWatchingAFile);
+    ASSERT_TRUE(DeletePlayer(&list));
+    SetSaveWriteFunction(nullptr);
+    EXPECT_EQ(gWatchedFileAtWrites, std::vector<bool>{true});
+    EXPECT_FALSE(std::filesystem::exists(Path("User1.dat")));
+    EXPECT_EQ(ReadRaw("User0.dat"), "Ann's");
+    EXPECT_EQ(gPlayerName, "Ann");
+    EXPECT_EQ(gPlayerFileIndex, 0);
+
+    // What a kill right after the list's rewrite leaves: the next start
+    // knows Ann alone, and a new player gets a file of its own.
+    WriteRaw("User1.dat", "Bob's");
+    PlayerEntryList read;
+    ASSERT_TRUE(LoadUsers(&read));
+    ASSERT_EQ(read.GetCount(), 1);
+    EXPECT_EQ(read.Entries()[0].mName, "Ann");
+    EXPECT_EQ(CreatePlayerFile(&read), 2);
+    EXPECT_EQ(ReadRaw("User1.dat"), "Bob's");
+}
+
+// A list that cannot be rewritten deletes nobody: the player stays listed,
+// selected and current, with its progress.
+TEST_F(PlayerProfilesTest, ADeleteWhoseListCannotBeWrittenKeepsThePlayer)
+{
+    WriteRaw("User1.dat", "Bob's");
+    PlayerEntryList list = Players({{"Ann", 0}, {"Bob", 1}, {"Cy", 2}}, 1);
+    ASSERT_TRUE(SaveUsers(&list));
+    const std::string users = ReadRaw("Users.dat");
+    SetSaveWriteFunction([](int, const void*, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    });
+    EXPECT_FALSE(DeletePlayer(&list));
+    SetSaveWriteFunction(nullptr);
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.Entries()[1].mName, "Bob");
+    EXPECT_EQ(list.GetSelected(), 1);
+    EXPECT_EQ(gPlayerName, "Bob");
+    EXPECT_EQ(gPlayerFileIndex, 1);
+    EXPECT_EQ(ReadRaw("Users.dat"), users);
+    EXPECT_EQ(ReadRaw("User1.dat"), "Bob's");
+
+    PlayerEntryList empty;
+    EXPECT_FALSE(DeletePlayer(&empty));
+    EXPECT_FALSE(DeletePlayer(nullptr));
 }
 
 // The program stops part way through writing the list: the old list is what

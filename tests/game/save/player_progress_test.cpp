@@ -152,7 +152,9 @@ TEST_F(PlayerProgressTest, ADamagedFileGivesAProgressTheGameCanEnter)
         {"08 00 00 00 05", false, {0, 1, 0, 0, 0, 0, 0}, true}, // level 8 of 7
         {"07 00 00 00 05 00 00 00 00 00 00 00 00 00 01", true, {7, 5, 0, 0, 0, 1, 0}, true},
         {"00 00 00 40 03", false, {0, 1, 0, 0, 0, 0, 0}, true}, // a huge level
-        {"02 00 00 00 03 01 00 00 00 02 00 00 00 00 00 03 00 00 00 41 41", true, {2, 3, 1, 2, 0, 0, 3}, false},
+        {"02 00 00 00 03 01 00 00 00 02 00 00 00 00 00 03 00 00 00", true, {2, 3, 1, 2, 0, 0, 3}, false},
+        // Bytes past the record: read from its start, and kept aside before a save drops them.
+        {"02 00 00 00 03 01 00 00 00 02 00 00 00 00 00 03 00 00 00 41 41", true, {2, 3, 1, 2, 0, 0, 3}, true},
     };
     gPlayerFileIndex = 1;
     for (const auto& c : cases) {
@@ -171,6 +173,8 @@ TEST_F(PlayerProgressTest, ADamagedFileGivesAProgressTheGameCanEnter)
                        "progress starts anew"));
     EXPECT_TRUE(Logged("User1.dat: is damaged (4 of its 19 bytes): moved aside as 'User1.dat.bad'; its missing "
                        "fields start anew"));
+    EXPECT_TRUE(Logged("User1.dat: is damaged (21 bytes, more than its 19): moved aside as 'User1.dat.bad'; the "
+                       "progress at its start is read"));
 }
 
 TEST_F(PlayerProgressTest, AnInterruptedSaveKeepsTheOldProgress)

@@ -105,6 +105,21 @@ TEST_F(SaveFilesTest, AShortOrDamagedSettingsFileNeverGivesWildValues)
     WriteRaw("Settings.dat", Hex("00 00 00 00 00 00 80 3F 07 FF 02"));
     ASSERT_TRUE(LoadSettings(settings));
     EXPECT_EQ(settings, (GameSettings{0.0f, 1.0f, 1, 1, 1}));
+
+    // Bytes past the record are read from its start and kept aside, so the
+    // next save drops nothing.
+    for (const char* bad : {"Settings.dat.bad", "Settings.dat.bad2"})
+        std::filesystem::remove(Path(bad));
+    const std::string longer = Hex("00 00 80 3F 00 00 00 3F 00 01 01 46 6F 6F");
+    WriteRaw("Settings.dat", longer);
+    CapturedStderr err;
+    ASSERT_TRUE(LoadSettings(settings));
+    EXPECT_EQ(settings, (GameSettings{1.0f, 0.5f, 0, 1, 1}));
+    EXPECT_EQ(err.CountLinesWith("Settings.dat: is damaged (14 bytes, more than its 11): moved aside as "
+                                 "'Settings.dat.bad'; the options at its start are read"),
+              1);
+    ASSERT_TRUE(SaveSettings(settings));
+    EXPECT_EQ(ReadRaw("Settings.dat.bad"), longer);
 }
 
 // The options as a running game has them, set in its first frame.

@@ -1,5 +1,6 @@
 #include "game/save/SaveFiles.h"
 #include "game/save/TextModeCodec.h"
+#include "platform/userfolder/UserFolderLock.h"
 #include "support/CapturedStderr.h"
 #include "support/SaveFixture.h"
 #include "support/TestFolder.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,13 +61,13 @@ std::vector<SaveKind> Kinds()
 // 000 (which the tests, run as root, cannot make).
 std::string gRefusedPath;
 
-int RefusingOpen(const char* path, int flags)
+int RefusingOpen(const char* path, int flags, mode_t mode)
 {
     if (path == gRefusedPath) {
         errno = EACCES;
         return -1;
     }
-    return open(path, flags);
+    return open(path, flags, mode);
 }
 
 using SaveStoreTest = SaveFixture;
@@ -128,13 +130,13 @@ TEST_F(SaveStoreTest, AnUnreadableSaveIsMovedAsideAndNeverSavedOver)
 // stays where it is and no save of this run writes over it.
 int gOpenError = 0;
 
-int FailingOpen(const char* path, int flags)
+int FailingOpen(const char* path, int flags, mode_t mode)
 {
     if (path == gRefusedPath) {
         errno = gOpenError;
         return -1;
     }
-    return open(path, flags);
+    return open(path, flags, mode);
 }
 
 TEST_F(SaveStoreTest, AnUnreadableSaveThatCannotBeMovedIsKeptAndNotSavedOver)
@@ -152,7 +154,7 @@ TEST_F(SaveStoreTest, AnUnreadableSaveThatCannotBeMovedIsKeptAndNotSavedOver)
             SCOPED_TRACE(std::string(kind.name) + ", " + c.problem);
             fs::remove_all(folder);
             fs::create_directories(folder);
-            ForgetKeptSaveFiles();
+            ResetSaveStore();
             const std::string path = Path(kind.name);
             for (int n = 1; c.namesTaken && n <= 9; ++n)
                 WriteRaw(kind.name + std::string(".bad") + (n == 1 ? "" : std::to_string(n)), "older");
@@ -254,6 +256,151 @@ TEST_F(SaveStoreTest, OldLeftoverTemporaryFilesAreRemoved)
     ASSERT_TRUE(SaveProgress());
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"User0.dat", "User0.dat.tmp.folder", "User0.dat.tmp.young",
                                                          "Users.dat.tmp.Zz9Zz9"}));
+}
+
+} // namespace
+
+namespace {
+
+// Every file of the save folder with its bytes.
+std::map<std::string, std::string> FolderFiles(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+// Two copies of the game on one save folder: the first holds the folder; the
+// second says so and, whatever its player does, writes nothing there (not
+// even a damaged file moved aside) while it plays on from memory.
+TEST_F(SaveStoreTest, ASecondCopyOnTheFolderSavesNothingThereAndSaysSo)
+{
+    PlayerEntryList players;
+    players.AddItem({"Ann", 0});
+    players.AddItem({"Bob", 1});
+    ASSERT_TRUE(SaveUsers(&players));
+    gPlayerFileIndex = 0;
+    gWorld = 2;
+    ASSERT_TRUE(SaveProgress());
+    WriteRaw("User1.dat", Hex("03 00 00")); // damaged
+    ASSERT_TRUE(SaveSettings(GameSettings()));
+
+    platform::UserFolderLock first;
+    std::string why;
+    ASSERT_EQ(first.Lock(Path(kSaveLockFile), why), platform::UserFolderLock::Result::Locked) << why;
+    const auto files = FolderFiles(folder);
+    {
+        CapturedStderr err;
+        ClaimSaveFolder();
+        EXPECT_EQ(SavingStoppedBy(), SaveTrouble::OtherCopy);
+        EXPECT_EQ(err.CountLinesWith("Nothing is saved while the game runs (another copy of the game uses the save "
+                                     "folder '" +
+                                     folder + "')"),
+                  1)
+            << err.Text();
+    }
+
+    // The second copy's player: reads the players, makes one, plays, deletes one.
+    ResetGameGlobals();
+    PlayerEntryList list;
+    ASSERT_TRUE(LoadUsers(&list));
+    ASSERT_EQ(list.GetCount(), 2);
+    const int cy = CreatePlayerFile(&list);
+    EXPECT_EQ(cy, 2);
+    list.AddItem({"Cy", cy});
+    list.SetSelected(2);
+    ASSERT_TRUE(SaveUsers(&list));
+    EXPECT_EQ(gPlayerName, "Cy");
+    EXPECT_FALSE(LoadProgress()); // a new player
+    gLevel = 5;
+    ASSERT_TRUE(SaveProgress());
+    ResetProgress();
+    EXPECT_TRUE(LoadProgress());
+    EXPECT_EQ(gLevel, 5);
+    gPlayerFileIndex = 1;
+    {
+        CapturedStderr err;
+        EXPECT_FALSE(LoadProgress());
+        EXPECT_EQ(err.CountLinesWith(Path("User1.dat") + ": is damaged (3 of its 19 bytes): it is kept and not "
+                                                         "saved over while the game runs"),
+                  1)
+            << err.Text();
+    }
+    list.SetSelected(0);
+    ASSERT_TRUE(DeletePlayer(&list));
+    gPlayerFileIndex = 0;
+    EXPECT_FALSE(LoadProgress()) << "deleted with its player";
+    PlayerEntryList again;
+    ASSERT_TRUE(LoadUsers(&again));
+    ASSERT_EQ(again.GetCount(), 2);
+    EXPECT_EQ(again.Entries()[0].mName, "Bob");
+    EXPECT_EQ(again.Entries()[1].mName, "Cy");
+    const GameSettings quiet{0.1f, 0.2f, 0, 0, 1};
+    ASSERT_TRUE(SaveSettings(quiet));
+    GameSettings read;
+    ASSERT_TRUE(LoadSettings(read));
+    EXPECT_EQ(read, quiet);
+    EXPECT_EQ(FolderFiles(folder), files);
+
+    // The first copy ends; the next run claims the folder and saves there.
+    first.Unlock();
+    ResetSaveStore();
+    ClaimSaveFolder();
+    EXPECT_FALSE(SavingStopped());
+    ASSERT_TRUE(SaveSettings(quiet));
+    EXPECT_EQ(ReadRaw("Settings.dat"), EncodeTextMode(EncodeSettings(quiet)));
+    platform::UserFolderLock third;
+    EXPECT_EQ(third.Lock(Path(kSaveLockFile), why), platform::UserFolderLock::Result::Taken);
+}
+
+// An open that would make a file, refused as on a read-only disk.
+int RefusingCreate(const char* path, int flags, mode_t mode)
+{
+    if (flags & O_CREAT) {
+        errno = EROFS;
+        return -1;
+    }
+    return open(path, flags, mode);
+}
+
+// A folder that cannot be had or written is found at the claim: the game
+// plays on without saving, and standard error says why.
+TEST_F(SaveStoreTest, AClaimOnAFolderThatCannotBeWrittenStopsTheSaving)
+{
+    const struct {
+        const char* what;
+        std::function<void(const std::string& folder)> make;
+        std::string said;
+    } cases[] = {
+        {"the save folder a file",
+         [](const std::string& folder) {
+             fs::remove_all(folder);
+             std::ofstream(folder) << "not a folder";
+         },
+         folder + ": the save folder cannot be made (Not a directory)"},
+        {"a read-only disk", [](const std::string&) { SetSaveOpenFunction(RefusingCreate); },
+         Path(kSaveLockFile) + ": cannot be made (Read-only file system)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ResetSaveStore();
+        c.make(folder);
+        CapturedStderr err;
+        ClaimSaveFolder();
+        SetSaveOpenFunction(nullptr);
+        EXPECT_EQ(SavingStoppedBy(), SaveTrouble::Folder);
+        EXPECT_EQ(err.CountLinesWith(c.said), 1) << err.Text();
+        EXPECT_EQ(err.CountLinesWith("Nothing is saved while the game runs"), 1) << err.Text();
+        EXPECT_TRUE(SaveSettings(GameSettings())) << "kept in memory";
+        EXPECT_FALSE(fs::exists(Path("Settings.dat")));
+    }
+    fs::remove_all(folder);
+    fs::create_directories(folder);
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include "support/SceneTestBed.h"
 #include "support/TestFiles.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,13 @@ const std::vector<std::string> kCaveSounds = {"vashkel_fire", "vashkel_l",  "vas
                                               "intro_text1",  "statistics", "statistics1",  "statistics2"};
 
 constexpr float kFrame = 0.05f;
+
+// The left edge of each part of the cave in the test's media.
+constexpr int kBookX = 336;
+const std::map<int, std::string> kPartAt = {
+    {10, "stone_layer"},  {20, "shadow_01"}, {21, "shadow_02"}, {22, "shadow_03"},     {23, "shadow_04"},
+    {24, "shadow_05"},    {25, "shadow_06"}, {30, "door"},      {40, "ceiling_layer"}, {50, "BigBook"},
+    {60, "pillar_layer"}, {70, "pillar_02"}, {80, "book_01"},   {90, "pillar_01"},     {kBookX, "page"}};
 
 // A flash of a quarter second, or one that never ends.
 std::string Effect(const std::string& name, bool endless)
@@ -51,12 +60,19 @@ void WriteCaveMedia(const CaveMedia& media)
         SpriteHarness::WritePicture((n < 10 ? "book0" : "book") + std::to_string(n) + ".png", 8, 8);
     GuiHarness::WriteFixtureMedia();
     WriteTestFile("cave_bk.lua", "cave_bk = {}");
-    std::string ex = "book_pos = {336, 262}\n";
-    for (const char* name : {"stone_layer", "shadow_01", "shadow_02", "shadow_03", "shadow_04", "shadow_05",
-                             "shadow_06", "door", "ceiling_layer", "BigBook", "pillar_layer", "pillar_02", "book_01"})
-        ex += std::string(name) + " = { Image = 'pic.png', DrawClip = { Type = 2, {0, 0, 0, 0, 800, 600, 0} } }\n";
-    ex += std::string("pillar_01 = { Image = 'pic.png', DrawClip = { Type = ") + (media.pillarClipEnds ? "2" : "0") +
-          ", {0, 600, 0, 0, 800, 600, 0}, {0, 300, 0, 0, 800, 600, 3} } }\n";
+    // Each part stands at its own left edge (kPartAt), so a test can tell what was drawn.
+    std::string ex = "book_pos = {" + std::to_string(kBookX) + ", 262}\n";
+    for (const auto& [x, name] : kPartAt) {
+        const std::string at = std::to_string(x);
+        if (name == "pillar_01")
+            ex += name + " = { Image = 'pic.png', DrawClip = { Type = " + (media.pillarClipEnds ? "2" : "0") + ", {" +
+                  at + ", 600, 0, 0, 800, 600, 0}, {" + at + ", 300, 0, 0, 800, 600, 3} } }\n";
+        else if (name == "pillar_02" || name == "book_01")
+            ex += name + " = { Image = 'pic.png', DrawClip = { Type = 2, {" + at + ", 300, 0, 0, 800, 600, 0} } }\n";
+        else if (name != "page")
+            // The still parts, the floor's lip among them, have no track, as shipped.
+            ex += name + " = { Image = 'pic.png', Pos = {" + at + ", 500} }\n";
+    }
     WriteTestFile("cave_bk_ex.lua", ex);
     std::string book = "BookFont = 'fixture.fnt'\nBookText = " + media.bookText + "\n";
     for (int i = 0; i < 3; ++i)
@@ -200,6 +216,34 @@ TEST_F(CaveSceneTest, FinishJumpsToTheStagesEndLook)
     EXPECT_EQ(cave->GetPhase(), 20.0f);
     EXPECT_GT(cave->GetRise(), 0.0f);
     EXPECT_LT(cave->GetRise(), 1.0f);
+}
+
+// From the pillar stage on, and in the finale until the big book covers the
+// cave, the pillar stands behind the floor's lip and under the ceiling; the
+// lip has no key track and is drawn where it stands.
+TEST_F(CaveSceneTest, ThePillarStandsBehindTheFloorsLipUntilTheBigBookCoversTheCave)
+{
+    Load();
+    // What a frame shows of the cave's parts, in drawing order (effects left out).
+    const auto parts = [&] {
+        std::vector<std::string> drawn = bed.DrawnNames([&] { cave->Draw(); }, kPartAt);
+        drawn.erase(std::remove(drawn.begin(), drawn.end(), "?"), drawn.end());
+        return drawn;
+    };
+    using Names = std::vector<std::string>;
+    cave->SetStage(5);
+    RunUntil(1.0f, [] { return false; });
+    EXPECT_EQ(parts(), (Names{"stone_layer", "pillar_01", "book_01", "pillar_layer", "ceiling_layer"}));
+    cave->Finish();
+    EXPECT_EQ(parts(), (Names{"stone_layer", "pillar_02", "page", "pillar_layer", "ceiling_layer"}));
+    cave->SetStage(6);
+    RunUntil(1.0f, [] { return false; });
+    EXPECT_EQ(parts(), (Names{"stone_layer", "pillar_02", "page", "pillar_layer", "ceiling_layer"}));
+    cave->SetStage(CaveScene::kFinale);
+    RunUntil(1.0f, [] { return false; });
+    EXPECT_EQ(parts(), (Names{"stone_layer", "pillar_02", "page", "pillar_layer", "ceiling_layer"}));
+    RunUntil(60.0f, [&] { return cave->GetBigBookScale().x == 1.5f; });
+    EXPECT_EQ(parts(), (Names{"stone_layer"})) << "the big book covers the cave";
 }
 
 // The finale: the story typed letter by letter, then the closing steps in

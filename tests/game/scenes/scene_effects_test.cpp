@@ -1,12 +1,16 @@
 // What the world scenes share: sounds by name and their particle effects,
 // each missing one doing nothing.
 #include "engine/Particle/ParticleSystem.h"
+#include "engine/Render/AnimSprite.h"
 #include "engine/Sound/Sound.h"
 #include "game/scenes/SceneEffects.h"
 #include "support/SceneTestBed.h"
 #include "support/TestFiles.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -98,7 +102,35 @@ TEST(SceneEffects, AKeptSoundLoopsUntilStoppedAndAMissingOneOrSpriteIsPassedOver
     StopSceneSound(static_cast<Sound*>(nullptr));
     EXPECT_FALSE(IsScenePlaying(nullptr));
     UpdateSprite(nullptr, 1.0f);
-    DrawSprite(nullptr);
+    DrawOnTrack(nullptr);
+    DrawAtOwnPlace(nullptr);
     RestartSprite(nullptr);
     EXPECT_FALSE(IsClipRunning(nullptr)) << "a missing clip holds no stage back";
+}
+
+// An animated sprite drawn at its own place shows there with its own source,
+// with or without a key track; drawn on its track it shows only with one.
+TEST(SceneEffects, ASpriteDrawnAtItsPlaceShowsThereTrackOrNotAndOnItsTrackOnlyWithOne)
+{
+    SceneTestBed bed;
+    SpriteHarness::WritePicture("floor.png", 64, 32);
+    AnimSprite* still = bed.sprites.CreateAnimSpriteFromTable(
+        bed.Table("floor = { Image = 'floor.png', Pos = {100, 500}, SrcRect = {0, 0, 40, 20} }", "floor"));
+    AnimSprite* moving = bed.sprites.CreateAnimSpriteFromTable(
+        bed.Table("ray = { Image = 'floor.png', Pos = {100, 500}, DrawScale = { {300, 200, 10, 10, 0} } }", "ray"));
+    ASSERT_NE(still, nullptr);
+    ASSERT_NE(moving, nullptr);
+    UpdateSprite(moving, 0.1f);
+
+    const auto lefts = [&](const std::function<void()>& draw) {
+        std::vector<float> xs;
+        const std::vector<platform::Vertex> v = bed.Drawn(draw);
+        for (size_t q = 0; q + 3 < v.size(); q += 4)
+            xs.push_back(std::min({v[q].x, v[q + 1].x, v[q + 2].x, v[q + 3].x}));
+        return xs;
+    };
+    EXPECT_EQ(lefts([&] { DrawAtOwnPlace(still); }), std::vector<float>{100.0f});
+    EXPECT_EQ(lefts([&] { DrawAtOwnPlace(moving); }), std::vector<float>{100.0f});
+    EXPECT_TRUE(lefts([&] { DrawOnTrack(still); }).empty()) << "no track, nothing drawn on it";
+    EXPECT_EQ(lefts([&] { DrawOnTrack(moving); }), std::vector<float>{300.0f});
 }

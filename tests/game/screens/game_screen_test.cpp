@@ -2,6 +2,8 @@
 // progress gets, and when closing the window keeps the progress.
 #include "game/scenes/Scene.h"
 #include "game/screens/GameScreen.h"
+#include "game/screens/MapScreen.h"
+#include "support/Reports.h"
 #include "support/SaveFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,13 @@ namespace {
 class StageScene : public Scene {
 public:
     void SetStage(int stage) override { mStage = stage; }
+};
+
+// A world scene whose finale plays until it is told to end.
+class FinaleScene : public Scene {
+public:
+    bool IsBusy() override { return busy; }
+    bool busy = true;
 };
 
 class GameScreenTest : public SaveFixture {
@@ -76,6 +85,34 @@ TEST_F(GameScreenTest, ClosingTheWindowKeepsTheProgressOnTheGameAndTheMap)
         EXPECT_EQ(gLevel, 4);
         EXPECT_EQ(gMedalTotal, 17);
     }
+}
+
+// While a world's finale plays, the map that follows loads; once the
+// finale is over the map takes over.
+TEST_F(GameScreenTest, TheMapLoadsWhileAWorldsFinalePlays)
+{
+    ReportCatcher reports; // the map loads here without its data, which it reports
+    auto* finale = new FinaleScene();
+    delete gScenes.mBuffer[1];
+    gScenes.mBuffer[1] = finale;
+    GameScreen screen;
+    MapScreen map;
+    ScreenSet screens;
+    screens.mGame = &screen;
+    screens.mMap = &map;
+    screen.Connect(screens);
+    map.Connect(screens);
+    gWorld = 2;
+    gLevel = 11; // every level won: the finale plays
+    screen.EnterGame();
+    EXPECT_TRUE(screen.Run(0.05f));
+    EXPECT_TRUE(screen.Run(0.05f));
+    EXPECT_TRUE(map.IsLoaded());
+    EXPECT_EQ(gScreenMode, kModeGame);
+    finale->busy = false;
+    EXPECT_FALSE(screen.Run(0.05f));
+    EXPECT_EQ(gScreenMode, kModeMap);
+    EXPECT_EQ(gWorld, 3);
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 // The logo splash with the test backends: which logos it shows and where,
 // its fades and timing, a click ending the current logo, and the hand-over
 // to the main menu.
+#include "engine/Sound/Sound.h"
+#include "engine/Sound/SoundManager.h"
 #include "game/GameGlobals.h"
 #include "game/screens/LogoScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "support/GuiHarness.h"
+#include "support/MenuMedia.h"
+#include "support/SoundTestBed.h"
 #include "support/TestFiles.h"
 #include "support/TestImages.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -93,7 +98,7 @@ TEST_F(LogoScreenTest, ShowsTheLogosThatLoadedInOrderCentredOnBlack)
     const int64_t slept = h.platform.clock.Slept();
     logo.Init();
     EXPECT_EQ(gScreenMode, kModeLogo);
-    EXPECT_EQ(h.platform.clock.Slept() - slept, 100); // through the platform: tests do not wait
+    EXPECT_EQ(h.platform.clock.Slept() - slept, 0); // the pause only waits for the logos
     ASSERT_EQ(logo.GetLogoCount(), 2u);
 
     Frame(0.0f);
@@ -109,15 +114,27 @@ TEST_F(LogoScreenTest, ShowsTheLogosThatLoadedInOrderCentredOnBlack)
     EXPECT_EQ(gScreenMode, kModeMainMenu);
 }
 
-// A logo whose file is damaged is left out like a missing one.
-TEST_F(LogoScreenTest, ADamagedLogoIsLeftOut)
+// A logo whose file is damaged is left out like a missing one, told as a
+// picture that does not load: its header damaged, or only the picture
+// behind a good header (found when it decodes, before the splash starts).
+// The parameter: the picture is cut short after its header.
+class DamagedLogoTest : public LogoScreenTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DamagedLogoTest, IsLeftOut)
 {
     WriteLogo(1, 200, 100);
-    WriteTestFile("logo2.jpg", "\xFF\xD8 not a picture");
+    const std::string whole = EncodeJpeg(160, 120, std::vector<uint32_t>(160 * 120, 0x808080));
+    WriteTestFile("logo2.jpg", GetParam() ? whole.substr(0, whole.size() / 2) : "\xFF\xD8 not a picture");
     WriteLogo(3, 300, 150);
     logo.Init();
     EXPECT_EQ(logo.GetLogoCount(), 2u);
+    EXPECT_EQ(h.CountLog("Create Texture Failed: logo2.jpg"), 1);
+    std::vector<int> widths;
+    ASSERT_TRUE(RunToTheMenu(0.05f, widths));
+    EXPECT_EQ(widths, (std::vector<int>{200, 300}));
 }
+
+INSTANTIATE_TEST_SUITE_P(LogoScreenTest, DamagedLogoTest, testing::Bool());
 
 // In a third of a second up to full, held while the value climbs to 5 and
 // falls back to 1, out in a third of a second: about 3.33 s a logo.
@@ -229,6 +246,97 @@ TEST_F(LogoScreenTest, AClickOnTheLastLogoOpensTheMenuAndNothingIsDrawnPastTheLi
     for (int i = 0; i < 300; ++i)
         EXPECT_TRUE(Frame(0.1f, i % 2 == 0));
     EXPECT_EQ(gScreenMode, kModeLogo); // the menu was opened once
+}
+
+// The logos decode ahead, while the loading screen's frames run, and those
+// frames upload none of them. The splash's pause before its first frame
+// waits only for their decoding: it sleeps nothing. The first logo goes up
+// with its first draw; the other logos, then the main menu (shown after the
+// last logo) go up and load one part a frame while a logo is held in full,
+// never in a fade.
+TEST_F(LogoScreenTest, TheLogosDecodeAheadAndTheRestLoadsWhileALogoIsHeld)
+{
+    WriteMenuMedia();
+    for (int n = 1; n <= 3; ++n)
+        WriteLogo(n, 200, 100);
+    auto uploaded = [&](int n) { return h.CountLog("Create Texture: logo" + std::to_string(n) + ".jpg"); };
+    logo.Prepare();
+    for (int frame = 0; frame < 4; ++frame)
+        h.render->BeginFrame(); // a loading frame's uploads
+    EXPECT_EQ(uploaded(1) + uploaded(2) + uploaded(3), 0);
+
+    const int64_t slept = h.platform.clock.Slept();
+    logo.Init();
+    EXPECT_EQ(h.platform.clock.Slept(), slept);
+    EXPECT_EQ(logo.GetLogoCount(), 3u);
+    EXPECT_FALSE(menu.IsLoaded());
+
+    const float dt = 1.0f / 60;
+    ASSERT_TRUE(Frame(dt));
+    EXPECT_EQ(Draw().width, 200);
+    EXPECT_EQ(uploaded(1), 1);
+    while (logo.GetLogoAlpha() + dt * LogoScreen::kFadeSpeed < 1.0f) {
+        ASSERT_TRUE(Frame(dt));
+        Draw();
+        EXPECT_EQ(uploaded(2) + uploaded(3), 0) << "in the fade-in, at " << logo.GetLogoAlpha();
+        EXPECT_FALSE(menu.IsLoaded()) << "in the fade-in, at " << logo.GetLogoAlpha();
+    }
+    // Held: one thing a frame.
+    std::vector<int> upTo;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(Frame(dt));
+        Draw();
+        upTo.push_back(uploaded(2) + uploaded(3));
+    }
+    EXPECT_EQ(upTo[0], 1);
+    EXPECT_EQ(upTo[1], 2);
+    EXPECT_EQ(uploaded(2), 1);
+    EXPECT_EQ(uploaded(3), 1);
+    EXPECT_TRUE(menu.IsLoaded());
+}
+
+// The game's sound list, named to load later, is read in the first frame
+// where a logo is held once the logos are up, before the main menu's parts:
+// its file is not there in the fade-in and gone again after that frame, and
+// its sound plays.
+TEST_F(LogoScreenTest, TheGamesSoundListIsReadInAHeldFrameBeforeTheMenu)
+{
+    WriteMenuMedia();
+    WriteLogo(1, 200, 100);
+    WriteTestFile("game.audio", R"(game = { {Name="pop", File="pop.ogg"} })");
+    SoundManager sounds(nullptr);
+    sounds.DeferAudioList("game.audio", "game");
+    logo.Init();
+    const float dt = 1.0f / 60;
+    while (logo.GetLogoAlpha() + dt * LogoScreen::kFadeSpeed < 1.0f) {
+        ASSERT_TRUE(Frame(dt));
+        Draw();
+    }
+    WriteSoundFile("pop.ogg", MakeTone(0.05, 1, 44100, 500, 3000), 1, 44100);
+    ASSERT_TRUE(Frame(dt));
+    std::filesystem::remove("pop.ogg");
+    EXPECT_FALSE(menu.IsLoaded());
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(Frame(dt));
+        Draw();
+    }
+    EXPECT_TRUE(menu.IsLoaded());
+    Sound* pop = sounds.GetByName("pop", false);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_FALSE(pop->IsSilent());
+    EXPECT_EQ(pop->Play(false), 0);
+}
+
+// Without logos the screen is black throughout, and the main menu loads
+// from the first frame on.
+TEST_F(LogoScreenTest, WithoutLogosTheMenuLoadsFromTheFirstFrame)
+{
+    WriteMenuMedia();
+    logo.Init();
+    EXPECT_FALSE(menu.IsLoaded());
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(Frame(1.0f / 60));
+    EXPECT_TRUE(menu.IsLoaded());
 }
 
 } // namespace

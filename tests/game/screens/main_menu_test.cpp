@@ -13,22 +13,28 @@
 #include "game/ScreenDispatch.h"
 #include "game/save/SaveFiles.h"
 #include "game/scenes/Scene.h"
+#include "game/screens/EscapeKey.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/MapScreen.h"
+#include "platform/userfolder/UserFolderLock.h"
 #include "platform/window/VirtualKeys.h"
+#include "support/CapturedStderr.h"
 #include "support/GuiHarness.h"
 #include "support/MenuMedia.h"
 #include "support/Reports.h"
 #include "support/SaveFixture.h"
 #include "support/SoundTestBed.h"
 #include "support/TestFiles.h"
+#include "support/TestFolder.h"
 
 #include <cctype>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +45,19 @@ using namespace platform;
 
 // A world scene that needs no data.
 class PlainScene : public Scene {};
+
+// One that counts its loads.
+class CountedScene : public Scene {
+public:
+    void Load() override
+    {
+        if (mLoaded)
+            return;
+        mLoaded = true;
+        ++loads;
+    }
+    int loads = 0;
+};
 
 // One run of the menu: the GUI with the scripted mouse and keyboard, the
 // particles, and the screens the menu hands over to, dispatched each frame.
@@ -65,6 +84,8 @@ struct MenuRun {
             if (beforeRun)
                 std::exchange(beforeRun, nullptr)();
             ran.push_back(gScreenMode);
+            // As the application's frame: Escape becomes its click first.
+            PressEscapeButton(screens);
             EXPECT_TRUE(dispatch.Run(h.timer.GetDelta(), 8));
         };
     }
@@ -95,6 +116,8 @@ protected:
         }
         gScenes.Free();
         SetSaveWriteFunction(nullptr);
+        SetSaveOpenFunction(nullptr);
+        ResetSaveStore();
         ResetGameGlobals();
     }
 
@@ -108,6 +131,7 @@ protected:
     {
         run.reset();
         ResetGameGlobals();
+        ResetSaveStore();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         run = std::make_unique<MenuRun>();
@@ -274,6 +298,30 @@ TEST_F(MainMenuTest, EnterConfirmsTheNameAlsoWhileTheMouseHasEventsWaiting)
     EXPECT_EQ(gPlayerName, "Ann");
 }
 
+// On a busy machine a whole name and its Enter can fall within one frame:
+// every letter reaches the name, and Enter takes it whole.
+TEST_F(MainMenuTest, ANameAndEnterTypedWithinOneFrameAreTakenWhole)
+{
+    ShowMenu();
+    auto& window = run->h.platform.window;
+    for (char c : std::string("Alice")) {
+        const int key = std::toupper(static_cast<unsigned char>(c));
+        const bool shift = std::isupper(static_cast<unsigned char>(c)) != 0;
+        if (shift)
+            window.DispatchMessage({MessageType::KeyDown, kVkRShift});
+        window.DispatchMessage({MessageType::KeyDown, key});
+        window.DispatchMessage({MessageType::KeyUp, key});
+        if (shift)
+            window.DispatchMessage({MessageType::KeyUp, kVkRShift});
+    }
+    window.DispatchMessage({MessageType::KeyDown, kVkReturn});
+    window.DispatchMessage({MessageType::KeyUp, kVkReturn});
+    Idle(8);
+    EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+    EXPECT_EQ(SavedNames(), std::vector<std::string>{"Alice"});
+    EXPECT_EQ(gPlayerName, "Alice");
+}
+
 TEST_F(MainMenuTest, ANewPlayerFromTheProfilesIsSelectedAndWelcomedOnOk)
 {
     WritePlayers({{"Ann", 0}}, 0);
@@ -342,47 +390,201 @@ ssize_t FailingWrite(int, const void*, size_t)
     return -1;
 }
 
-TEST_F(MainMenuTest, APlayerThatCannotBeSavedIsNotMadeAndTheDialogSaysSo)
+// An open that would make a file, refused as on a read-only disk.
+int RefusingCreate(const char* path, int flags, mode_t mode)
 {
-    struct Case {
-        bool firstPlayer;
-        bool folderIsAFile; // else "Users.dat" cannot be written
-    } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.folderIsAFile ? "no folder" : "no write") + (c.firstPlayer ? ", first" : ", new"));
+    if (flags & O_CREAT) {
+        errno = EROFS;
+        return -1;
+    }
+    return open(path, flags, mode);
+}
+
+// The ways a player cannot be saved: the save folder, the list of players or
+// the player's progress file, each with what standard error says of it.
+struct Unsaveable {
+    const char* what;
+    std::function<void(const std::string& folder)> make;
+    UnsavedCause cause;
+    std::string said; // the end of the path and the problem
+};
+
+std::vector<Unsaveable> UnsaveableWays()
+{
+    return {
+        {"the save folder a file",
+         [](const std::string& folder) {
+             std::filesystem::remove_all(folder);
+             std::ofstream(folder) << "not a folder";
+         },
+         UnsavedCause::Folder, "Orvanthe: the save folder cannot be made (Not a directory)"},
+        {"the data folder a link to nowhere",
+         [](const std::string& folder) {
+             const std::filesystem::path home = std::filesystem::path(folder).parent_path();
+             std::filesystem::remove_all(home);
+             std::filesystem::create_symlink(home.string() + ".nowhere", home);
+         },
+         UnsavedCause::Folder, "Orvanthe: the save folder cannot be made (Not a directory)"},
+        {"the data folder the root", [](const std::string&) { setenv("XDG_DATA_HOME", "/", 1); }, UnsavedCause::Folder,
+         "The user data folder '/' is not usable"},
+        {"a read-only disk", [](const std::string&) { SetSaveOpenFunction(RefusingCreate); }, UnsavedCause::PlayerFile,
+         ".dat: cannot be made (Read-only file system)"},
+        {"a full disk", [](const std::string&) { SetSaveWriteFunction(&FailingWrite); }, UnsavedCause::PlayerList,
+         "Users.dat: saving failed (write: No space left on device)"},
+    };
+}
+
+// Every file under the user data folder with its bytes.
+std::map<std::string, std::string> DataFiles()
+{
+    std::map<std::string, std::string> files;
+    const std::string home = TestFolder() + "/userdata";
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(home, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        files[it->path().string()] = it->is_regular_file() ? ReadTestFile(it->path().string()) : "(not a file)";
+    return files;
+}
+
+// A new player from the profiles that cannot be saved is not made; the dialog
+// says why and stays, with Cancel, and the players saved before still save.
+TEST_F(MainMenuTest, ANewPlayerThatCannotBeSavedIsNotMadeAndTheDialogSaysWhy)
+{
+    for (const Unsaveable& way : UnsaveableWays()) {
+        if (way.cause == UnsavedCause::Folder && std::string(way.what) != "the save folder a file")
+            continue; // no players to begin with
+        SCOPED_TRACE(way.what);
         Fresh();
-        if (!c.firstPlayer)
-            WritePlayers({{"Ann", 0}}, 0);
+        WritePlayers({{"Ann", 0}}, 0);
         const std::string users = ReadTestFile(folder + "/Users.dat");
         ShowMenu();
-        if (!c.firstPlayer) {
+        Click("MainMenu_Profiles");
+        Click("Profiles_Create");
+        std::filesystem::rename(folder, folder + ".kept");
+        std::filesystem::copy(folder + ".kept", folder);
+        way.make(folder);
+        Type("Bob");
+        CapturedStderr err;
+        Click("PlayerName_OK");
+        SetSaveWriteFunction(nullptr);
+        SetSaveOpenFunction(nullptr);
+        EXPECT_EQ(err.CountLinesWith(way.said), 1) << err.Text();
+        std::filesystem::remove_all(folder);
+        std::filesystem::rename(folder + ".kept", folder);
+
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNewPlayer);
+        EXPECT_EQ(Live(), std::vector<std::string>{"PlayerName"});
+        EXPECT_EQ(Text("PlayerName", "PlayerName_Text"), PlayerNotSavedText(way.cause));
+        EXPECT_FALSE(SavingStopped());
+        EXPECT_EQ(List().GetCount(), 1);
+        EXPECT_EQ(gPlayerName, "Ann");
+        EXPECT_EQ(ReadTestFile(folder + "/Users.dat"), users);
+        EXPECT_FALSE(Exists("User1.dat")) << "no progress file left behind";
+        Click("PlayerName_Cancel");
+        EXPECT_EQ(Menu().GetDialogState(), kDialogProfiles);
+    }
+}
+
+// The first start where no player can be saved is no dead end: the dialog
+// says why and that the next OK plays without saving; the player then plays
+// through the menu, the map and back, with the progress kept in memory,
+// and nothing is ever written under the user data folder.
+TEST_F(MainMenuTest, TheFirstPlayerWhoCannotBeSavedPlaysOnWithoutSaving)
+{
+    EnterTheGameWithoutItsData();
+    for (const Unsaveable& way : UnsaveableWays()) {
+        SCOPED_TRACE(way.what);
+        Fresh();
+        ScopedDataHome data(TestFolder() + "/userdata");
+        way.make(folder);
+        const auto files = DataFiles();
+        CapturedStderr err;
+        ShowMenu();
+        EXPECT_EQ(Live(), std::vector<std::string>{"FirstPlayerName"});
+        Type("Ann");
+        Press(kVkReturn);
+        EXPECT_EQ(Menu().GetDialogState(), kDialogFirstPlayer);
+        EXPECT_EQ(Text("FirstPlayerName", "FirstPlayerName_Text"), PlayUnsavedText(way.cause));
+        EXPECT_EQ(err.CountLinesWith(way.said), 1) << err.Text();
+        EXPECT_FALSE(SavingStopped());
+
+        Press(kVkReturn);
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        EXPECT_EQ(Live(), std::vector<std::string>{"MainMenu"});
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Welcome"), "Welcome, Ann!");
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), UnsavedNoticeText(way.cause));
+        EXPECT_EQ(err.CountLinesWith(std::string("Nothing is saved while the game runs (the player 'Ann' cannot be "
+                                                 "saved: ") +
+                                     UnsavedReason(way.cause) + ")"),
+                  1)
+            << err.Text();
+        float x = 0, y = 0;
+        EXPECT_TRUE(FindElementCentre("MainMenu_Exit", x, y)) << "Quit can be reached";
+
+        // A new game, then back to the menu: the game goes on from there.
+        Click("MainMenu_Play");
+        EXPECT_EQ(gScreenMode, kModeMap);
+        gLevel = 3; // as the game saves a world's end
+        EXPECT_TRUE(SaveProgress());
+        ShowMenu();
+        Click("MainMenu_Play");
+        EXPECT_EQ(Menu().GetDialogState(), kDialogContinue);
+        EXPECT_EQ(gLevel, 3);
+        SetSaveWriteFunction(nullptr);
+        SetSaveOpenFunction(nullptr);
+        EXPECT_EQ(DataFiles(), files);
+        EXPECT_FALSE(std::filesystem::exists("/Orvanthe"));
+        // The data folder as it was for the next set-up.
+        std::filesystem::remove_all(TestFolder() + "/userdata");
+        std::filesystem::create_directories(TestFolder() + "/userdata");
+    }
+}
+
+// A second copy of the game on the same data folder tells its player, in the
+// menu and on standard error, that nothing is saved; its player dialogs work
+// on in memory and the first copy's players are never written over.
+TEST_F(MainMenuTest, ASecondCopyOnTheDataFolderSaysSoAndSavesNothing)
+{
+    for (bool players : {true, false}) {
+        SCOPED_TRACE(players ? "players" : "no player");
+        Fresh();
+        if (players)
+            WritePlayers({{"Ann", 0}, {"Bob", 1}}, 0);
+        platform::UserFolderLock first;
+        std::string why;
+        ASSERT_EQ(first.Lock(folder + "/" + kSaveLockFile, why), platform::UserFolderLock::Result::Locked) << why;
+        const auto files = DataFiles();
+        CapturedStderr err;
+        ClaimSaveFolder();
+        EXPECT_EQ(err.CountLinesWith("Nothing is saved while the game runs (another copy of the game uses the save "
+                                     "folder"),
+                  1)
+            << err.Text();
+        ShowMenu();
+        if (players) {
+            EXPECT_EQ(Live(), std::vector<std::string>{"MainMenu"});
             Click("MainMenu_Profiles");
             Click("Profiles_Create");
-        }
-        if (c.folderIsAFile) {
-            std::filesystem::rename(folder, folder + ".away");
-            std::ofstream(folder) << "not a folder";
+            Type("Cy");
+            Click("PlayerName_OK");
+            EXPECT_EQ(Menu().GetDialogState(), kDialogProfiles);
+            EXPECT_EQ(List().GetCount(), 3);
+            EXPECT_EQ(gPlayerName, "Cy");
+            Click("Profiles_Delete"); // Cy, just made and selected
+            Click("DeletePlayer_Yes");
+            EXPECT_EQ(List().GetCount(), 2);
+            Click("Profiles_OK");
+            EXPECT_EQ(gPlayerName, "Ann");
         } else {
-            SetSaveWriteFunction(&FailingWrite);
+            EXPECT_EQ(Live(), std::vector<std::string>{"FirstPlayerName"});
+            EXPECT_EQ(Text("FirstPlayerName", "FirstPlayerName_Text"), NameUnsavedText(UnsavedCause::OtherCopy));
+            Type("Ann");
+            Press(kVkReturn); // at once: the dialog has said it
+            EXPECT_EQ(Text("MainMenu", "MainMenu_Welcome"), "Welcome, Ann!");
         }
-        Type("Bob");
-        Click(c.firstPlayer ? "FirstPlayerName_OK" : "PlayerName_OK");
-        SetSaveWriteFunction(nullptr);
-        if (c.folderIsAFile) {
-            std::filesystem::remove(folder);
-            std::filesystem::rename(folder + ".away", folder);
-        }
-
-        const char* dialog = c.firstPlayer ? "FirstPlayerName" : "PlayerName";
-        EXPECT_EQ(Menu().GetDialogState(), c.firstPlayer ? kDialogFirstPlayer : kDialogNewPlayer);
-        EXPECT_EQ(Live(), std::vector<std::string>{dialog});
-        EXPECT_EQ(Text(dialog, c.firstPlayer ? "FirstPlayerName_Text" : "PlayerName_Text"),
-                  MainMenuScreen::kPlayerNotSavedText);
-        EXPECT_EQ(List().GetCount(), c.firstPlayer ? 0 : 1);
-        EXPECT_EQ(List().GetSelected(), 0);
-        EXPECT_EQ(gPlayerName, c.firstPlayer ? "" : "Ann");
-        EXPECT_EQ(ReadTestFile(folder + "/Users.dat"), users);
-        EXPECT_FALSE(Exists(c.firstPlayer ? "User0.dat" : "User1.dat")) << "no progress file left behind";
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Nothing is saved: another copy of the game is running.");
+        EXPECT_EQ(DataFiles(), files);
     }
 }
 
@@ -517,6 +719,48 @@ TEST_F(MainMenuTest, PlayWithProgressAsksToContinueOrStartAnew)
     }
 }
 
+// What the next screen needs loads while the player reads the question that
+// leads to it: the saved game's world behind "Continue", the map behind a
+// new game's confirmation, and the map for a player without a saved game.
+TEST_F(MainMenuTest, WhatTheOpenQuestionLeadsToLoadsWhileItWaits)
+{
+    EnterTheGameWithoutItsData();
+    WritePlayers({{"Ann", 0}}, 0);
+    gPlayerFileIndex = 0;
+    gWorld = 3;
+    gLevel = 2;
+    ASSERT_TRUE(SaveProgress());
+    ResetProgress();
+    auto* world3 = new CountedScene();
+    delete gScenes.mBuffer[2];
+    gScenes.mBuffer[2] = world3;
+
+    ShowMenu();
+    Idle(5);
+    EXPECT_FALSE(run->map.IsLoaded()) << "a player with a saved game is asked first";
+    Click("MainMenu_Play");
+    ASSERT_EQ(Menu().GetDialogState(), kDialogContinue);
+    Idle(3);
+    EXPECT_EQ(world3->loads, 1) << "world 3 loads behind the question";
+    EXPECT_FALSE(run->map.IsLoaded());
+    Click("ContinueGame_New");
+    Idle(3);
+    EXPECT_TRUE(run->map.IsLoaded()) << "the map loads behind the confirmation";
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+    Click("NewGame_Yes");
+    EXPECT_EQ(gScreenMode, kModeMap);
+    EXPECT_EQ(world3->loads, 1);
+
+    // A player without a saved game: Play leads straight to the map.
+    Fresh();
+    WritePlayers({{"Bob", 4}}, 0);
+    std::filesystem::remove(folder + "/" + ProgressFileName(4));
+    ShowMenu();
+    Idle(3);
+    EXPECT_TRUE(run->map.IsLoaded());
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+}
+
 TEST_F(MainMenuTest, TheAccessCodeIsTypedOnTheMainRowAlignedToItsCycle)
 {
     const std::string code = gDebugAccessCode;
@@ -642,6 +886,185 @@ TEST_F(MainMenuTest, TheClickThatEndsTheLastWorldOpensTheMenuAndStartsNoLevel)
         EXPECT_EQ(mode, kModeMainMenu) << "the game ran again";
     // Hard mode from world 1 on.
     EXPECT_EQ(ReadTestFile(folder + "/User0.dat"), Hex("00 00 00 00 01 00 00 00 00 00 00 00 00 00 01 00 00 00 00"));
+}
+
+// A window file that is missing or does not run leaves its dialog without a
+// window: Escape still leads back through the dialogs to the menu, and
+// nothing is deleted or started on the way.
+TEST_F(MainMenuTest, EscapeLeadsOutOfEveryDialogWhoseWindowIsMissingOrBroken)
+{
+    EnterTheGameWithoutItsData();
+    const std::string kBroken = "Broken = {\n";
+    // ContinueGame without the NewGame window: the second question has none.
+    const std::string kNoNewGame = "Text01 = 'Go on?'\nContinueGame = {\n"
+                                   "  {Type = 'button', Name = 'ContinueGame_Continue', Image = 'skin.png', "
+                                   "Pos = {300, 300}, Normal = {0, 0, 100, 30}},\n"
+                                   "  {Type = 'button', Name = 'ContinueGame_New', Image = 'skin.png', "
+                                   "Pos = {450, 300}, Normal = {0, 0, 100, 30}} }\n";
+    const struct Case {
+        const char* what;
+        const char* file;                 // the window file that fails
+        std::vector<std::string> damages; // its text: empty for a missing file
+        int players;                      // with progress when the way leads through Play
+        std::vector<const char*> way;     // the buttons clicked from the menu
+        int state;                        // the state they lead to
+        std::vector<int> escapes;         // the state after each Escape
+    } cases[] = {
+        {"first player", "playername.gui", {"", kBroken}, 0, {}, kDialogFirstPlayer, {kDialogNone}},
+        {"options", "options.gui", {"", kBroken}, 1, {"MainMenu_Options"}, kDialogOptions, {kDialogNone}},
+        // Without the list no player is read or kept: the first player's
+        // dialog opens, and cannot keep anybody.
+        {"profiles", "profiles.gui", {"", kBroken}, 1, {"Escape", "MainMenu_Profiles"}, kDialogProfiles, {kDialogNone}},
+        {"new player",
+         "playername.gui",
+         {"", kBroken},
+         1,
+         {"MainMenu_Profiles", "Profiles_Create"},
+         kDialogNewPlayer,
+         {kDialogProfiles, kDialogNone}},
+        {"delete player",
+         "deleteplayer.gui",
+         {"", kBroken},
+         2,
+         {"MainMenu_Profiles", "Profiles_Delete"},
+         kDialogDeletePlayer,
+         {kDialogProfiles, kDialogNone}},
+        {"last player",
+         "deleteplayer.gui",
+         {"", kBroken},
+         1,
+         {"MainMenu_Profiles", "Profiles_Delete"},
+         kDialogDeleteLastPlayer,
+         {kDialogProfiles, kDialogNone}},
+        {"continue", "continuegame.gui", {"", kBroken}, 1, {"MainMenu_Play"}, kDialogContinue, {kDialogNone}},
+        {"new game",
+         "continuegame.gui",
+         {kNoNewGame},
+         1,
+         {"MainMenu_Play", "ContinueGame_New"},
+         kDialogNewGame,
+         {kDialogContinue, kDialogNone}},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& damage : c.damages) {
+            SCOPED_TRACE(std::string(c.what) + (damage.empty() ? ", missing" : ", broken"));
+            WriteMenuMedia();
+            if (damage.empty())
+                std::filesystem::remove(c.file);
+            else
+                WriteTestFile(c.file, damage);
+            Fresh();
+            if (c.players > 0) {
+                WritePlayers(c.players == 1 ? std::vector<PlayerEntry>{{"Ann", 0}}
+                                            : std::vector<PlayerEntry>{{"Ann", 0}, {"Bob", 1}},
+                             0);
+                gPlayerFileIndex = 0;
+                gWorld = 2;
+                ASSERT_TRUE(SaveProgress());
+                ResetProgress();
+            }
+            ReportCatcher reports; // a broken window's file is reported
+            ShowMenu();
+            for (const std::string button : c.way) {
+                if (button == "Escape")
+                    Press(kVkEscape);
+                else
+                    Click(button.c_str());
+            }
+            ASSERT_EQ(Menu().GetDialogState(), c.state);
+            for (int after : c.escapes) {
+                Press(kVkEscape);
+                Idle();
+                EXPECT_EQ(Menu().GetDialogState(), after);
+            }
+            EXPECT_EQ(Live(), std::vector<std::string>{"MainMenu"});
+            EXPECT_EQ(gScreenMode, kModeMainMenu);
+            // The players are there as they were, or none without the list.
+            EXPECT_EQ(SavedNames().size(), static_cast<size_t>(c.players));
+        }
+    }
+    WriteMenuMedia();
+}
+
+// With every window there, Escape is the way back of each dialog; the
+// first player's dialog and the menu itself have none and keep the player.
+TEST_F(MainMenuTest, EscapeIsTheWayBackOfEveryDialog)
+{
+    EnterTheGameWithoutItsData();
+    ShowMenu();
+    Press(kVkEscape);
+    EXPECT_EQ(Menu().GetDialogState(), kDialogFirstPlayer);
+    Type("Ann");
+    Press(kVkReturn);
+    ASSERT_EQ(Menu().GetDialogState(), kDialogNone);
+    Press(kVkEscape);
+    EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+    EXPECT_EQ(GetEscapeButton(run->screens), nullptr);
+
+    const struct {
+        std::vector<const char*> way;
+        int state, after;
+    } cases[] = {
+        {{"MainMenu_Options"}, kDialogOptions, kDialogNone},
+        {{"MainMenu_Profiles"}, kDialogProfiles, kDialogNone},
+        {{"MainMenu_Profiles", "Profiles_Create"}, kDialogNewPlayer, kDialogProfiles},
+        {{"MainMenu_Profiles", "Profiles_Delete"}, kDialogDeleteLastPlayer, kDialogProfiles},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        ShowMenu();
+        for (const char* button : c.way)
+            Click(button);
+        ASSERT_EQ(Menu().GetDialogState(), c.state);
+        Press(kVkEscape);
+        Idle();
+        EXPECT_EQ(Menu().GetDialogState(), c.after);
+    }
+    // The question whether to go on, and the new game's.
+    ASSERT_TRUE(SaveProgress());
+    ShowMenu();
+    Click("MainMenu_Play");
+    Click("ContinueGame_New");
+    ASSERT_EQ(Menu().GetDialogState(), kDialogNewGame);
+    Press(kVkEscape);
+    EXPECT_EQ(Menu().GetDialogState(), kDialogContinue);
+    EXPECT_EQ(Live(), std::vector<std::string>{"ContinueGame"});
+    Press(kVkEscape);
+    EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+    EXPECT_EQ(SavedNames(), std::vector<std::string>{"Ann"});
+}
+
+// Without the menu's window, or without its Quit, Escape is the Quit.
+TEST_F(MainMenuTest, EscapeQuitsFromAMenuThatHasNoQuit)
+{
+    const struct {
+        const char* what;
+        std::string text; // of mainmenu.gui; empty for none
+        const char* escape;
+    } cases[] = {
+        {"no file", "", "MainMenu_Exit"},
+        {"no Quit",
+         "MainMenu = {\n  {Type = 'button', Name = 'MainMenu_Play', Image = 'skin.png', Pos = {350, 200}, "
+         "Normal = {0, 0, 100, 30}} }\n",
+         "MainMenu_Exit"},
+        {"with Quit", "keep", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteMenuMedia();
+        if (c.text.empty())
+            std::filesystem::remove("mainmenu.gui");
+        else if (c.text != "keep")
+            WriteTestFile("mainmenu.gui", c.text);
+        Fresh();
+        WritePlayers({{"Ann", 0}}, 0);
+        ShowMenu();
+        ASSERT_EQ(Menu().GetDialogState(), kDialogNone);
+        const char* escape = GetEscapeButton(run->screens);
+        EXPECT_EQ(escape ? std::string(escape) : "(none)", c.escape ? c.escape : "(none)");
+    }
+    WriteMenuMedia();
 }
 
 // The quads drawn in the title's band at the top of the screen.

@@ -11,9 +11,11 @@
 #include "game/GameGlobals.h"
 #include "game/ScreenDispatch.h"
 #include "game/scenes/Scene.h"
+#include "game/screens/EscapeKey.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/MapScreen.h"
+#include "platform/window/VirtualKeys.h"
 #include "support/GuiHarness.h"
 #include "support/MenuMedia.h"
 #include "support/Reports.h"
@@ -21,6 +23,7 @@
 #include "support/TestFiles.h"
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,6 +44,19 @@ public:
 };
 
 class PlainScene : public Scene {};
+
+// A world scene that counts its loads.
+class CountedScene : public Scene {
+public:
+    void Load() override
+    {
+        if (mLoaded)
+            return;
+        mLoaded = true;
+        ++loads;
+    }
+    int loads = 0;
+};
 
 const char* const kSounds[] = {"door",         "door_close",    "knock",         "camera01",  "camera02",
                                "door_crystal", "door_crystal1", "door_crystal3", "door_lock", "door_unlock",
@@ -163,6 +179,8 @@ struct MapRun {
         dispatch.SetScreen(kModeMap, &map);
         dispatch.SetScreen(kModeMainMenu, &menu);
         h.afterGui = [this] {
+            // As the application's frame: Escape becomes its click first.
+            PressEscapeButton(screens);
             lastRun = gScreenMode == kModeMap ? RunMapAndDraw() : dispatch.Run(dt, 8);
             modes.push_back(gScreenMode);
         };
@@ -285,6 +303,20 @@ protected:
     float mX = 400, mY = 300;
 };
 
+// While the map shows, the world that Play leads to loads, once.
+TEST_F(MapScreenTest, TheNextWorldLoadsWhileTheMapShows)
+{
+    auto* world3 = new CountedScene();
+    delete gScenes.mBuffer[2];
+    gScenes.mBuffer[2] = world3;
+    gWorld = 3; // after world 2
+    AfterWorld(kMapFlightUp);
+    EXPECT_EQ(world3->loads, 0);
+    RunFor(1.0f);
+    EXPECT_EQ(world3->loads, 1);
+    EXPECT_EQ(gScreenMode, kModeMap);
+}
+
 TEST_F(MapScreenTest, EveryEntryPutsTheBorrowedCaveAtItsStartAndHidesTheButtons)
 {
     NewGame();
@@ -336,11 +368,12 @@ TEST_F(MapScreenTest, TheStoryIsTypedALetterATickAndAClickAfterItsEndGoesOn)
     EXPECT_EQ(Map().GetMapStage(), kMapIntroFade);
 }
 
-TEST_F(MapScreenTest, LettersLeftFromASkippedStoryShowTheNextFirstLineWholeWithoutReadingPastIt)
+TEST_F(MapScreenTest, ANewGameTypesItsStoryFromTheFirstLetterWhateverTheStoryBeforeLeft)
 {
     WriteStory("  {Caption = 'XYZ', Pos = {10, 20}},\n  {Pos = {30, 40}},\n  {Caption = 'Q'},\n");
     run->dt = 0.021f;
     gIntroLetter = 5; // the story before was skipped five letters into a line
+    gIntroClock = 0.015f;
     NewGame();
     const std::vector<TextEntry>& lines = Map().GetIntroTexts();
     ASSERT_EQ(lines.size(), 3u);
@@ -350,13 +383,14 @@ TEST_F(MapScreenTest, LettersLeftFromASkippedStoryShowTheNextFirstLineWholeWitho
     EXPECT_EQ(lines[1].pos, Vector2(30, 40));
     EXPECT_EQ(lines[2].text, "Q");
     EXPECT_EQ(lines[2].pos, Vector2(30, 40));
-    Frame();
-    EXPECT_EQ(lines[0].shown, "XYZ");
+    std::vector<std::string> firstLine;
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        firstLine.push_back(lines[0].shown);
+    }
+    EXPECT_EQ(firstLine, (std::vector<std::string>{"", "X", "XY", "XYZ", "XYZ"}));
     EXPECT_EQ(Map().GetIntroLine(), 1);
-    EXPECT_EQ(gIntroLetter, 0);
-    EXPECT_EQ(run->Plays("intro_text1"), 0);
-    Frame();
-    EXPECT_EQ(run->Plays("intro_text1"), 1);
+    EXPECT_EQ(run->Plays("intro_text1"), 2); // at the first tick of each line
 }
 
 TEST_F(MapScreenTest, SkipWorksWhileTypingAndPlayWaitsForTheButtonsToSlideIn)
@@ -370,7 +404,13 @@ TEST_F(MapScreenTest, SkipWorksWhileTypingAndPlayWaitsForTheButtonsToSlideIn)
     EXPECT_EQ(run->modes.back(), kModeGame);
     EXPECT_FALSE(run->lastRun); // handed over; the game ran in the same frame
     EXPECT_EQ(run->Plays("ambient_story"), 0);
-    EXPECT_GT(gIntroLetter, 0); // kept for the next story
+    ASSERT_GT(gIntroLetter, 0); // skipped in the middle of the line
+    // The next new game types its story from the first letter.
+    run->dt = 0.021f;
+    NewGame();
+    Frame();
+    Frame();
+    EXPECT_EQ(Map().GetIntroTexts()[0].shown, "A");
 }
 
 // A new game's flight: the picture fades (stage 2) until the story's
@@ -524,19 +564,47 @@ TEST_F(MapScreenTest, AfterTheFourthWorldTheDoorOpensAndTheCaveStartsByItself)
     EXPECT_EQ(run->Plays("door_unlock"), 1);
     EXPECT_EQ(run->Plays("knock"), 1);
 
-    // A new game later in this run goes from the story's fade straight in.
+    // A new game later in this run starts the map as the first one did: the
+    // flight to the shut door, the door coming down, its four crystals.
+    gWorld = 1;
     NewGame();
+    EXPECT_FALSE(Map().IsDoorOpened());
     for (int i = 0; i < 8; ++i)
         Frame();
     ClickHere();
     stages.clear();
-    for (int frame = 0; frame < 2000 && gScreenMode == kModeMap; ++frame) {
+    for (int frame = 0; frame < 2000 && gScreenMode == kModeMap && Map().GetSlide() > 0.0f; ++frame) {
         if (stages.empty() || stages.back() != Map().GetMapStage())
             stages.push_back(Map().GetMapStage());
         Frame();
     }
+    EXPECT_EQ(gScreenMode, kModeMap) << "the game began without the door and its crystals";
+    EXPECT_EQ(stages, (std::vector<int>{kMapIntroFade, kMapApproach, kMapFlight, kMapDoorCloses, kMapCrystals}));
+    EXPECT_EQ(Map().GetCrystalCount(), 4);
+    EXPECT_EQ(OpenDoors(), (std::vector<bool>{true, true, true, true}));
+    Click("Map_Play");
     EXPECT_EQ(gScreenMode, kModeGame);
-    EXPECT_EQ(stages, (std::vector<int>{kMapIntroFade, kMapApproach}));
+}
+
+// Each world's crystal flies home every time the world is won: a second game
+// in one run sees the same flight as the first.
+TEST_F(MapScreenTest, ASecondGameInOneRunSeesEachCrystalFlyHomeAgain)
+{
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        AfterWorld(kMapFlightDown);
+        run->Hush();
+        Frame();
+        EXPECT_EQ(Map().GetMapStage(), kMapFlightDown);
+        EXPECT_EQ(OpenDoors(), (std::vector<bool>{true, true, true, true})) << "the crystal is on its way";
+        // The flight lasts half a second before the door takes its crystal.
+        RunFor(0.3f);
+        EXPECT_EQ(Map().GetMapStage(), kMapFlightDown);
+        EXPECT_EQ(run->Plays("door_crystal3"), 0);
+        ASSERT_TRUE(RunUntil(kMapEpisodeFade, 3.0f));
+        EXPECT_EQ(run->Plays("door_crystal3"), 1);
+        EXPECT_EQ(OpenDoors(), (std::vector<bool>{true, true, true, false}));
+    }
 }
 
 TEST_F(MapScreenTest, DoorsOutsideOneToFourChangeNothing)
@@ -560,6 +628,51 @@ TEST_F(MapScreenTest, ADoorElementThatIsNoImageIsLeftAlone)
     EXPECT_EQ(Map().GetDoorLook(2).source.x2, 0.0f);
     EXPECT_TRUE(DoorOpen(1));
     EXPECT_TRUE(DoorOpen(3));
+}
+
+// Escape is Skip while the story runs and Back once the map has faded in,
+// also when the map's window file, which holds those buttons, is missing or
+// does not run: the map never keeps the player.
+TEST_F(MapScreenTest, EscapeSkipsTheStoryAndGoesBackFromTheMapAlsoWithoutItsButtons)
+{
+    const struct {
+        const char* what;
+        const char* text; // of mapgui.gui: none kept as written, empty for a missing file
+    } cases[] = {{"with its buttons", nullptr}, {"no mapgui.gui", ""}, {"a broken mapgui.gui", "Broken = {\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run.reset();
+        ResetGameGlobals();
+        WriteMapMedia();
+        if (c.text && !*c.text)
+            std::filesystem::remove("mapgui.gui");
+        else if (c.text)
+            WriteTestFile("mapgui.gui", c.text);
+        ReportCatcher caught; // a broken file is reported, and the game screen without its data
+        run = std::make_unique<MapRun>();
+        auto escape = [this] {
+            run->h.Frame(mX, mY, false, {platform::kVkEscape}, 0, run->dt);
+            Frame();
+        };
+
+        NewGame();
+        RunFor(0.5f);
+        ASSERT_EQ(Map().GetMapStage(), kMapStory);
+        EXPECT_EQ(std::string(GetEscapeButton(run->screens)), "Map_Skip");
+        escape();
+        EXPECT_EQ(gScreenMode, kModeGame);
+        run->Hush();
+
+        gWorld = 2;
+        AfterWorld(kMapFlightDown);
+        ASSERT_TRUE(RunUntil(kMapEpisodeFade, 3.0f));
+        RunFor(3.0f);
+        ASSERT_EQ(Map().GetSlide(), 0.0f);
+        escape();
+        EXPECT_EQ(gScreenMode, kModeMainMenu);
+        EXPECT_EQ(run->Plays("birds"), 0);
+        run.reset();
+    }
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+#include "game/save/SaveStore.h"
+
+#include <string>
+
+// What the player dialogs tell a player whose players cannot be saved, and
+// why, in a player's words.
+enum class UnsavedCause {
+    Folder,     // the save folder cannot be had or written
+    PlayerList, // "Users.dat" cannot be written
+    PlayerFile, // the new player's progress file cannot be made
+    OtherCopy,  // another running copy of the game keeps the save folder
+};
+
+// The cause of a failed save: a folder or another copy as the store says,
+// else a file, the one named by fileCause.
+UnsavedCause CauseOf(SaveTrouble trouble, UnsavedCause fileCause);
+// "the list of players cannot be written"
+const char* UnsavedReason(UnsavedCause cause);
+// A new player is refused: "This player cannot be saved: <reason>."
+std::string PlayerNotSavedText(UnsavedCause cause);
+// The first player cannot be saved: the same, then "Press OK to play
+// without saving."
+std::string PlayUnsavedText(UnsavedCause cause);
+// The first player's dialog while nothing can be saved: "Nothing can be
+// saved: <reason>. Type your name to play without saving."
+std::string NameUnsavedText(UnsavedCause cause);
+// Under the main menu while nothing is saved: "Nothing is saved: <reason>."
+std::string UnsavedNoticeText(UnsavedCause cause);
