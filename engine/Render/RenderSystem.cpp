@@ -188,6 +188,7 @@ void RenderSystem::Reset(bool windowed)
     mDevice->SetTexture(0, nullptr);
     mBatchTextureBound = true;
     mBatchOpaque = false;
+    mBatchClamped = 0;
     mDevice->SetSrcBlend(BlendFactor::SrcAlpha);
     mDevice->SetDestBlend(BlendFactor::InvSrcAlpha);
 }
@@ -274,6 +275,8 @@ void RenderSystem::BeginFrame()
     const TextureCombine modulate{TextureOp::Modulate, TextureArg::Texture, TextureArg::Diffuse};
     mDevice->SetTextureCombine(0, modulate, modulate);
     mDevice->SetTextureFilter(0, TextureFilter::Linear, TextureFilter::Linear, TextureFilter::Linear);
+    mDevice->SetTextureAddress(0, TextureAddress::Wrap, TextureAddress::Wrap);
+    mBatchClamped = 0;
     mDevice->SetZWriteEnable(true);
 }
 
@@ -339,20 +342,44 @@ void RenderSystem::DrawRenderData(RenderData* data)
         seen = (platform::ArgbFromVertexColour(data->mVertexData[i].colour) >> 24) != 0;
     if (!seen && data->mType == RenderData::kQuads)
         return;
-    if (mDrawInParts && DrawInParts(*data))
+    const unsigned clamped = ClampedAxes(*data);
+    if (mDrawInParts && DrawInParts(*data, clamped))
         return;
-    Append(*data, data->mVertexData, count, DrawsOpaque(*data));
+    Append(*data, data->mVertexData, count, DrawsOpaque(*data), clamped);
 }
 
-void RenderSystem::Append(const RenderData& data, const platform::Vertex* vertices, unsigned count, bool opaque)
+unsigned RenderSystem::ClampedAxes(const RenderData& data)
+{
+    if (!data.mTexture)
+        return 0;
+    bool insideU = true, insideV = true;
+    for (unsigned i = 0; i < data.mVertexCount && (insideU || insideV); ++i) {
+        const platform::Vertex& v = data.mVertexData[i];
+        insideU = insideU && v.u >= 0.0f && v.u <= 1.0f;
+        insideV = insideV && v.v >= 0.0f && v.v <= 1.0f;
+    }
+    return (insideU ? 1u : 0u) | (insideV ? 2u : 0u);
+}
+
+void RenderSystem::Append(const RenderData& data, const platform::Vertex* vertices, unsigned count, bool opaque,
+                          unsigned clamped)
 {
     const bool textureChanged = !mBatchTextureBound || data.mTexture != mBatch.mTexture;
     const bool blendChanged = data.mBlendMode != mBatch.mBlendMode;
-    if (textureChanged || blendChanged || opaque != mBatchOpaque || mVertexCount >= kMaxVertices - count ||
-        data.mType != mBatch.mType || data.mKey1 != mBatch.mKey1 || data.mKey2 != mBatch.mKey2) {
+    // Without a picture the addressing does not matter.
+    const bool addressChanged = data.mTexture && clamped != mBatchClamped;
+    if (textureChanged || blendChanged || addressChanged || opaque != mBatchOpaque ||
+        mVertexCount >= kMaxVertices - count || data.mType != mBatch.mType || data.mKey1 != mBatch.mKey1 ||
+        data.mKey2 != mBatch.mKey2) {
         Flush();
         if (opaque != mBatchOpaque)
             SetOpaque(opaque);
+        if (addressChanged) {
+            using platform::TextureAddress;
+            mDevice->SetTextureAddress(0, clamped & 1 ? TextureAddress::Clamp : TextureAddress::Wrap,
+                                       clamped & 2 ? TextureAddress::Clamp : TextureAddress::Wrap);
+            mBatchClamped = clamped;
+        }
         if (textureChanged) {
             mDevice->SetTexture(0, data.mTexture ? data.mTexture->GetDeviceTexture() : nullptr);
             mBatch.mTexture = data.mTexture;
@@ -391,7 +418,7 @@ bool RenderSystem::DrawsOpaque(const RenderData& data)
     return data.mTexture->GetCoverage().IsOpaque(u1, v1, u2, v2);
 }
 
-bool RenderSystem::DrawInParts(const RenderData& data)
+bool RenderSystem::DrawInParts(const RenderData& data, unsigned clamped)
 {
     if (data.mType != RenderData::kQuads || data.mVertexCount != 4 || !data.mTexture)
         return false;
@@ -464,7 +491,7 @@ bool RenderSystem::DrawInParts(const RenderData& data)
     if (!add(coverage.GetSeeThroughParts(floor)))
         return false;
     for (size_t i = 0; i < mParts.size(); i += 4)
-        Append(data, mParts.data() + i, 4, i / 4 < mOpaqueParts);
+        Append(data, mParts.data() + i, 4, i / 4 < mOpaqueParts, clamped);
     return true;
 }
 

@@ -85,9 +85,17 @@ private:
     // alpha blending: drawn without blending, it looks the same.
     static bool DrawsOpaque(const RenderData& data);
     // Draws the quad in parts when that is worth it; false when it is not.
-    bool DrawInParts(const RenderData& data);
+    bool DrawInParts(const RenderData& data, unsigned clamped);
+    // The axes on which data reads its picture inside the edges only: bit 0
+    // across, bit 1 down. Those are clamped, so that linear filtering at a
+    // quad's edge repeats the edge's own texels rather than picking up the
+    // picture's far side as a thin line; where the coordinates run past the
+    // picture (a scrolled sky, a tiled strip) it repeats. Decided for the
+    // whole quad, so that its parts read the picture as it would.
+    static unsigned ClampedAxes(const RenderData& data);
     // Adds vertices that share data's texture, blend mode, type and keys.
-    void Append(const RenderData& data, const platform::Vertex* vertices, unsigned count, bool opaque);
+    void Append(const RenderData& data, const platform::Vertex* vertices, unsigned count, bool opaque,
+                unsigned clamped);
     void SetOpaque(bool opaque);
     bool CreateBuffers();
     void Lock(bool discard);
@@ -113,6 +121,7 @@ private:
     bool mBatchTextureBound = false;
     // The batch is drawn with blending and the alpha test off.
     bool mBatchOpaque = false;
+    unsigned mBatchClamped = 0; // ClampedAxes of the batch's texture
     bool mDrawInParts = true;
     // The parts of a quad being drawn: the opaque ones first, mOpaqueParts of them.
     std::vector<platform::Vertex> mParts;

@@ -53,6 +53,8 @@ enum class BlendFactor { Zero, One, SrcColour, InvSrcColour, SrcAlpha, InvSrcAlp
 enum class TextureOp { Disable, SelectArg1, SelectArg2, Modulate };
 enum class TextureArg { Diffuse, Current, Texture };
 enum class TextureFilter { None, Point, Linear };
+// How a picture is read past its edges: repeated, or its edge texels held.
+enum class TextureAddress { Wrap, Clamp };
 enum class PrimitiveType { TriangleList, LineList };
 enum class TransformType { View, Projection };
 
@@ -139,6 +141,8 @@ public:
     virtual void SetDestBlend(BlendFactor factor) = 0;
     virtual void SetTextureCombine(unsigned stage, const TextureCombine& colour, const TextureCombine& alpha) = 0;
     virtual void SetTextureFilter(unsigned stage, TextureFilter mag, TextureFilter min, TextureFilter mip) = 0;
+    // Wrap on both axes until set.
+    virtual void SetTextureAddress(unsigned stage, TextureAddress u, TextureAddress v) = 0;
 
     // Null when there is no room or a side is 0 or above the caps.
     virtual std::unique_ptr<DeviceTexture> CreateTexture(unsigned width, unsigned height) = 0;

@@ -259,6 +259,41 @@ TEST_F(RenderPartsTest, AScrolledLayerGoesInPartsOfEachCopyOfThePictureItShows)
     EXPECT_FLOAT_EQ(area, (128 + 32 + 32) * 128);
 }
 
+// The picture is clamped on an axis along which a quad reads it inside its
+// edges only and repeats on one along which the quad runs past them, quad by
+// quad: a scrolled layer and a picture drawn whole next to it, of one
+// texture, never share a draw, and the parts of the scrolled one (whose
+// copies may each lie inside the picture) repeat as the whole quad does.
+TEST_F(RenderPartsTest, EachQuadIsClampedOrRepeatedAsItsOwnCoordinatesSay)
+{
+    RenderData scrolled, plain;
+    MakeQuad(scrolled, picture, 0, 100, 50, 256, 128);
+    for (int i = 0; i < 4; ++i)
+        scrolled.mVertexData[i].u += 0.5f;
+    MakeQuad(plain, picture, 0, 100, 300, 256, 128);
+    using platform::TextureAddress;
+    for (bool inParts : {true, false}) {
+        SCOPED_TRACE(inParts ? "in parts" : "whole");
+        h.render->SetDrawInParts(inParts);
+        Begin();
+        for (RenderData* quad : {&plain, &scrolled, &plain})
+            h.render->DrawRenderData(quad);
+        h.render->EndScene();
+        int scrolledDraws = 0, plainDraws = 0;
+        for (const platform::RecordedDraw& draw : device.mDraws) {
+            ASSERT_FALSE(draw.vertices.empty());
+            const bool isScrolled = draw.vertices[0].y < 200;
+            for (const platform::Vertex& v : draw.vertices)
+                ASSERT_EQ(v.y < 200, isScrolled) << "one draw, both quads";
+            (isScrolled ? scrolledDraws : plainDraws)++;
+            EXPECT_EQ(draw.addressU, isScrolled ? TextureAddress::Wrap : TextureAddress::Clamp);
+            EXPECT_EQ(draw.addressV, TextureAddress::Clamp);
+        }
+        EXPECT_GT(scrolledDraws, 0);
+        EXPECT_GT(plainDraws, 1);
+    }
+}
+
 TEST_F(RenderPartsTest, SmallTurnedFarScrolledOrShadedQuadsAreDrawnWhole)
 {
     const struct {

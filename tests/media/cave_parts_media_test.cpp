@@ -43,6 +43,9 @@ protected:
         gMedalTotal = 120;
         gSavedTotalScore = 98765;
         cave.Load();
+        // Each part as one quad over its whole rectangle, as the scene asks
+        // for it, rather than in the pieces the render system may split it into.
+        h.render->SetDrawInParts(false);
     }
     ~CaveParts() override { ResetGameGlobals(); }
 

@@ -122,6 +122,7 @@ bool FakeRenderDevice::Reset(const PresentParameters& parameters)
     mIndices = nullptr;
     mSrcBlend = BlendFactor::One;
     mDestBlend = BlendFactor::Zero;
+    mAddressU = mAddressV = TextureAddress::Wrap;
     return true;
 }
 
@@ -180,6 +181,14 @@ void FakeRenderDevice::SetTextureFilter(unsigned stage, TextureFilter mag, Textu
 {
     Record("SetTextureFilter " + std::to_string(stage) + " " + ToString(mag) + " " + ToString(min) + " " +
            ToString(mip));
+}
+
+void FakeRenderDevice::SetTextureAddress(unsigned stage, TextureAddress u, TextureAddress v)
+{
+    if (stage != 0)
+        return;
+    mAddressU = u;
+    mAddressV = v;
 }
 
 std::unique_ptr<DeviceTexture> FakeRenderDevice::CreateTexture(unsigned width, unsigned height)
@@ -248,6 +257,8 @@ void FakeRenderDevice::RecordDraw(PrimitiveType type, unsigned primitiveCount, u
     draw.destBlend = mDestBlend;
     draw.blending = mBlending;
     draw.alphaTest = mAlphaTest;
+    draw.addressU = mAddressU;
+    draw.addressV = mAddressV;
     if (mCopyVertices && mVertices && size_t(first + count) * sizeof(Vertex) <= mVertices->GetSize()) {
         const auto* data = static_cast<const RecordingBuffer*>(mVertices)->Data();
         draw.vertices.resize(count);

@@ -43,6 +43,8 @@ struct RecordedDraw {
     BlendFactor destBlend = BlendFactor::Zero;
     bool blending = false;
     bool alphaTest = false;
+    TextureAddress addressU = TextureAddress::Wrap;
+    TextureAddress addressV = TextureAddress::Wrap;
 };
 
 // A device without a display, for tests: every call is recorded as a line
@@ -74,6 +76,8 @@ public:
     void SetDestBlend(BlendFactor factor) override;
     void SetTextureCombine(unsigned stage, const TextureCombine& colour, const TextureCombine& alpha) override;
     void SetTextureFilter(unsigned stage, TextureFilter mag, TextureFilter min, TextureFilter mip) override;
+    // Kept with each draw rather than recorded as a call.
+    void SetTextureAddress(unsigned stage, TextureAddress u, TextureAddress v) override;
 
     std::unique_ptr<DeviceTexture> CreateTexture(unsigned width, unsigned height) override;
     void SetTexture(unsigned stage, DeviceTexture* texture) override;
@@ -106,6 +110,8 @@ public:
     BlendFactor mDestBlend = BlendFactor::Zero;
     bool mBlending = false;
     bool mAlphaTest = false;
+    TextureAddress mAddressU = TextureAddress::Wrap;
+    TextureAddress mAddressV = TextureAddress::Wrap;
     DeviceBuffer* mVertices = nullptr;
     DeviceBuffer* mIndices = nullptr;
     // The index data as last unlocked.

@@ -268,6 +268,15 @@ public:
         ApplyFilters();
     }
 
+    void SetTextureAddress(unsigned stage, TextureAddress u, TextureAddress v) override
+    {
+        if (stage != 0)
+            return;
+        mWrapS = u == TextureAddress::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+        mWrapT = v == TextureAddress::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+        ApplyFilters();
+    }
+
     std::unique_ptr<DeviceTexture> CreateTexture(unsigned width, unsigned height) override
     {
         unsigned max = static_cast<unsigned>(mMaxTextureSize);
@@ -314,7 +323,6 @@ public:
             size_t(minIndex + vertexCount) * sizeof(Vertex) > mVertices->GetSize())
             return;
         const uint16_t* indices = reinterpret_cast<const uint16_t*>(mIndices->Data()) + startIndex;
-        ApplyWrap(reinterpret_cast<const Vertex*>(mVertices->Data()) + minIndex, vertexCount);
         glDrawRangeElements(type == PrimitiveType::TriangleList ? GL_TRIANGLES : GL_LINES, minIndex,
                             minIndex + vertexCount - 1, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT, indices);
     }
@@ -325,7 +333,6 @@ public:
         unsigned count = primitiveCount * perPrimitive;
         if (!mVertices || count == 0 || size_t(startVertex + count) * sizeof(Vertex) > mVertices->GetSize())
             return;
-        ApplyWrap(reinterpret_cast<const Vertex*>(mVertices->Data()) + startVertex, count);
         glDrawArrays(type == PrimitiveType::TriangleList ? GL_TRIANGLES : GL_LINES, static_cast<GLint>(startVertex),
                      static_cast<GLsizei>(count));
     }
@@ -383,6 +390,7 @@ private:
         mVertices = nullptr;
         mIndices = nullptr;
         mBound = nullptr;
+        mWrapS = mWrapT = GL_REPEAT;
         BindTexture();
         mSrcBlend = BlendFactor::One;
         mDestBlend = BlendFactor::Zero;
@@ -422,26 +430,6 @@ private:
         }
     }
 
-    // Linear filtering reads up to half a texel past a quad's edge when the
-    // picture is drawn larger than its texels (full screen on a desktop bigger
-    // than the game's screen, a stretched sprite). An axis on which the draw
-    // stays inside the picture is clamped, so the edge repeats its own texels
-    // instead of picking up the picture's far side as a thin line; a draw
-    // whose coordinates run past the picture (a scrolled sky, a tiled strip)
-    // still wraps.
-    void ApplyWrap(const Vertex* vertices, unsigned count)
-    {
-        if (!mBound)
-            return;
-        bool insideU = true, insideV = true;
-        for (unsigned i = 0; i < count && (insideU || insideV); ++i) {
-            insideU = insideU && vertices[i].u >= 0.0f && vertices[i].u <= 1.0f;
-            insideV = insideV && vertices[i].v >= 0.0f && vertices[i].v <= 1.0f;
-        }
-        SetWrap(mBound->mWrapS, GL_TEXTURE_WRAP_S, insideU ? GL_CLAMP_TO_EDGE : GL_REPEAT);
-        SetWrap(mBound->mWrapT, GL_TEXTURE_WRAP_T, insideV ? GL_CLAMP_TO_EDGE : GL_REPEAT);
-    }
-
     static void SetWrap(GLint& current, GLenum axis, GLint mode)
     {
         if (current != mode) {
@@ -462,6 +450,8 @@ private:
             mBound->mMagFilter = mMagFilter;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mMagFilter);
         }
+        SetWrap(mBound->mWrapS, GL_TEXTURE_WRAP_S, mWrapS);
+        SetWrap(mBound->mWrapT, GL_TEXTURE_WRAP_T, mWrapT);
     }
 
     WindowSystem& mWindow;
@@ -477,6 +467,8 @@ private:
     uint32_t mAlphaRef = 0;
     GLint mMinFilter = GL_LINEAR;
     GLint mMagFilter = GL_LINEAR;
+    GLint mWrapS = GL_REPEAT;
+    GLint mWrapT = GL_REPEAT;
     Size mViewport;
 };
 

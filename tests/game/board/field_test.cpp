@@ -219,7 +219,11 @@ TEST_F(FieldTest, BackgroundShowsThroughPlainCellsAndTilesMarkTheRest)
     EXPECT_EQ(tiles[0].frame, 1);
     EXPECT_EQ(tiles[0].x, 22 + 4 * 36);
     EXPECT_EQ(tiles[1].frame, 2);
-    // Two tiles left: they blink from the next frame, 4 units up and left.
+    // Two tiles left: they blink from the next frame, 4 units up and left;
+    // the glow starts from nothing (not drawn) and grows by 1.5 a second.
+    pieces = Pieces([&] { field.Draw(0.5f, 0.5f); });
+    for (const Piece& p : pieces)
+        EXPECT_FALSE(p.picture == 200 && p.frame == 3);
     pieces = Pieces([&] { field.Draw(0.5f, 0.5f); });
     int glows = 0;
     for (const Piece& p : pieces) {
@@ -227,7 +231,7 @@ TEST_F(FieldTest, BackgroundShowsThroughPlainCellsAndTilesMarkTheRest)
             ++glows;
             EXPECT_EQ(p.x, 22 + 4 * 36 - 4 + (glows - 1) * 36);
             EXPECT_EQ(p.y, 70 + 3 * 36 - 4);
-            EXPECT_NEAR(p.alpha, 0.5f * std::sin(0.0f), 0.01f);
+            EXPECT_NEAR(p.alpha, 0.5f * std::sin(0.75f), 0.01f);
         }
     }
     EXPECT_EQ(glows, 2);

@@ -101,7 +101,10 @@ TEST_F(LogoScreenTest, ShowsTheLogosThatLoadedInOrderCentredOnBlack)
     EXPECT_EQ(h.platform.clock.Slept() - slept, 0); // the pause only waits for the logos
     ASSERT_EQ(logo.GetLogoCount(), 2u);
 
+    // The first frame's logo has not begun to fade in yet: the next shows it.
     Frame(0.0f);
+    EXPECT_TRUE(Draw().black);
+    Frame(1.0f / 60);
     Shown first = Draw();
     EXPECT_TRUE(first.black);
     EXPECT_EQ(first.width, 200);
