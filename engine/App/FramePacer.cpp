@@ -12,7 +12,7 @@ void FramePacer::Start()
     mFrameStart = static_cast<double>(clock.Counter());
     mProcessorStart = static_cast<double>(clock.ProcessorTime());
     mStarted = true;
-    mHalfRate = false;
+    mPeriods = 1;
     mOnTime = 0;
 }
 
@@ -30,25 +30,30 @@ int FramePacer::EndFrame()
     const double elapsed = now > mFrameStart ? (now - mFrameStart) / frequency : 0.0;
     const double processor = processorNow > mProcessorStart ? (processorNow - mProcessorStart) / frequency : 0.0;
     mProcessorStart = processorNow;
-    const double onTime = mPeriod * (1.0 + kLateShare);
-    if (processor > mPeriod) {
-        // Heavy, however soon it ended: at the display's rate it would
-        // keep more than a core busy.
-        mHalfRate = true;
+    // The periods this frame needs: as many as its processor time fills, so
+    // the process keeps no more than a core busy, and two when it ended past
+    // the period (a little past counts as on time). A stall (past two
+    // periods) says nothing of the rate the screen can keep.
+    int need = 1;
+    while (need < kMaxPeriods && processor > need * mPeriod)
+        ++need;
+    const bool stall = elapsed >= 2.0 * mPeriod;
+    if (!stall && elapsed > mPeriod * (1.0 + kLateShare))
+        need = need > 2 ? need : 2;
+    if (need > mPeriods) {
+        mPeriods = need;
         mOnTime = 0;
-    } else if (elapsed <= onTime) {
-        if (mHalfRate && ++mOnTime >= kOnTimeToFullRate) {
-            mHalfRate = false;
+    } else if (need < mPeriods && !stall) {
+        mOnTimePeriods = mOnTime == 0 || need > mOnTimePeriods ? need : mOnTimePeriods;
+        if (++mOnTime >= kOnTimeToFullRate) {
+            mPeriods = mOnTimePeriods;
             mOnTime = 0;
         }
-    } else if (elapsed < 2.0 * mPeriod) {
-        mHalfRate = true;
-        mOnTime = 0;
     } else {
-        mOnTime = 0; // a stall says nothing of the rate the screen can keep
+        mOnTime = 0;
     }
 
-    const double turn = mHalfRate ? 2.0 * mPeriod : mPeriod;
+    const double turn = mPeriods * mPeriod;
     if (elapsed >= turn) {
         mFrameStart = now;
         return 0;

@@ -8,8 +8,9 @@
 // that takes more processor time than the period (every thread of the
 // process: a software rasteriser draws on every core) could keep it only by
 // keeping more than one core busy: the loop then keeps to half the rate
-// (two periods a frame) rather than running flat out, until several frames
-// in a row would have met the period again. A frame a little past the
+// (two periods a frame), or to a third where the frames' processor time
+// fills three periods, rather than running flat out, until several
+// frames in a row would have met a shorter turn again. A frame a little past the
 // period still counts as on time (a synced swap returns that late now and
 // then), and one past two periods (a stall) runs on without a sleep. The
 // periods follow one schedule, so what a sleep oversteps comes off the next
@@ -19,8 +20,11 @@ class FramePacer {
 public:
     // A frame up to this share past the period still counts as on time.
     static constexpr double kLateShare = 0.15;
-    // Frames in a row on time that bring the loop back from half rate.
+    // Frames in a row that would have met a shorter turn and bring the loop
+    // back to it.
     static constexpr int kOnTimeToFullRate = 8;
+    // The longest turn: a third of the display's rate (slower looks choppy).
+    static constexpr int kMaxPeriods = 3;
     // Used when the display does not tell its rate.
     static constexpr int kDefaultRefreshRate = 60;
 
@@ -33,8 +37,8 @@ public:
     int EndFrame();
 
     double GetPeriod() const { return mPeriod; }
-    // The loop keeps to half the display's rate.
-    bool IsHalfRate() const { return mHalfRate; }
+    // The display's periods a frame's turn lasts: 1 at the display's rate.
+    int GetPeriods() const { return mPeriods; }
 
 private:
     double mPeriod = 1.0 / kDefaultRefreshRate;
@@ -43,6 +47,9 @@ private:
     double mFrameStart = 0.0;
     double mProcessorStart = 0.0;
     bool mStarted = false;
-    bool mHalfRate = false;
+    int mPeriods = 1;
+    // Frames in a row that would have met a shorter turn, and the longest
+    // turn any of them needed.
     int mOnTime = 0;
+    int mOnTimePeriods = 1;
 };

@@ -69,25 +69,25 @@ TEST(FramePacer, HalfRateHoldsUntilFramesMeetThePeriodAgain)
     pacer.SetRefreshRate(50);
     pacer.Start();
     EXPECT_EQ(PacedSleeps(platform, pacer, 4, 2), (std::vector<int>{16, 16}));
-    EXPECT_FALSE(pacer.IsHalfRate());
+    EXPECT_EQ(pacer.GetPeriods(), 1);
     // One frame of 30 ms: two periods, 40 ms, for it and the frames after.
     EXPECT_EQ(PacedSleeps(platform, pacer, 30, 1), (std::vector<int>{10}));
-    EXPECT_TRUE(pacer.IsHalfRate());
+    EXPECT_EQ(pacer.GetPeriods(), 2);
     std::vector<int> fast = PacedSleeps(platform, pacer, 4, FramePacer::kOnTimeToFullRate + 2);
     std::vector<int> expected(FramePacer::kOnTimeToFullRate - 1, 36);
     expected.insert(expected.end(), {16, 16, 16});
     EXPECT_EQ(fast, expected);
-    EXPECT_FALSE(pacer.IsHalfRate());
+    EXPECT_EQ(pacer.GetPeriods(), 1);
     // A late frame among frames on time starts the count again.
     PacedSleeps(platform, pacer, 30, 1);
     PacedSleeps(platform, pacer, 4, FramePacer::kOnTimeToFullRate - 2);
     PacedSleeps(platform, pacer, 30, 1);
     EXPECT_EQ(PacedSleeps(platform, pacer, 4, FramePacer::kOnTimeToFullRate - 1),
               std::vector<int>(FramePacer::kOnTimeToFullRate - 1, 36));
-    EXPECT_TRUE(pacer.IsHalfRate());
+    EXPECT_EQ(pacer.GetPeriods(), 2);
 }
 
-TEST(FramePacer, AFrameTakingMoreProcessorTimeThanThePeriodKeepsToHalfTheRate)
+TEST(FramePacer, AFrameTakingMoreProcessorTimeThanThePeriodKeepsToHalfTheRateOrLess)
 {
     // Frames of 4 ms that keep the process's threads busy for the given
     // processor time each (a software rasteriser drawing on every core).
@@ -105,11 +105,23 @@ TEST(FramePacer, AFrameTakingMoreProcessorTimeThanThePeriodKeepsToHalfTheRate)
     };
     EXPECT_EQ(frames(20, 2), (std::vector<int>{16, 16})) << "a core's worth in a period is still on time";
     EXPECT_EQ(frames(30, 3), (std::vector<int>{36, 36, 36}));
-    EXPECT_TRUE(pacer.IsHalfRate());
+    EXPECT_EQ(pacer.GetPeriods(), 2);
     std::vector<int> expected(FramePacer::kOnTimeToFullRate - 1, 36);
     expected.push_back(16);
     EXPECT_EQ(frames(12, FramePacer::kOnTimeToFullRate), expected);
-    EXPECT_FALSE(pacer.IsHalfRate());
+    EXPECT_EQ(pacer.GetPeriods(), 1);
+
+    // Heavier still: as many periods as the processor time fills, up to
+    // three, so the process keeps no more than a core busy; back to two as
+    // the frames lighten.
+    EXPECT_EQ(frames(50, 2), (std::vector<int>{56, 56}));
+    EXPECT_EQ(pacer.GetPeriods(), 3);
+    EXPECT_EQ(frames(200, 1), (std::vector<int>{56})) << "no longer than three periods";
+    EXPECT_EQ(pacer.GetPeriods(), FramePacer::kMaxPeriods);
+    expected.assign(FramePacer::kOnTimeToFullRate - 1, 56);
+    expected.push_back(36);
+    EXPECT_EQ(frames(30, FramePacer::kOnTimeToFullRate), expected);
+    EXPECT_EQ(pacer.GetPeriods(), 2);
 }
 
 TEST(FramePacer, AStallNeitherSleepsNorHalvesTheRate)
@@ -119,7 +131,7 @@ TEST(FramePacer, AStallNeitherSleepsNorHalvesTheRate)
     pacer.SetRefreshRate(50);
     pacer.Start();
     EXPECT_EQ(PacedSleeps(platform, pacer, 250, 1), (std::vector<int>{0}));
-    EXPECT_FALSE(pacer.IsHalfRate());
+    EXPECT_EQ(pacer.GetPeriods(), 1);
     EXPECT_EQ(PacedSleeps(platform, pacer, 4, 2), (std::vector<int>{16, 16}));
 }
 
@@ -160,7 +172,7 @@ TEST(FramePacer, ALateWakeUpComesOffTheNextSleep)
     clock.lateMs = 0;
     clock.Advance(4);
     EXPECT_EQ(pacer.EndFrame(), 16);
-    EXPECT_FALSE(pacer.IsHalfRate());
+    EXPECT_EQ(pacer.GetPeriods(), 1);
     platform::SetClock(&platform.clock);
 }
 
