@@ -44,37 +44,49 @@ void TextureCoverage::Build(const uint32_t* texels, unsigned pitch, unsigned wid
     mColumns = (width + kBlock - 1) / kBlock;
     mRows = (height + kBlock - 1) / kBlock;
     const size_t blocks = size_t(mColumns) * mRows;
-    // Each texel's alpha spreads one texel left and right, and three rows of
-    // them one row up and down, across the edges, as the highest and the
-    // lowest alpha around each texel; each block takes the highest and the
-    // lowest of its texels'.
+    // A block reads its own texels and, through the filter, one more on
+    // every side, across the edges: the highest and the lowest alpha of each
+    // row over each block's columns and one more either side, then of those
+    // rows over each block's rows and one more above and below.
     struct Span {
         uint8_t high, low;
     };
-    const auto spreadRow = [&](unsigned y, std::vector<Span>& out) {
+    const auto alpha = [&](unsigned x, unsigned y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(texels) + size_t(y) * pitch);
-        uint8_t left = static_cast<uint8_t>(row[width - 1] >> 24), here = static_cast<uint8_t>(row[0] >> 24);
-        for (unsigned x = 0; x < width; ++x) {
-            const uint8_t right = static_cast<uint8_t>(row[x + 1 < width ? x + 1 : 0] >> 24);
-            out[x] = {std::max({left, here, right}), std::min({left, here, right})};
-            left = here;
-            here = right;
-        }
+        return static_cast<uint8_t>(row[x] >> 24);
     };
-    std::vector<Span> above(width), here(width), below(width), block(blocks, Span{0, 0xFF});
-    spreadRow(height - 1, above);
-    spreadRow(0, here);
+    std::vector<Span> rows(size_t(height) * mColumns);
     for (unsigned y = 0; y < height; ++y) {
-        spreadRow(y + 1 < height ? y + 1 : 0, below);
-        Span* blockRow = block.data() + size_t(y / kBlock) * mColumns;
-        for (unsigned x = 0; x < width; ++x) {
-            Span& b = blockRow[x / kBlock];
-            b.high = std::max({b.high, above[x].high, here[x].high, below[x].high});
-            b.low = std::min({b.low, above[x].low, here[x].low, below[x].low});
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(texels) + size_t(y) * pitch);
+        for (unsigned c = 0; c < mColumns; ++c) {
+            const unsigned x1 = c * kBlock, x2 = std::min(x1 + kBlock, width);
+            const uint8_t before = alpha(x1 > 0 ? x1 - 1 : width - 1, y), after = alpha(x2 < width ? x2 : 0, y);
+            uint8_t high = std::max(before, after), low = std::min(before, after);
+            for (unsigned x = x1; x < x2; ++x) {
+                const auto a = static_cast<uint8_t>(row[x] >> 24);
+                high = std::max(high, a);
+                low = std::min(low, a);
+            }
+            rows[size_t(y) * mColumns + c] = {high, low};
         }
-        std::swap(above, here);
-        std::swap(here, below);
+    }
+    std::vector<Span> block(blocks, Span{0, 0xFF});
+    for (unsigned r = 0; r < mRows; ++r) {
+        const unsigned y1 = r * kBlock, y2 = std::min(y1 + kBlock, height);
+        Span* blockRow = block.data() + size_t(r) * mColumns;
+        const auto take = [&](unsigned y) {
+            const Span* spans = rows.data() + size_t(y) * mColumns;
+            for (unsigned c = 0; c < mColumns; ++c) {
+                blockRow[c].high = std::max(blockRow[c].high, spans[c].high);
+                blockRow[c].low = std::min(blockRow[c].low, spans[c].low);
+            }
+        };
+        take(y1 > 0 ? y1 - 1 : height - 1);
+        take(y2 < height ? y2 : 0);
+        for (unsigned y = y1; y < y2; ++y)
+            take(y);
     }
 
     mSums.assign(size_t(mColumns + 1) * (mRows + 1), 0);
