@@ -1,45 +1,16 @@
 #include "XPointer.h"
+#include "window/XWindows.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <algorithm>
-#include <cstring>
 
 namespace bench {
-
-namespace {
-
-int Ignore(Display*, XErrorEvent*) { return 0; }
-
-// The window of that caption anywhere below root; 0 when there is none.
-Window Find(Display* display, Window root, const char* name)
-{
-    Window rootOut = 0, parent = 0, found = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, root, &rootOut, &parent, &children, &count))
-        return 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        char* caption = nullptr;
-        if (XFetchName(display, children[i], &caption) && caption) {
-            if (std::strcmp(caption, name) == 0)
-                found = children[i];
-            XFree(caption);
-        }
-        if (!found)
-            found = Find(display, children[i], name);
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
-} // namespace
 
 XPointer::XPointer() : mDisplay(XOpenDisplay(nullptr))
 {
     if (mDisplay)
-        XSetErrorHandler(&Ignore);
+        XSetErrorHandler(&IgnoreXError);
 }
 
 XPointer::~XPointer()
@@ -53,7 +24,7 @@ bool XPointer::Click(float x, float y)
     auto* display = static_cast<Display*>(mDisplay);
     Window window = 0;
     XWindowAttributes a{};
-    if (!display || !(window = Find(display, DefaultRootWindow(display), "Orvanthe")) ||
+    if (!display || !(window = FindWindow(display, DefaultRootWindow(display), "Orvanthe")) ||
         !XGetWindowAttributes(display, window, &a) || a.width <= 0 || a.height <= 0)
         return false;
     const float aspect = std::max(float(a.width) / float(a.height), 800.0f / 600.0f);

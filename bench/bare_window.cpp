@@ -10,6 +10,7 @@
 // that bench/startup_bench takes just before starting this program; without
 // it, the time counts from the process's start as the kernel recorded it (to
 // a hundredth of a second).
+#include "FullScreenDevice.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/window/WindowSystem.h"
 
@@ -73,21 +74,10 @@ int main(int argc, char** argv)
     const clockid_t clock = stamped ? CLOCK_MONOTONIC : CLOCK_BOOTTIME;
     const int64_t launched = stamped ? std::strtoll(argv[1], nullptr, 10) : ProcessStartNs();
 
+    auto device = bench::OpenFullScreenDevice("bare_window");
     platform::WindowSystem& window = platform::GetWindowSystem();
-    if (!window.CreateMainWindow("Orvanthe", 800, 600, true, nullptr) || !window.HasGLContext()) {
-        std::fprintf(stderr, "bare_window needs a display with OpenGL (try xvfb-run)\n");
+    if (!device)
         return 2;
-    }
-    platform::PresentParameters parameters;
-    parameters.backBufferWidth = 800;
-    parameters.backBufferHeight = 600;
-    parameters.windowed = false;
-    parameters.swapEffect = platform::SwapEffect::Flip;
-    auto device = platform::GetRenderDriver().CreateDevice(window, parameters, platform::VertexProcessing::Hardware);
-    if (!device) {
-        std::fprintf(stderr, "bare_window: no OpenGL device\n");
-        return 2;
-    }
     window.SetFullScreenStyle();
     window.ShowMainWindow();
 

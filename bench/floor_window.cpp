@@ -13,6 +13,7 @@
 // frame in milliseconds. Runs until a signal without seconds (0).
 #include "engine/App/FramePacer.h"
 #include "platform/clock/Clock.h"
+#include "FullScreenDevice.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/window/WindowSystem.h"
 
@@ -77,22 +78,14 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, Stop);
     std::signal(SIGINT, Stop);
 
+    auto device = bench::OpenFullScreenDevice("floor_window");
     platform::WindowSystem& window = platform::GetWindowSystem();
-    if (!window.CreateMainWindow("Orvanthe", 800, 600, true, nullptr) || !window.HasGLContext()) {
-        std::fprintf(stderr, "floor_window needs a display with OpenGL (try xvfb-run)\n");
-        return 2;
-    }
-    platform::PresentParameters parameters;
-    parameters.backBufferWidth = 800;
-    parameters.backBufferHeight = 600;
-    parameters.windowed = false;
-    parameters.swapEffect = platform::SwapEffect::Flip;
-    auto device = platform::GetRenderDriver().CreateDevice(window, parameters, platform::VertexProcessing::Hardware);
     auto vertices = device ? device->CreateVertexBuffer(4 * sizeof(platform::Vertex)) : nullptr;
     auto indices = device ? device->CreateIndexBuffer(6 * sizeof(uint16_t)) : nullptr;
     auto picture = device ? Picture(*device) : nullptr;
     if (!vertices || !indices || !picture) {
-        std::fprintf(stderr, "floor_window: no OpenGL device\n");
+        if (device)
+            std::fprintf(stderr, "floor_window: no buffers or picture on the device\n");
         return 2;
     }
     window.SetFullScreenStyle();
