@@ -11,9 +11,9 @@
 // default) and prints one line: frames per second, the processor time of the
 // whole process (every thread, the driver's among them) in cores, and per
 // frame in milliseconds. Runs until a signal without seconds (0).
+#include "FullScreenDevice.h"
 #include "engine/App/FramePacer.h"
 #include "platform/clock/Clock.h"
-#include "FullScreenDevice.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/window/WindowSystem.h"
 

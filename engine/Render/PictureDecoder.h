@@ -26,8 +26,8 @@ struct PictureJob {
     unsigned maxSide = 0;
 
     // Results, once done.
-    bool ok = false;     // every texel written
-    bool merged = false; // with the alpha picture's alpha, not opaque
+    bool ok = false;          // every texel written
+    bool merged = false;      // with the alpha picture's alpha, not opaque
     TextureCoverage coverage; // built from the texels on the same thread
 
     enum class State { Queued, Running, Done };
