@@ -25,6 +25,16 @@
 
 namespace {
 
+// Fresh globals and a data folder whose list holds one player, Ann.
+bool StartWithAnn()
+{
+    ResetGameGlobals();
+    std::filesystem::create_directories(SaveFolderPath());
+    PlayerEntryList players;
+    players.AddItem({"Ann", 0});
+    return SaveUsers(&players);
+}
+
 using platform::MessageType;
 
 // The game with a player who follows a script: each step acts on the
@@ -156,11 +166,7 @@ TEST(StartUpRoad, ANewPlayerIsNamedOnTheKeyboardAndStartsTheGame)
 TEST(StartUpRoad, TheSplashClickIsNoClickOnExitButTheOptionsAndExitAnswer)
 {
     ScriptedPlatform platform;
-    ResetGameGlobals();
-    std::filesystem::create_directories(SaveFolderPath());
-    PlayerEntryList players;
-    players.AddItem({"Ann", 0});
-    ASSERT_TRUE(SaveUsers(&players));
+    ASSERT_TRUE(StartWithAnn());
     ScriptedRun game(platform);
     // The splash is clicked away over the Exit button, which is let go
     // only once the menu shows: that is no click on Exit.
@@ -242,11 +248,7 @@ TEST(StartUpRoad, TheMenusFirstFrameDrawsItsCaptionsOnTheirButtons)
     for (const bool heldClick : {false, true}) {
         SCOPED_TRACE(heldClick ? "clicked away, button held" : "ended by itself");
         ScriptedPlatform platform;
-        ResetGameGlobals();
-        std::filesystem::create_directories(SaveFolderPath());
-        PlayerEntryList players;
-        players.AddItem({"Ann", 0});
-        ASSERT_TRUE(SaveUsers(&players));
+        ASSERT_TRUE(StartWithAnn());
         MenuFirstFrame game(platform);
         auto button = [](const char* name, int y, const char* caption) {
             return std::string("  {Type = 'button', Name = '") + name + "', Image = 'skin.png', Pos = {350, " +

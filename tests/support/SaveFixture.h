@@ -5,7 +5,9 @@
 #include "support/RenderHarness.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -24,6 +26,21 @@ inline std::string Hex(const std::string& text)
     return bytes;
 }
 
+// What RefusingCreate refuses a new file with: a read-only disk unless a
+// test says otherwise (each save test starts from that).
+inline int gRefusedCreateError = EROFS;
+
+// An open that would make a file, refused as on a full or read-only disk;
+// every other open goes through. Handed to SetSaveOpenFunction.
+inline int RefusingCreate(const char* path, int flags, mode_t mode)
+{
+    if (flags & O_CREAT) {
+        errno = gRefusedCreateError;
+        return -1;
+    }
+    return open(path, flags, mode);
+}
+
 // The save files' surroundings: a fresh save folder in the test's user data
 // folder, the game's globals at their start values and a log ("log.log").
 class SaveFixture : public testing::Test {
@@ -34,6 +51,7 @@ protected:
     void SetUp() override
     {
         ResetGameGlobals();
+        gRefusedCreateError = EROFS;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -41,6 +59,7 @@ protected:
     {
         SetSaveWriteFunction(nullptr);
         SetSaveOpenFunction(nullptr);
+        gRefusedCreateError = EROFS;
         ResetSaveStore();
         ResetGameGlobals();
     }

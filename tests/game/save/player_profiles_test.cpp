@@ -222,18 +222,6 @@ TEST_F(PlayerProfilesTest, NewPlayersGetTheLowestNumberNeitherOnDiskNorInTheList
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
 }
 
-// An open of a new file refused as a full or read-only disk refuses it.
-int gCreateError = 0;
-
-int RefusingCreate(const char* path, int flags, mode_t mode)
-{
-    if (flags & O_CREAT) {
-        errno = gCreateError;
-        return -1;
-    }
-    return open(path, flags, mode);
-}
-
 // A player file that cannot be made gives -1 and says why on standard
 // error, telling a folder that cannot be had from a file that cannot be made.
 TEST_F(PlayerProfilesTest, CreatingAPlayerFileThatCannotBeMadeGivesMinusOneAndSaysWhy)
@@ -257,13 +245,13 @@ TEST_F(PlayerProfilesTest, CreatingAPlayerFileThatCannotBeMadeGivesMinusOneAndSa
          "The user data folder '/' is not usable: the save files are not used", SaveTrouble::Folder},
         {"a read-only disk",
          [] {
-             gCreateError = EROFS;
+             gRefusedCreateError = EROFS;
              SetSaveOpenFunction(RefusingCreate);
          },
          folder + "/User0.dat: cannot be made (Read-only file system)", SaveTrouble::File},
         {"a full disk",
          [] {
-             gCreateError = ENOSPC;
+             gRefusedCreateError = ENOSPC;
              SetSaveOpenFunction(RefusingCreate);
          },
          folder + "/User0.dat: cannot be made (No space left on device)", SaveTrouble::File},

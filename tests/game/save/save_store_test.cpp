@@ -356,16 +356,6 @@ TEST_F(SaveStoreTest, ASecondCopyOnTheFolderSavesNothingThereAndSaysSo)
     EXPECT_EQ(third.Lock(Path(kSaveLockFile), why), platform::UserFolderLock::Result::Taken);
 }
 
-// An open that would make a file, refused as on a read-only disk.
-int RefusingCreate(const char* path, int flags, mode_t mode)
-{
-    if (flags & O_CREAT) {
-        errno = EROFS;
-        return -1;
-    }
-    return open(path, flags, mode);
-}
-
 // A folder that cannot be had or written is found at the claim: the game
 // plays on without saving, and standard error says why.
 TEST_F(SaveStoreTest, AClaimOnAFolderThatCannotBeWrittenStopsTheSaving)

@@ -24,6 +24,7 @@
 #include "support/MenuMedia.h"
 #include "support/Reports.h"
 #include "support/SaveFixture.h"
+#include "support/SceneDoubles.h"
 #include "support/SoundTestBed.h"
 #include "support/TestFiles.h"
 #include "support/TestFolder.h"
@@ -42,22 +43,6 @@
 namespace {
 
 using namespace platform;
-
-// A world scene that needs no data.
-class PlainScene : public Scene {};
-
-// One that counts its loads.
-class CountedScene : public Scene {
-public:
-    void Load() override
-    {
-        if (mLoaded)
-            return;
-        mLoaded = true;
-        ++loads;
-    }
-    int loads = 0;
-};
 
 // One run of the menu: the GUI with the scripted mouse and keyboard, the
 // particles, and the screens the menu hands over to, dispatched each frame.
@@ -388,16 +373,6 @@ ssize_t FailingWrite(int, const void*, size_t)
 {
     errno = ENOSPC;
     return -1;
-}
-
-// An open that would make a file, refused as on a read-only disk.
-int RefusingCreate(const char* path, int flags, mode_t mode)
-{
-    if (flags & O_CREAT) {
-        errno = EROFS;
-        return -1;
-    }
-    return open(path, flags, mode);
 }
 
 // The ways a player cannot be saved: the save folder, the list of players or

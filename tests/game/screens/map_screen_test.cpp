@@ -19,6 +19,7 @@
 #include "support/GuiHarness.h"
 #include "support/MenuMedia.h"
 #include "support/Reports.h"
+#include "support/SceneDoubles.h"
 #include "support/SoundTestBed.h"
 #include "support/TestFiles.h"
 
@@ -41,21 +42,6 @@ public:
     void Draw() override { ++draws; }
     int loads = 0, updates = 0, draws = 0;
     std::vector<int> stages;
-};
-
-class PlainScene : public Scene {};
-
-// A world scene that counts its loads.
-class CountedScene : public Scene {
-public:
-    void Load() override
-    {
-        if (mLoaded)
-            return;
-        mLoaded = true;
-        ++loads;
-    }
-    int loads = 0;
 };
 
 const char* const kSounds[] = {"door",         "door_close",    "knock",         "camera01",  "camera02",
