@@ -9,8 +9,8 @@
 // process: a software rasteriser draws on every core) could keep it only by
 // keeping more than one core busy: the loop then keeps to half the rate
 // (two periods a frame), or to a third where the frames' processor time
-// fills three periods, rather than running flat out, until several
-// frames in a row would have met a shorter turn again. A frame a little past the
+// fills three periods, rather than running flat out, until several frames
+// in a row would have met a shorter turn again. A frame a little past the
 // period still counts as on time (a synced swap returns that late now and
 // then), and one past two periods (a stall) runs on without a sleep. The
 // periods follow one schedule, so what a sleep oversteps comes off the next

@@ -453,7 +453,6 @@ bool RenderSystem::DrawInParts(const RenderData& data, unsigned clamped)
         return false;
     const bool opaqueColour = data.mBlendMode == BlendMode::Alpha && colourAlpha == 0xFF;
     mParts.clear();
-    mOpaqueParts = 0;
     const auto add = [&](const std::vector<TextureCoverage::Rect>& rects) {
         for (const TextureCoverage::Rect& rect : rects)
             for (double copyY = firstY; copyY <= lastY; ++copyY)
@@ -487,11 +486,12 @@ bool RenderSystem::DrawInParts(const RenderData& data, unsigned clamped)
     };
     if (!add(coverage.GetOpaqueParts()))
         return false;
-    mOpaqueParts = opaqueColour ? static_cast<unsigned>(mParts.size() / 4) : 0;
+    // The opaque parts come first; in a see-through colour they blend too.
+    const size_t opaqueParts = opaqueColour ? mParts.size() / 4 : 0;
     if (!add(coverage.GetSeeThroughParts(floor)))
         return false;
     for (size_t i = 0; i < mParts.size(); i += 4)
-        Append(data, mParts.data() + i, 4, i / 4 < mOpaqueParts, clamped);
+        Append(data, mParts.data() + i, 4, i / 4 < opaqueParts, clamped);
     return true;
 }
 

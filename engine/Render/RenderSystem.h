@@ -123,9 +123,8 @@ private:
     bool mBatchOpaque = false;
     unsigned mBatchClamped = 0; // ClampedAxes of the batch's texture
     bool mDrawInParts = true;
-    // The parts of a quad being drawn: the opaque ones first, mOpaqueParts of them.
+    // The parts of a quad being drawn, kept from quad to quad for their room.
     std::vector<platform::Vertex> mParts;
-    unsigned mOpaqueParts = 0;
     float mViewInset = 0.0f;
     Colour mClearColour{0.0f, 0.3f, 0.6f, 0.0f};
     float mAspect = 0.0f;

@@ -61,14 +61,17 @@ public:
     int mRefCount = 0;
 
 private:
-    enum class Merge { Done, NotPossible, Failed };
-    Merge LoadWithAlpha(const std::string& name);
-    bool LoadImage(const std::string& name);
     unsigned MaxSide() const;
 
-    // Reads the files of a pending load into the job and takes the size
-    // from their headers; false (reported) when there is nothing to decode.
+    // Reads the files of a load into the job and takes the size from their
+    // headers; false (reported) when there is nothing to decode.
     bool ReadForDecode(const std::string& name, PictureJob& job);
+    // The job that decodes the picture into this texture's texels, locked
+    // for it; null (reported) when there is nothing to decode or no texture.
+    std::shared_ptr<PictureJob> Prepare(const std::string& name);
+    // Uploads the decoded texels, or leaves the texture empty (reported)
+    // when the picture turned out broken.
+    bool Upload(PictureJob& job);
 
     platform::RenderDevice* mDevice;
     std::unique_ptr<platform::DeviceTexture> mTexture;
