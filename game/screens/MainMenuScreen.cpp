@@ -32,7 +32,6 @@
 #include "platform/window/VirtualKeys.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -97,6 +96,7 @@ void MainMenuScreen::Show(bool playMusic)
     LoadOnce();
     mLeft = false;
     mAwaitRelease = true;
+    mSavedGameOf = -2; // a game played since may have been saved
     HideWindows();
     SetDialogState(mDialogState == kDialogFirstPlayer ? kDialogFirstPlayer : kDialogNone);
     // Told before a name is typed: whoever plays now is not saved.
@@ -315,12 +315,14 @@ bool MainMenuScreen::Run(float dt)
 
 bool MainMenuScreen::PlayerHasSavedGame()
 {
-    // Looked up again only when another player is selected.
+    // Looked up again only when another player is selected or the menu is
+    // shown again. A new player's progress file is there but empty, and
+    // Play starts a new game for it; a game played unsaved is in the store.
     if (mSavedGameOf != gPlayerFileIndex) {
         mSavedGameOf = gPlayerFileIndex;
-        std::error_code error;
-        mHasSavedGame = gPlayerFileIndex >= 0 &&
-                        std::filesystem::exists(SaveFolderPath() + "/" + ProgressFileName(gPlayerFileIndex), error);
+        std::string record;
+        mHasSavedGame = gPlayerFileIndex >= 0 && ReadSaveFile(ProgressFileName(gPlayerFileIndex), record) &&
+                        !record.empty();
     }
     return mHasSavedGame;
 }

@@ -33,6 +33,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -733,6 +734,15 @@ TEST_F(MainMenuTest, WhatTheOpenQuestionLeadsToLoadsWhileItWaits)
     ShowMenu();
     Idle(3);
     EXPECT_TRUE(run->map.IsLoaded());
+    EXPECT_EQ(gScreenMode, kModeMainMenu);
+
+    // A player just named has an empty progress file: a new game too.
+    Fresh();
+    WritePlayers({{"Cy", 5}}, 0);
+    std::ofstream(folder + "/" + ProgressFileName(5), std::ios::binary | std::ios::trunc).close();
+    ShowMenu();
+    Idle(3);
+    EXPECT_TRUE(run->map.IsLoaded()) << "an empty progress file is no saved game";
     EXPECT_EQ(gScreenMode, kModeMainMenu);
 }
 
