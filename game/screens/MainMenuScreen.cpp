@@ -321,8 +321,8 @@ bool MainMenuScreen::PlayerHasSavedGame()
     if (mSavedGameOf != gPlayerFileIndex) {
         mSavedGameOf = gPlayerFileIndex;
         std::string record;
-        mHasSavedGame = gPlayerFileIndex >= 0 && ReadSaveFile(ProgressFileName(gPlayerFileIndex), record) &&
-                        !record.empty();
+        mHasSavedGame =
+            gPlayerFileIndex >= 0 && ReadSaveFile(ProgressFileName(gPlayerFileIndex), record) && !record.empty();
     }
     return mHasSavedGame;
 }
