@@ -42,9 +42,13 @@ bool MakeFolder(const std::string& path)
         return true;
     if (mkdir(path.c_str(), 0700) == 0)
         return true;
-    // Something that is no folder (a file, a link to nowhere) holds the name.
-    if (errno == EEXIST)
+    if (errno == EEXIST) {
+        // Made by another copy of the game between the look and the mkdir.
+        if (FolderExists(path))
+            return true;
+        // Something that is no folder (a file, a link to nowhere) holds the name.
         errno = ENOTDIR;
+    }
     return false;
 }
 
