@@ -10,6 +10,7 @@
 #include "engine/Particle/ParticleManager.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/SpriteManager.h"
+#include "engine/Render/TextureManager.h"
 #include "engine/Sound/SoundManager.h"
 #include "engine/Util/Assert.h"
 #include "engine/Util/StringUtil.h"
@@ -94,7 +95,7 @@ int Application::Run(const std::string& title, int width, int height, bool windo
     // One message per turn; a frame whenever none waits. Where presenting
     // does not wait for the display, the pacer does.
     mPacer.SetRefreshRate(mWindow->GetRefreshRate());
-    mPacer.Start();
+    mPacer.Start(BackgroundTime());
     platform::Message message;
     for (;;) {
         if (mWindow->PeekMessage(message)) {
@@ -104,10 +105,16 @@ int Application::Run(const std::string& title, int width, int height, bool windo
         } else if (!Frame()) {
             return 0;
         } else {
-            mPacer.EndFrame();
+            mPacer.EndFrame(BackgroundTime());
         }
     }
     return 0;
+}
+
+int64_t Application::BackgroundTime()
+{
+    const TextureManager* textures = TextureManager::GetSingletonPtr();
+    return textures ? textures->GetDecodeTime() : 0;
 }
 
 bool Application::InitWindow()

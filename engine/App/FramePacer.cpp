@@ -6,26 +6,26 @@
 
 void FramePacer::SetRefreshRate(int hz) { mPeriod = 1.0 / (hz > 0 ? hz : kDefaultRefreshRate); }
 
-void FramePacer::Start()
+void FramePacer::Start(int64_t background)
 {
     platform::Clock& clock = platform::GetClock();
     mFrameStart = static_cast<double>(clock.Counter());
-    mProcessorStart = static_cast<double>(clock.ProcessorTime());
+    mProcessorStart = static_cast<double>(clock.ProcessorTime() - background);
     mStarted = true;
     mPeriods = 1;
     mOnTime = 0;
 }
 
-int FramePacer::EndFrame()
+int FramePacer::EndFrame(int64_t background)
 {
     platform::Clock& clock = platform::GetClock();
     const double frequency = static_cast<double>(clock.Frequency());
     if (!mStarted || frequency <= 0.0) {
-        Start();
+        Start(background);
         return 0;
     }
     const double now = static_cast<double>(clock.Counter());
-    const double processorNow = static_cast<double>(clock.ProcessorTime());
+    const double processorNow = static_cast<double>(clock.ProcessorTime() - background);
     // A clock that went backwards or stood still counts as no time passed.
     const double elapsed = now > mFrameStart ? (now - mFrameStart) / frequency : 0.0;
     const double processor = processorNow > mProcessorStart ? (processorNow - mProcessorStart) / frequency : 0.0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // Keeps the loop to the display's rate where presenting does not wait for
 // it (no vertical sync: software OpenGL, many virtual machines), so that a
@@ -30,11 +31,13 @@ public:
 
     // The display's refresh rate in Hz; 0 or less when unknown.
     void SetRefreshRate(int hz);
-    // A frame starts now.
-    void Start();
+    // A frame starts now. background: the processor time taken so far by
+    // work for frames to come (pictures decoding ahead), in the clock's
+    // counts; it is left out of the frames' processor time.
+    void Start(int64_t background = 0);
     // After a frame was presented: sleeps until the frame's turn is over.
     // Returns the milliseconds slept.
-    int EndFrame();
+    int EndFrame(int64_t background = 0);
 
     double GetPeriod() const { return mPeriod; }
     // The display's periods a frame's turn lasts: 1 at the display's rate.

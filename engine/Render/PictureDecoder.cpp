@@ -2,6 +2,7 @@
 
 #include "engine/Render/ImageFile.h"
 #include "engine/Render/JpegImage.h"
+#include "platform/clock/Clock.h"
 
 #include <algorithm>
 
@@ -76,6 +77,7 @@ void PictureDecoder::Wait(const std::shared_ptr<PictureJob>& job)
 
 void PictureDecoder::Work()
 {
+    platform::Clock& clock = platform::GetClock();
     std::unique_lock<std::mutex> lock(mMutex);
     for (;;) {
         mQueued.wait(lock, [&] { return mStopping || !mQueue.empty(); });
@@ -83,7 +85,9 @@ void PictureDecoder::Work()
             return; // stopping, and nothing left
         std::shared_ptr<PictureJob> job = mQueue.front();
         mQueue.pop_front();
+        const int64_t before = clock.ThreadProcessorTime();
         RunHere(*job, lock);
+        mBusy.fetch_add(clock.ThreadProcessorTime() - before, std::memory_order_relaxed);
     }
 }
 

@@ -20,13 +20,21 @@ void SteadyClock::Sleep(int milliseconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-int64_t SteadyClock::ProcessorTime()
+namespace {
+
+// In nanoseconds, the steady clock's counts.
+int64_t CpuTime(clockid_t which)
 {
     timespec used{};
-    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0)
+    if (clock_gettime(which, &used) != 0)
         return 0;
     return int64_t(used.tv_sec) * 1000000000 + used.tv_nsec;
 }
+
+} // namespace
+
+int64_t SteadyClock::ProcessorTime() { return CpuTime(CLOCK_PROCESS_CPUTIME_ID); }
+int64_t SteadyClock::ThreadProcessorTime() { return CpuTime(CLOCK_THREAD_CPUTIME_ID); }
 
 std::time_t SteadyClock::Now() { return std::time(nullptr); }
 

@@ -15,6 +15,8 @@ public:
     // The processor time that every thread of the process has taken so
     // far, in counts of Frequency().
     virtual int64_t ProcessorTime() = 0;
+    // The processor time the calling thread has taken so far, likewise.
+    virtual int64_t ThreadProcessorTime() = 0;
     // The calendar time, seconds since the epoch (what the log stamps its lines with).
     virtual std::time_t Now() = 0;
 };
@@ -26,6 +28,7 @@ public:
     int64_t Frequency() override;
     void Sleep(int milliseconds) override;
     int64_t ProcessorTime() override;
+    int64_t ThreadProcessorTime() override;
     std::time_t Now() override;
 };
 

@@ -124,6 +124,30 @@ TEST(FramePacer, AFrameTakingMoreProcessorTimeThanThePeriodKeepsToHalfTheRateOrL
     EXPECT_EQ(pacer.GetPeriods(), 2);
 }
 
+// Pictures decoding ahead on other threads are work for frames to come:
+// however busy they keep the process, a light frame keeps the full rate.
+TEST(FramePacer, ProcessorTimeSpentAheadIsLeftOutOfTheFrames)
+{
+    PacedClock platform;
+    FramePacer pacer;
+    pacer.SetRefreshRate(50);
+    int64_t background = 1000;
+    platform.clock.AdvanceProcessor(background);
+    pacer.Start(background);
+    for (int i = 0; i < 4; ++i) {
+        platform.clock.AdvanceProcessor(5 + 40); // the frame's own 5 ms, 40 ms decoding
+        background += 40;
+        platform.clock.Advance(4);
+        EXPECT_EQ(pacer.EndFrame(background), 16);
+    }
+    EXPECT_EQ(pacer.GetPeriods(), 1);
+    // Counted as the frame's, the same time would slow the loop to a third.
+    platform.clock.AdvanceProcessor(45);
+    platform.clock.Advance(4);
+    pacer.EndFrame(background);
+    EXPECT_EQ(pacer.GetPeriods(), 3);
+}
+
 TEST(FramePacer, AStallNeitherSleepsNorHalvesTheRate)
 {
     PacedClock platform;

@@ -22,6 +22,8 @@ public:
             mNow += milliseconds * mFrequency / 1000;
     }
     int64_t ProcessorTime() override { return mProcessor; }
+    // Other threads (a decoder's) may ask: it stands still.
+    int64_t ThreadProcessorTime() override { return 0; }
     std::time_t Now() override { return mWallTime; }
 
     void Set(int64_t now) { mNow = now; }
