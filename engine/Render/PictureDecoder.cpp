@@ -63,13 +63,22 @@ void PictureDecoder::RunHere(PictureJob& job, std::unique_lock<std::mutex>& lock
     mDone.notify_all();
 }
 
-void PictureDecoder::Wait(const std::shared_ptr<PictureJob>& job)
+void PictureDecoder::Wait(const std::shared_ptr<PictureJob>& job) { Settle(job, true); }
+
+void PictureDecoder::Cancel(const std::shared_ptr<PictureJob>& job) { Settle(job, false); }
+
+void PictureDecoder::Settle(const std::shared_ptr<PictureJob>& job, bool decode)
 {
     std::unique_lock<std::mutex> lock(mMutex);
     if (job->state == PictureJob::State::Queued) {
         // Waiting for a thread to begin it would only add to the wait.
         mQueue.erase(std::find(mQueue.begin(), mQueue.end(), job));
-        RunHere(*job, lock);
+        if (decode) {
+            RunHere(*job, lock);
+        } else {
+            job->ok = false;
+            job->state = PictureJob::State::Done;
+        }
         return;
     }
     mDone.wait(lock, [&] { return job->state == PictureJob::State::Done; });

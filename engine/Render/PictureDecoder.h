@@ -51,6 +51,9 @@ public:
     // Returns once the job is done: a job that no thread has begun yet is
     // decoded here, at once.
     void Wait(const std::shared_ptr<PictureJob>& job);
+    // The job is not wanted: one that no thread has begun is dropped undecoded
+    // (not ok), one under way is waited for, so its texels are left alone.
+    void Cancel(const std::shared_ptr<PictureJob>& job);
 
     // The decode itself, on whichever thread: the merge of the two JPEG
     // pictures, or (when it is no merge, or either picture will not decode
@@ -64,6 +67,8 @@ public:
 
 private:
     static void DecodeTexels(PictureJob& job);
+    // Wait, or Cancel without decode.
+    void Settle(const std::shared_ptr<PictureJob>& job, bool decode);
     void Work();
     void RunHere(PictureJob& job, std::unique_lock<std::mutex>& lock);
 

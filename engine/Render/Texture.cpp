@@ -11,8 +11,9 @@
 
 Texture::~Texture()
 {
+    // A decode under way writes into this texture's texels: it ends first.
     if (mJob)
-        mDecoder->Wait(mJob);
+        mDecoder->Cancel(mJob);
 }
 
 unsigned Texture::MaxSide() const

@@ -14,7 +14,8 @@ struct PictureJob;
 class Texture {
 public:
     explicit Texture(platform::RenderDevice* device) : mDevice(device) {}
-    // A pending decode is waited for: it writes into this texture's texels.
+    // A pending decode is dropped, or waited for when under way: it writes
+    // into this texture's texels.
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

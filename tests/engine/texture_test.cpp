@@ -1,5 +1,6 @@
 #include "engine/Render/ImageFile.h"
 #include "engine/Render/JpegImage.h"
+#include "engine/Render/PictureDecoder.h"
 #include "engine/Render/Texture.h"
 #include "engine/Render/TextureManager.h"
 #include "support/CapturedStderr.h"
@@ -8,6 +9,7 @@
 #include "support/TestFiles.h"
 #include "support/TestImages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
@@ -444,3 +446,31 @@ TEST(JpegDecoding, TexelsAreThePackedPixelsWithFullAlpha)
 }
 
 } // namespace
+
+// A picture let go before any thread began its decode is dropped undecoded;
+// one waited for is decoded at once, threads or not.
+TEST(PictureDecoderJobs, ACancelledJobIsNeverDecodedAndAWaitedOneIsDecodedAtOnce)
+{
+    const std::string jpeg = EncodeJpeg(16, 8, Gradient(16, 8));
+    PictureDecoder decoder(0); // no threads: nothing begins by itself
+    std::vector<uint32_t> cancelledTexels(16 * 8, 0xDEADBEEF), waitedTexels(16 * 8, 0xDEADBEEF);
+    const auto job = [&](std::vector<uint32_t>& texels) {
+        auto made = std::make_shared<PictureJob>();
+        made->colour.Create(static_cast<uint32_t>(jpeg.size()), jpeg.data());
+        made->texels = texels.data();
+        made->pitch = 16 * sizeof(uint32_t);
+        made->width = 16;
+        made->height = 8;
+        made->maxSide = 4096;
+        decoder.Post(made);
+        return made;
+    };
+    const auto cancelled = job(cancelledTexels), waited = job(waitedTexels);
+    decoder.Cancel(cancelled);
+    EXPECT_TRUE(decoder.IsDone(*cancelled));
+    EXPECT_FALSE(cancelled->ok);
+    EXPECT_EQ(std::count(cancelledTexels.begin(), cancelledTexels.end(), 0xDEADBEEF), 16 * 8);
+    decoder.Wait(waited);
+    EXPECT_TRUE(waited->ok);
+    EXPECT_EQ(std::count(waitedTexels.begin(), waitedTexels.end(), 0xDEADBEEF), 0);
+}
