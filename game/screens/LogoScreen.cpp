@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kLogoFiles = 3;
-
 // Every logo is optional: one that the data does not have is not asked for.
 bool InData(const std::string& file)
 {

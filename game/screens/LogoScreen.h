@@ -31,6 +31,8 @@ public:
     // fade out: 1/3 s in, (5 - 1) / 3 s up and as long down, 1/3 s out.
     static constexpr float kFadeSpeed = 3.0f;
     static constexpr float kFadePeak = 5.0f;
+    // "logo1.jpg" to "logo3.jpg", each shown when the data has it.
+    static constexpr int kLogoFiles = 3;
 
 private:
     // One part of what is left to load behind the splash: a logo that has
@@ -38,10 +40,10 @@ private:
     // else a part of the main menu's loading. False when nothing is left.
     bool LoadBehind();
 
-    Array<Sprite*> mLogoSprites; // the sprite manager owns them
-    Sprite* mLoading[3] = {};    // the logos while their pictures decode
-    bool mPrepared = false;      // mLoading holds the logos asked for
-    float mLogoAlpha = 0.0f;     // drawn as min(value, 1)
+    Array<Sprite*> mLogoSprites;       // the sprite manager owns them
+    Sprite* mLoading[kLogoFiles] = {}; // the logos while their pictures decode
+    bool mPrepared = false;            // mLoading holds the logos asked for
+    float mLogoAlpha = 0.0f;           // drawn as min(value, 1)
     float mLogoSpeed = kFadeSpeed;
     int mLogoIndex = 0;
     Sprite* mBackdrop = nullptr;
