@@ -5,5 +5,6 @@
 #include <string>
 
 // Whether the child, running the tests matched by `filter` (as --gtest_filter
-// takes it; their names begin with DISABLED_), ended with exit code 0.
+// takes it; their names begin with DISABLED_), ran at least one test and
+// ended with exit code 0: a filter that matches no test does not pass.
 bool RunDisabledTestsInChild(const std::string& filter);
