@@ -10,9 +10,9 @@
 #include "engine/Particle/ParticleManager.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/Render/SpriteManager.h"
-#include "engine/Render/TextureManager.h"
 #include "engine/Sound/SoundManager.h"
 #include "engine/Util/Assert.h"
+#include "engine/Util/BackgroundThreads.h"
 #include "engine/Util/StringUtil.h"
 #include "resources/Resources.h"
 
@@ -93,9 +93,10 @@ int Application::Run(const std::string& title, int width, int height, bool windo
     mTimerManager->Start();
 
     // One message per turn; a frame whenever none waits. Where presenting
-    // does not wait for the display, the pacer does.
+    // does not wait for the display, the pacer does; the background threads'
+    // work is for frames to come, so it leaves that out of the frames' own.
     mPacer.SetRefreshRate(mWindow->GetRefreshRate());
-    mPacer.Start(BackgroundTime());
+    mPacer.Start(BackgroundThreads::Total());
     platform::Message message;
     for (;;) {
         if (mWindow->PeekMessage(message)) {
@@ -105,16 +106,10 @@ int Application::Run(const std::string& title, int width, int height, bool windo
         } else if (!Frame()) {
             return 0;
         } else {
-            mPacer.EndFrame(BackgroundTime());
+            mPacer.EndFrame(BackgroundThreads::Total());
         }
     }
     return 0;
-}
-
-int64_t Application::BackgroundTime()
-{
-    const TextureManager* textures = TextureManager::GetSingletonPtr();
-    return textures ? textures->GetDecodeTime() : 0;
 }
 
 bool Application::InitWindow()

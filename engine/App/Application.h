@@ -58,9 +58,6 @@ protected:
     virtual void WndProc(const platform::Message& message);
 
 private:
-    // The processor time taken so far by work for frames to come: the
-    // pacer leaves it out of the frames' own.
-    static int64_t BackgroundTime();
     bool InitWindow();
     void ApplyWindowStyle();
     void UpdateFps(float total);

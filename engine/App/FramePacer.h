@@ -7,7 +7,8 @@
 // before the display's period sleeps the rest of it. A frame that takes
 // clearly longer than the period cannot keep the display's rate, and one
 // that takes more processor time than the period (every thread of the
-// process: a software rasteriser draws on every core) could keep it only by
+// process, a software rasteriser draws on every core, but the background
+// threads, which work for frames to come) could keep it only by
 // keeping more than one core busy: the loop then keeps to half the rate
 // (two periods a frame), or to a third where the frames' processor time
 // fills three periods, rather than running flat out, until several frames
@@ -32,8 +33,9 @@ public:
     // The display's refresh rate in Hz; 0 or less when unknown.
     void SetRefreshRate(int hz);
     // A frame starts now. background: the processor time taken so far by
-    // work for frames to come (pictures decoding ahead), in the clock's
-    // counts; it is left out of the frames' processor time.
+    // work for frames to come (BackgroundThreads::Total), in the clock's
+    // counts; it is left out of the frames' processor time, so it must grow
+    // as the work is spent, not when a job ends.
     void Start(int64_t background = 0);
     // After a frame was presented: sleeps until the frame's turn is over.
     // Returns the milliseconds slept.

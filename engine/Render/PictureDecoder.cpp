@@ -2,7 +2,7 @@
 
 #include "engine/Render/ImageFile.h"
 #include "engine/Render/JpegImage.h"
-#include "platform/clock/Clock.h"
+#include "engine/Util/BackgroundThreads.h"
 
 #include <algorithm>
 
@@ -86,7 +86,9 @@ void PictureDecoder::Settle(const std::shared_ptr<PictureJob>& job, bool decode)
 
 void PictureDecoder::Work()
 {
-    platform::Clock& clock = platform::GetClock();
+    // Counted as it decodes, so a decode that spans frames counts in each
+    // for its share; a job waited for on the main thread is that frame's.
+    BackgroundThreads::Member background;
     std::unique_lock<std::mutex> lock(mMutex);
     for (;;) {
         mQueued.wait(lock, [&] { return mStopping || !mQueue.empty(); });
@@ -94,9 +96,7 @@ void PictureDecoder::Work()
             return; // stopping, and nothing left
         std::shared_ptr<PictureJob> job = mQueue.front();
         mQueue.pop_front();
-        const int64_t before = clock.ThreadProcessorTime();
         RunHere(*job, lock);
-        mBusy.fetch_add(clock.ThreadProcessorTime() - before, std::memory_order_relaxed);
     }
 }
 

@@ -2,7 +2,6 @@
 #include "engine/File/FileData.h"
 #include "engine/Render/TextureCoverage.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -60,10 +59,9 @@ public:
     // whole) the picture alone, opaque.
     static void Decode(PictureJob& job);
     // The number of threads for this machine: its cores but one, 1 to 4.
+    // They are background threads (work for frames to come, not the one
+    // drawn).
     static unsigned ThreadsForMachine();
-    // The processor time the decoder's threads have taken so far, in the
-    // platform clock's counts: work for frames to come, not the one drawn.
-    int64_t GetBusyTime() const { return mBusy.load(std::memory_order_relaxed); }
 
 private:
     static void DecodeTexels(PictureJob& job);
@@ -77,6 +75,5 @@ private:
     std::condition_variable mDone;
     std::deque<std::shared_ptr<PictureJob>> mQueue;
     bool mStopping = false;
-    std::atomic<int64_t> mBusy{0};
     std::vector<std::thread> mThreads;
 };

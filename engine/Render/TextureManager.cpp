@@ -34,8 +34,6 @@ TextureManager::DecodeAhead::~DecodeAhead()
     }
 }
 
-int64_t TextureManager::GetDecodeTime() const { return mDecoder ? mDecoder->GetBusyTime() : 0; }
-
 PictureDecoder& TextureManager::Decoder()
 {
     if (!mDecoder)

@@ -46,8 +46,6 @@ public:
     // texels uploaded stay within the budget (one picture at least).
     void FinishDecoded(size_t texelBudget);
     size_t GetPendingCount() const { return mPending.size(); }
-    // The processor time spent decoding ahead so far (PictureDecoder::GetBusyTime).
-    int64_t GetDecodeTime() const;
     // Null and textures the manager does not hold are ignored.
     void UnloadTexture(Texture* texture);
     void UnloadAll();

@@ -3,6 +3,7 @@
 #include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaObject.h"
 #include "engine/Sound/Sound.h"
+#include "engine/Util/BackgroundThreads.h"
 #include "engine/Util/ParallelFor.h"
 
 #include <algorithm>
@@ -63,9 +64,13 @@ void SoundList::StartDecoding()
     try {
         // At the caller's priority: the work is short (a page, for deferred
         // entries), and a Wait on threads below it could wait long on a busy
-        // machine. The caller's Wait takes up what is left.
+        // machine. The caller's Wait takes up what is left. Their work is for
+        // frames to come: the pacer leaves it out of the splash's frames.
         mDecoder = std::thread([this] {
-            ParallelFor(std::max(1u, std::thread::hardware_concurrency()) - 1, [this](size_t) { DecodeRest(); });
+            ParallelFor(std::max(1u, std::thread::hardware_concurrency()) - 1, [this](size_t) {
+                BackgroundThreads::Member background;
+                DecodeRest();
+            });
         });
     } catch (const std::system_error&) {
         // Wait decodes them.

@@ -1,6 +1,7 @@
 #include "platform/clock/Clock.h"
 
 #include <chrono>
+#include <pthread.h>
 #include <thread>
 #include <time.h>
 
@@ -34,7 +35,19 @@ int64_t CpuTime(clockid_t which)
 } // namespace
 
 int64_t SteadyClock::ProcessorTime() { return CpuTime(CLOCK_PROCESS_CPUTIME_ID); }
-int64_t SteadyClock::ThreadProcessorTime() { return CpuTime(CLOCK_THREAD_CPUTIME_ID); }
+
+ThreadTimer SteadyClock::CallingThreadTimer()
+{
+    clockid_t id;
+    if (pthread_getcpuclockid(pthread_self(), &id) != 0)
+        return ThreadTimer{};
+    return ThreadTimer{id, true};
+}
+
+int64_t SteadyClock::ThreadProcessorTime(ThreadTimer timer)
+{
+    return timer.valid ? CpuTime(static_cast<clockid_t>(timer.id)) : 0;
+}
 
 std::time_t SteadyClock::Now() { return std::time(nullptr); }
 

@@ -4,6 +4,13 @@
 
 namespace platform {
 
+// A thread's processor-time clock, as the thread itself named it; none when
+// the system gave none (it reads as no time taken).
+struct ThreadTimer {
+    int64_t id = 0;
+    bool valid = false;
+};
+
 // The high-resolution counter and sleep that the frame timer and the
 // engine's waits use. Tests install a clock they can set by hand.
 class Clock {
@@ -15,8 +22,13 @@ public:
     // The processor time that every thread of the process has taken so
     // far, in counts of Frequency().
     virtual int64_t ProcessorTime() = 0;
-    // The processor time the calling thread has taken so far, likewise.
-    virtual int64_t ThreadProcessorTime() = 0;
+    // The calling thread's processor-time clock. Any thread may read it
+    // while that thread lives; never after it ended (another thread may
+    // have its number by then).
+    virtual ThreadTimer CallingThreadTimer() = 0;
+    // The processor time that thread has taken so far, in counts of
+    // Frequency().
+    virtual int64_t ThreadProcessorTime(ThreadTimer timer) = 0;
     // The calendar time, seconds since the epoch (what the log stamps its lines with).
     virtual std::time_t Now() = 0;
 };
@@ -28,7 +40,8 @@ public:
     int64_t Frequency() override;
     void Sleep(int milliseconds) override;
     int64_t ProcessorTime() override;
-    int64_t ThreadProcessorTime() override;
+    ThreadTimer CallingThreadTimer() override;
+    int64_t ThreadProcessorTime(ThreadTimer timer) override;
     std::time_t Now() override;
 };
 

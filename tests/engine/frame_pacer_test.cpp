@@ -1,11 +1,13 @@
 #include "engine/App/Application.h"
 #include "engine/App/FramePacer.h"
 #include "engine/App/TimerManager.h"
+#include "engine/Util/BackgroundThreads.h"
 #include "support/ScriptedPlatform.h"
 
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -252,6 +254,95 @@ TEST(FramePacer, TheLoopKeepsToTheDisplaysRateAndTheFrameClockSeesWholePeriods)
     for (size_t i = 1; i < deltas.size(); ++i)
         EXPECT_FLOAT_EQ(deltas[i], 0.020f) << "frame " << i;
     EXPECT_EQ(platform.clock.Slept() - sleptBefore, 5 * 16);
+}
+
+// Background threads that run jobs of a set length back to back, each job
+// among the background threads while it runs; the fake clock's threads 1, 2,
+// ... stand for them. The threads start a share of a job apart.
+class BackgroundJobs {
+public:
+    BackgroundJobs(platform::FakeClock& clock, int threads, int jobMs) : mClock(clock), mJobMs(jobMs), mThreads(threads)
+    {
+        for (int i = 0; i < threads; ++i)
+            mThreads[i].done = i * jobMs / threads;
+    }
+    // Each thread works that long.
+    void Work(int64_t ms)
+    {
+        for (int i = 0; i < static_cast<int>(mThreads.size()); ++i) {
+            Thread& thread = mThreads[i];
+            mClock.SetCallingThread(i + 1);
+            for (int64_t left = ms; left > 0;) {
+                if (!thread.job)
+                    thread.job.emplace();
+                const int64_t step = std::min(left, mJobMs - thread.done);
+                mClock.AdvanceThread(i + 1, step);
+                left -= step;
+                thread.done += step;
+                if (thread.done == mJobMs) {
+                    thread.job.reset();
+                    thread.done = 0;
+                }
+            }
+        }
+        mClock.SetCallingThread(0);
+    }
+
+private:
+    struct Thread {
+        std::optional<BackgroundThreads::Member> job;
+        int64_t done = 0; // of the job under way
+    };
+    platform::FakeClock& mClock;
+    const int64_t mJobMs;
+    std::vector<Thread> mThreads;
+};
+
+// Jobs that span frames are counted in each frame for the share spent in it,
+// so the frames keep the rate their own processor time allows.
+TEST(FramePacer, BackgroundJobsSpanningFramesLeaveTheFramesRateAlone)
+{
+    const struct {
+        int threads;
+        int jobMs;
+        int frameProcessorMs; // the frame's own, over 4 ms of real time
+        int periods;          // each frame's turn, in display periods
+        const char* what;
+    } cases[] = {
+        {1, 25, 4, 1, "one thread of 25 ms jobs, each spanning two frames"},
+        {4, 40, 4, 1, "four threads of 40 ms jobs"},
+        {7, 30, 4, 1, "a sound list checked on seven threads behind the splash"},
+        {4, 40, 24, 2, "a frame whose own time fills more than a period keeps to half the rate"},
+    };
+    constexpr int kFrames = 120;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PacedClock platform;
+        platform.window.SetRefreshRate(60);
+        BackgroundJobs jobs(platform.clock, c.threads, c.jobMs);
+        PacedApp app;
+        app.onInit = [&] { platform.clock.Advance(1000); }; // the device settles meanwhile
+        std::vector<int64_t> turns;
+        int64_t frameStart = 0;
+        app.onUpdate = [&](int frame) {
+            // The threads worked all the while since the last frame began,
+            // through its sleep.
+            const int64_t now = platform.clock.Counter();
+            if (frame > 1) {
+                turns.push_back(now - frameStart);
+                jobs.Work(now - frameStart);
+            }
+            frameStart = now;
+            platform.clock.Advance(4);
+            platform.clock.AdvanceProcessor(c.frameProcessorMs);
+            if (frame == kFrames)
+                app.DestroyWindow();
+        };
+        EXPECT_EQ(app.Run("Orvanthe", 800, 600, true, 0), 0);
+        ASSERT_EQ(turns.size(), kFrames - 1u);
+        for (size_t i = 0; i < turns.size(); ++i)
+            EXPECT_NEAR(turns[i], c.periods * 1000.0 / 60, 1.0) << "frame " << i + 1;
+    }
 }
 
 } // namespace

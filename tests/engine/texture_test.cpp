@@ -3,6 +3,8 @@
 #include "engine/Render/PictureDecoder.h"
 #include "engine/Render/Texture.h"
 #include "engine/Render/TextureManager.h"
+#include "engine/Util/BackgroundThreads.h"
+#include "platform/clock/fake/FakeClock.h"
 #include "support/CapturedStderr.h"
 #include "support/RenderHarness.h"
 #include "support/Reports.h"
@@ -445,6 +447,20 @@ TEST(JpegDecoding, TexelsAreThePackedPixelsWithFullAlpha)
     }
 }
 
+// Posts the decode of a 16 x 8 JPEG picture into the texels.
+std::shared_ptr<PictureJob> PostJob(PictureDecoder& decoder, const std::string& jpeg, std::vector<uint32_t>& texels)
+{
+    auto made = std::make_shared<PictureJob>();
+    made->colour.Create(static_cast<uint32_t>(jpeg.size()), jpeg.data());
+    made->texels = texels.data();
+    made->pitch = 16 * sizeof(uint32_t);
+    made->width = 16;
+    made->height = 8;
+    made->maxSide = 4096;
+    decoder.Post(made);
+    return made;
+}
+
 } // namespace
 
 // A picture let go before any thread began its decode is dropped undecoded;
@@ -454,17 +470,7 @@ TEST(PictureDecoderJobs, ACancelledJobIsNeverDecodedAndAWaitedOneIsDecodedAtOnce
     const std::string jpeg = EncodeJpeg(16, 8, Gradient(16, 8));
     PictureDecoder decoder(0); // no threads: nothing begins by itself
     std::vector<uint32_t> cancelledTexels(16 * 8, 0xDEADBEEF), waitedTexels(16 * 8, 0xDEADBEEF);
-    const auto job = [&](std::vector<uint32_t>& texels) {
-        auto made = std::make_shared<PictureJob>();
-        made->colour.Create(static_cast<uint32_t>(jpeg.size()), jpeg.data());
-        made->texels = texels.data();
-        made->pitch = 16 * sizeof(uint32_t);
-        made->width = 16;
-        made->height = 8;
-        made->maxSide = 4096;
-        decoder.Post(made);
-        return made;
-    };
+    const auto job = [&](std::vector<uint32_t>& texels) { return PostJob(decoder, jpeg, texels); };
     const auto cancelled = job(cancelledTexels), waited = job(waitedTexels);
     decoder.Cancel(cancelled);
     EXPECT_TRUE(decoder.IsDone(*cancelled));
@@ -473,4 +479,31 @@ TEST(PictureDecoderJobs, ACancelledJobIsNeverDecodedAndAWaitedOneIsDecodedAtOnce
     decoder.Wait(waited);
     EXPECT_TRUE(waited->ok);
     EXPECT_EQ(std::count(waitedTexels.begin(), waitedTexels.end(), 0xDEADBEEF), 0);
+}
+
+// The decoder's threads work for frames to come: their processor time is
+// background time as they spend it, and stays so once they have gone; the
+// main thread's is the frame's.
+TEST(PictureDecoderJobs, TheThreadsTimeIsBackgroundTime)
+{
+    const std::string jpeg = EncodeJpeg(16, 8, Gradient(16, 8));
+    platform::FakeClock clock;
+    platform::SetClock(&clock);
+    clock.SetCallingThread(1); // the decoder's thread, as it starts
+    const int64_t before = BackgroundThreads::Total();
+    {
+        PictureDecoder decoder(1);
+        std::vector<uint32_t> texels(16 * 8);
+        const std::shared_ptr<PictureJob> job = PostJob(decoder, jpeg, texels);
+        while (!decoder.IsDone(*job))
+            std::this_thread::yield(); // the thread decoded it, so it is among the background threads
+        clock.SetCallingThread(0);
+        clock.AdvanceThread(1, 30);
+        EXPECT_EQ(BackgroundThreads::Total() - before, 30);
+        clock.AdvanceThread(0, 20);
+        EXPECT_EQ(BackgroundThreads::Total() - before, 30);
+    }
+    clock.AdvanceThread(1, 5); // its number may be another thread's by now
+    EXPECT_EQ(BackgroundThreads::Total() - before, 30);
+    platform::SetClock(nullptr);
 }

@@ -3,6 +3,7 @@
 // unguarded access between the threads fails the run.
 #include "engine/Render/Texture.h"
 #include "engine/Render/TextureManager.h"
+#include "engine/Util/BackgroundThreads.h"
 #include "support/RenderHarness.h"
 #include "support/TestFiles.h"
 #include "support/TestImages.h"
@@ -41,6 +42,7 @@ TEST(PictureThreads, PicturesDecodedAheadAreUsedAndLetGoWhileTheThreadsWork)
                 EXPECT_NE(loaded[i]->GetDeviceTexture(), nullptr) << i;
             }
             textures.FinishDecoded(96 * 64);
+            BackgroundThreads::Total(); // as the frame pacer reads it, beside the threads
         }
         while (textures.GetPendingCount() > 0)
             textures.FinishDecoded(96 * 64);

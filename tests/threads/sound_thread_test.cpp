@@ -2,6 +2,7 @@
 // built with ThreadSanitizer: any unguarded access between them fails the run.
 #include "engine/Sound/Sound.h"
 #include "engine/Sound/SoundManager.h"
+#include "engine/Util/BackgroundThreads.h"
 #include "support/SoundTestBed.h"
 #include "support/TestFiles.h"
 
@@ -178,6 +179,7 @@ TEST(SoundThreadTest, AListDecodedInTheBackgroundBesideTheStreamingThreadAndTheF
             manager.BeginAudioList("game.audio", "game");
         for (int frame = 0; frame < 5; ++frame) {
             bed.Frame(1.0 / 60);
+            BackgroundThreads::Total(); // as the frame pacer reads it, while the list's threads work
             if (deferred && frame == 1) {
                 manager.SetVolume(0.8f, SoundType::Music);
                 manager.BeginDeferred();
