@@ -35,8 +35,12 @@ void InputManager::Update()
     std::memset(mButtons, 0, sizeof mButtons);
 
     mWindow->GetKeyboardState(mKeys);
-    if (!mWindow->TakeKeyPress(mTyped))
+    if (mHasNext) {
+        mTyped = mNext;
+        mHasNext = false;
+    } else if (!mWindow->TakeKeyPress(mTyped)) {
         mTyped = {};
+    }
 
     platform::MouseState mouse;
     bool read = mWindow->ReadMouse(mouse);
@@ -79,9 +83,21 @@ void InputManager::Clear()
     ForgetTypedKeys();
 }
 
+bool InputManager::TakeWaitingKey(platform::KeyPress& out, int stop)
+{
+    if (!mHasNext && !mWindow->TakeKeyPress(mNext))
+        return false;
+    mHasNext = mNext.key == stop;
+    if (mHasNext)
+        return false;
+    out = mNext;
+    return true;
+}
+
 void InputManager::ForgetTypedKeys()
 {
     mTyped = {};
+    mHasNext = false;
     platform::KeyPress ignored;
     while (mWindow->TakeKeyPress(ignored)) {}
 }

@@ -39,6 +39,10 @@ public:
     bool IsKeyPressed(uint8_t key) const;
     // The key press that typing takes in this sample (key 0: none).
     const platform::KeyPress& GetTypedKey() const { return mTyped; }
+    // Takes the oldest press still waiting behind this sample's, so that a
+    // field can catch up with the typing before its text is taken; false when
+    // none waits or when the next one is `stop`, which keeps its turn.
+    bool TakeWaitingKey(platform::KeyPress& out, int stop);
     // Drops this sample's press and every one still waiting: typing from
     // now on starts afresh.
     void ForgetTypedKeys();
@@ -67,4 +71,8 @@ private:
     Vector2 mMousePos;
     float mWheel = 0.0f;
     platform::KeyPress mTyped;
+    // The next waiting press, once TakeWaitingKey has looked at it and left
+    // it for its turn.
+    platform::KeyPress mNext;
+    bool mHasNext = false;
 };
