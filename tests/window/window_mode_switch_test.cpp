@@ -4,8 +4,9 @@
 // menus are. The frame drawn right after a switch has the new size; the
 // button under the pointer, which has not moved since it pressed OK, is
 // hovered from the first frame after the switch; a click there without a
-// move lands on that button; and no click ever lands where the pointer is
-// not.
+// move, once the menu takes presses again (the player has had the time to
+// see the new layout), lands on that button; and no click ever lands where
+// the pointer is not.
 #include "engine/App/Application.h"
 #include "engine/App/TimerManager.h"
 #include "engine/File/FileSysManager.h"
