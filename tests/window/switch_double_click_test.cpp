@@ -4,16 +4,10 @@
 // so that the menu's Quit lies where OK was; the second click, 0.3 s later at
 // the same spot, reaches nothing. A click once the pointer has moved lands on
 // the button under it.
-#include "engine/App/Application.h"
 #include "engine/App/InputManager.h"
-#include "engine/App/TimerManager.h"
-#include "engine/File/FileSysManager.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiFind.h"
 #include "engine/Gui/GuiManager.h"
-#include "engine/Render/RenderSystem.h"
-#include "engine/Render/Sprite.h"
-#include "engine/Render/SpriteManager.h"
 #include "game/GameGlobals.h"
 #include "game/screens/OptionsDialog.h"
 #include "platform/window/WindowSystem.h"
@@ -24,9 +18,10 @@
 #include <string>
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
+#include "ActionScript.h"
 #include "ChildRun.h"
+#include "ModeSwitchProbe.h"
 #include "XPointer.h"
-#include "XWindows.h"
 
 namespace {
 
@@ -46,41 +41,29 @@ struct DoubleClick {
 // The main menu and the options over it, as the main menu shows them; OK
 // shows the menu again. The script is a list of actions, one at a time, each
 // done when it says so, paced by the frame clock.
-class DoubleClickProbe : public Application {
+class DoubleClickProbe : public ModeSwitchProbe {
 public:
     std::vector<DoubleClick> tries;
     std::string movedMeant = "none", movedLanded = "nothing";
     bool finished = false;
 
 protected:
-    void OnCreate() override { FileSysManager::GetSingleton()->AddDirectory(ORV_BINARY_DIR "/media"); }
-
     bool Init() override
     {
-        mDisplay = XOpenDisplay(nullptr);
-        if (mDisplay)
-            XSetErrorHandler(&IgnoreXError);
-        mBars = SpriteManager::GetSingleton()->CreateSprite("empty");
-        mBars->SetColourRGBA(0.0f, 0.0f, 0.0f, 1.0f);
+        if (!InitProbe())
+            return false;
         mMenu = GuiManager::GetSingleton()->CreateContainer("mainmenu.gui", "MainMenu");
-        LoadOptionsDialog();
-        if (!mDisplay || !gOptionsDialog || !mMenu)
+        if (!mMenu)
             return false;
         Script();
         return true;
     }
 
-    void Render() override
+    void DrawPicture() override
     {
-        RenderSystem* render = RenderSystem::GetSingleton();
-        render->BeginScene(true, nullptr);
         mMenu->Render();
         if (!gOptionsDialog->IsDisabled())
             gOptionsDialog->Render();
-        render->EndScene();
-        render->BeginScene(false, nullptr);
-        render->DrawSideBars(mBars);
-        render->EndScene();
     }
 
     bool Update() override
@@ -89,20 +72,17 @@ protected:
         if (event && event->GetState() == GuiElement::kClicked)
             OnClick(event->GetName());
         UpdateOptionsVolumes();
-        if (mAt == mActions.size() || Now() - mActionFrom > 30.0f) {
-            finished = mAt == mActions.size();
+        if (!mScript.Step(30.0f)) {
+            finished = mScript.Finished();
             DestroyWindow();
-        } else if (mActions[mAt]()) {
-            ++mAt;
-            mActionFrom = Now();
         }
         return true;
     }
 
 private:
-    using Action = std::function<bool()>;
+    using Action = ActionScript::Action;
 
-    static float Now() { return TimerManager::GetSingleton()->GetTotal(); }
+    static float Now() { return ActionScript::Now(); }
 
     void OnClick(const std::string& name)
     {
@@ -112,10 +92,8 @@ private:
             const bool windowed = IsWindowed();
             ApplyOptionsDialog(*this);
             mMenu->SetDisabled(false);
-            if (windowed != IsWindowed()) {
-                ++mSwitches;
+            if (windowed != IsWindowed())
                 mSwitchAt = Now();
-            }
         }
         // Quit is only noted: the script goes on.
     }
@@ -135,10 +113,10 @@ private:
             }
             Try([this] { return Open(), true; });
             ClickOn("Options_Windowed");
-            ClickOn("Options_OK", 0.0f);
+            ClickOn("Options_OK");
             // The second press at the same spot, 0.3 s after the first click
             // switched the mode.
-            Try([this] { return !mWindowedBefore && IsWindowed() && Now() - mSwitchAt >= 0.3f; });
+            Try([this] { return IsWindowed() && Now() - mSwitchAt >= 0.3f; });
             Try([this] {
                 DoubleClick click;
                 click.under = MenuButtonUnderPointer();
@@ -172,20 +150,17 @@ private:
             return true;
         });
         Press(0.1f, true);
-        Do([this] { return mLanded != "nothing" || Now() - mActionFrom > 3.0f; });
+        Do([this] { return mLanded != "nothing" || mScript.Since() > 3.0f; });
         Do([this] { return movedLanded = mLanded, true; });
     }
 
-    void Do(Action action) { mActions.push_back(std::move(action)); }
+    void Do(Action action) { mScript.Do(std::move(action)); }
     // An action of a try, skipped once a try has told what it should.
     void Try(Action action)
     {
         Do([this, action] { return mSettled || action(); });
     }
-    void Wait(float seconds)
-    {
-        Do([this, seconds] { return Now() - mActionFrom >= seconds; });
-    }
+    void Wait(float seconds) { mScript.Wait(seconds); }
     // Down for that long, then up, where the pointer is; in a try, or always.
     void Press(float held, bool always)
     {
@@ -193,16 +168,15 @@ private:
             always ? Do(std::move(action)) : Try(std::move(action));
         };
         step([this] { return PressButton(mDisplay, true), true; });
-        step([this, held] { return Now() - mActionFrom >= held; });
+        step([this, held] { return mScript.Since() >= held; });
         step([this] { return PressButton(mDisplay, false), true; });
     }
-    // The pointer onto the options' element, along its width by that
-    // fraction beyond its middle, then a click once the window takes it.
-    void ClickOn(const char* name, float offCentre = 0.0f)
+    // The pointer onto the middle of the options' element, then a click once
+    // the window takes it.
+    void ClickOn(const char* name)
     {
-        Try([this, name, offCentre] { return MoveTo(name, offCentre), true; });
+        Try([this, name] { return MoveTo(name), true; });
         Try([this] { return gOptionsDialog->TakesPressesNow(); });
-        Try([this] { return mWindowedBefore = IsWindowed(), true; });
         Press(0.08f, false);
         Wait(0.15f);
     }
@@ -215,7 +189,7 @@ private:
         gOptionsDialog->SetDisabled(false);
     }
 
-    void MoveTo(const char* name, float offCentre)
+    void MoveTo(const char* name)
     {
         const GuiElement* element = Find<GuiElement>(gOptionsDialog, name);
         if (!element)
@@ -223,9 +197,8 @@ private:
         const Rect& hit = element->GetHitRect();
         const Vector2& at = element->GetPosition();
         int x = 0, y = 0;
-        VirtualToPixels(platform::GetWindowSystem().GetDrawableSize(),
-                        at.x + (hit.x1 + hit.x2) / 2 + (hit.x2 - hit.x1) * offCentre, at.y + (hit.y1 + hit.y2) / 2, x,
-                        y);
+        VirtualToPixels(platform::GetWindowSystem().GetDrawableSize(), at.x + (hit.x1 + hit.x2) / 2,
+                        at.y + (hit.y1 + hit.y2) / 2, x, y);
         MovePointer(mDisplay, mWindow, x, y);
     }
     void MoveBy(int dx)
@@ -252,16 +225,10 @@ private:
         return "no button";
     }
 
-    Display* mDisplay = nullptr;
     Window mWindow = 0;
-    Sprite* mBars = nullptr;
     GuiContainer* mMenu = nullptr;
-    std::vector<Action> mActions;
-    size_t mAt = 0;
-    float mActionFrom = 0.0f;
-    int mSwitches = 0;
+    ActionScript mScript;
     float mSwitchAt = 0.0f;
-    bool mWindowedBefore = false;
     std::string mLanded = "nothing";
     // A try's second press came within the pause: the tries are done.
     bool mSettled = false;

@@ -169,6 +169,22 @@ protected:
         Frame(false, {key});
         Frame();
     }
+    // Every key pressed and let go before the next frame, as on a busy
+    // machine: capitals with Shift, '<' Backspace, '|' Enter.
+    void TypeWithinOneFrame(const std::string& keys)
+    {
+        auto& window = run->h.platform.window;
+        for (char c : keys) {
+            const bool shift = std::isupper(static_cast<unsigned char>(c)) != 0;
+            const int key = c == '<' ? kVkBack : c == '|' ? kVkReturn : std::toupper(static_cast<unsigned char>(c));
+            if (shift)
+                window.DispatchMessage({MessageType::KeyDown, kVkRShift});
+            window.DispatchMessage({MessageType::KeyDown, key});
+            window.DispatchMessage({MessageType::KeyUp, key});
+            if (shift)
+                window.DispatchMessage({MessageType::KeyUp, kVkRShift});
+        }
+    }
     // The menu shown as the splash leaves it, and its windows live.
     void ShowMenu(bool music = false)
     {
@@ -289,19 +305,7 @@ TEST_F(MainMenuTest, EnterConfirmsTheNameAlsoWhileTheMouseHasEventsWaiting)
 TEST_F(MainMenuTest, ANameAndEnterTypedWithinOneFrameAreTakenWhole)
 {
     ShowMenu();
-    auto& window = run->h.platform.window;
-    for (char c : std::string("Alice")) {
-        const int key = std::toupper(static_cast<unsigned char>(c));
-        const bool shift = std::isupper(static_cast<unsigned char>(c)) != 0;
-        if (shift)
-            window.DispatchMessage({MessageType::KeyDown, kVkRShift});
-        window.DispatchMessage({MessageType::KeyDown, key});
-        window.DispatchMessage({MessageType::KeyUp, key});
-        if (shift)
-            window.DispatchMessage({MessageType::KeyUp, kVkRShift});
-    }
-    window.DispatchMessage({MessageType::KeyDown, kVkReturn});
-    window.DispatchMessage({MessageType::KeyUp, kVkReturn});
+    TypeWithinOneFrame("Alice|");
     Idle(8);
     EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
     EXPECT_EQ(SavedNames(), std::vector<std::string>{"Alice"});
@@ -319,7 +323,7 @@ TEST_F(MainMenuTest, OkTakesEveryLetterTypedBeforeItsClick)
         const char* what;
         bool firstPlayer; // the first player's dialog, else a new player's from the profiles
         int clickFrame;   // the click in the letters' frame (0), the frame after (1), or none (-1)
-        const char* keys; // pressed within one frame; '<' Backspace, '|' Enter
+        const char* keys; // typed within one frame
         const char* name;
     } cases[] = {
         {"first player, click in the same frame", true, 0, "Alicx<e", "Alice"},
@@ -343,22 +347,12 @@ TEST_F(MainMenuTest, OkTakesEveryLetterTypedBeforeItsClick)
         ASSERT_TRUE(FindElementCentre(ok, x, y));
         MoveTo(x, y);
         Idle(6); // the dialog takes presses
-        auto& window = run->h.platform.window;
-        for (const char* k = c.keys; *k; ++k) {
-            const bool shift = std::isupper(static_cast<unsigned char>(*k)) != 0;
-            const int key = *k == '<' ? kVkBack : *k == '|' ? kVkReturn : std::toupper(static_cast<unsigned char>(*k));
-            if (shift)
-                window.DispatchMessage({MessageType::KeyDown, kVkRShift});
-            window.DispatchMessage({MessageType::KeyDown, key});
-            window.DispatchMessage({MessageType::KeyUp, key});
-            if (shift)
-                window.DispatchMessage({MessageType::KeyUp, kVkRShift});
-        }
+        TypeWithinOneFrame(c.keys);
         if (c.clickFrame == 1)
             Frame();
         if (c.clickFrame >= 0) {
-            window.DispatchMessage({MessageType::ButtonDown, kVkLButton});
-            window.DispatchMessage({MessageType::ButtonUp, kVkLButton});
+            run->h.platform.window.DispatchMessage({MessageType::ButtonDown, kVkLButton});
+            run->h.platform.window.DispatchMessage({MessageType::ButtonUp, kVkLButton});
         }
         Idle(12);
         EXPECT_EQ(Menu().GetDialogState(), c.firstPlayer ? kDialogNone : kDialogProfiles);
