@@ -148,9 +148,13 @@ void Application::ResetDevice(bool windowed)
     // while a pause would leave the last picture in the resized window's
     // corner meanwhile.
     // The pointer is where it was, but the window around it changed: what
-    // the rest of this frame reads of it is read anew.
-    if (mInputManager && mActive)
-        mInputManager->UpdatePointer();
+    // the rest of this frame reads of it is read anew, and a press counts
+    // again once the player can have seen what now lies under it.
+    if (mInputManager) {
+        mInputManager->OnWindowModeSwitch();
+        if (mActive)
+            mInputManager->UpdatePointer();
+    }
     // Full screen may have moved the window to another display.
     mPacer.SetRefreshRate(mWindow ? mWindow->GetRefreshRate() : 0);
 }

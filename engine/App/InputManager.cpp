@@ -1,10 +1,12 @@
 #include "engine/App/InputManager.h"
 
+#include "engine/App/TimerManager.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Render/RenderSystem.h"
 #include "platform/window/CursorPoint.h"
 #include "platform/window/WindowSystem.h"
 
+#include <cstdlib>
 #include <cstring>
 
 InputManager::InputManager(platform::WindowSystem& window, int backBufferWidth, int backBufferHeight)
@@ -35,8 +37,12 @@ void InputManager::Update()
     std::memset(mButtons, 0, sizeof mButtons);
 
     mWindow->GetKeyboardState(mKeys);
-    if (!mWindow->TakeKeyPress(mTyped))
+    if (mHasNext) {
+        mTyped = mNext;
+        mHasNext = false;
+    } else if (!mWindow->TakeKeyPress(mTyped)) {
         mTyped = {};
+    }
 
     platform::MouseState mouse;
     bool read = mWindow->ReadMouse(mouse);
@@ -51,6 +57,41 @@ void InputManager::Update()
         mButtons[1] = mouse.buttons[1];
     } else {
         mWheel = 0.0f;
+    }
+    GuardSwitchPresses();
+}
+
+void InputManager::OnWindowModeSwitch()
+{
+    const TimerManager* timer = TimerManager::GetSingletonPtr();
+    mSwitchGuard = true;
+    mSwitchAt = timer ? timer->GetTotal() : 0.0f;
+    mWindow->GetScreenCursorPos(mSwitchX, mSwitchY);
+}
+
+bool InputManager::SwitchSeen() const
+{
+    int x = 0, y = 0;
+    mWindow->GetScreenCursorPos(x, y);
+    if (std::abs(x - mSwitchX) > kSwitchSlop || std::abs(y - mSwitchY) > kSwitchSlop)
+        return true;
+    // Without a frame clock the pause counts as passed: no guard keeps the
+    // mouse from the player for good.
+    const TimerManager* timer = TimerManager::GetSingletonPtr();
+    return !timer || timer->GetTotal() - mSwitchAt >= kSwitchPause;
+}
+
+void InputManager::GuardSwitchPresses()
+{
+    if (mSwitchGuard && SwitchSeen())
+        mSwitchGuard = false;
+    for (int i = 0; i < 2; ++i) {
+        if (mButtons[i] == 0)
+            mDropped[i] = false;
+        else if (mSwitchGuard && mPrevButtons[i] == 0)
+            mDropped[i] = true;
+        if (mDropped[i])
+            mButtons[i] = 0;
     }
 }
 
@@ -69,6 +110,7 @@ void InputManager::Clear()
     std::memset(mPrevButtons, 0, sizeof mPrevButtons);
     mMousePos = Vector2();
     mWheel = 0.0f;
+    mDropped[0] = mDropped[1] = false;
     // The mouse and keyboard belong to the window only while it is active:
     // what they did meanwhile (turns, taps) is dropped, not handed to the
     // first active frame; what is still held counts there.
@@ -79,9 +121,21 @@ void InputManager::Clear()
     ForgetTypedKeys();
 }
 
+bool InputManager::TakeWaitingKey(platform::KeyPress& out, int stop)
+{
+    if (!mHasNext && !mWindow->TakeKeyPress(mNext))
+        return false;
+    mHasNext = mNext.key == stop;
+    if (mHasNext)
+        return false;
+    out = mNext;
+    return true;
+}
+
 void InputManager::ForgetTypedKeys()
 {
     mTyped = {};
+    mHasNext = false;
     platform::KeyPress ignored;
     while (mWindow->TakeKeyPress(ignored)) {}
 }

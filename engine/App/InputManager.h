@@ -31,6 +31,22 @@ public:
     // Reads the cursor again, with the window's size as it is now: the
     // window changed its mode within the frame.
     void UpdatePointer();
+    // The window changed its mode: the still pointer now lies over another
+    // part of the picture, which the player has not seen yet. A press that
+    // begins before the pointer has moved more than kSwitchSlop screen pixels
+    // or before kSwitchPause seconds have passed is dropped whole, until its
+    // release, so a click aimed at the old layout (the second click of a slow
+    // double-click, 0.3 to 0.4 s after the first) reaches nothing in the new.
+    // A press under way at the switch goes on.
+    void OnWindowModeSwitch();
+    // A double-click is at most half a second apart on most desktops; a
+    // player who looks at the new layout and means to click there takes
+    // longer, or moves the pointer, which lifts the guard at once.
+    static constexpr float kSwitchPause = 0.75f;
+    // The jitter of a hand resting on the mouse, as double-clicks allow it.
+    static constexpr int kSwitchSlop = 4;
+    // False while presses are dropped after a switch of window mode.
+    bool TakesPresses() const { return !mSwitchGuard; }
     // Takes the mouse for this window (always shared: the pointer stays the
     // system's); reports when there is no window to take it for.
     void SetExclusive(bool exclusive);
@@ -39,6 +55,10 @@ public:
     bool IsKeyPressed(uint8_t key) const;
     // The key press that typing takes in this sample (key 0: none).
     const platform::KeyPress& GetTypedKey() const { return mTyped; }
+    // Takes the oldest press still waiting behind this sample's, so that a
+    // field can catch up with the typing before its text is taken; false when
+    // none waits or when the next one is `stop`, which keeps its turn.
+    bool TakeWaitingKey(platform::KeyPress& out, int stop);
     // Drops this sample's press and every one still waiting: typing from
     // now on starts afresh.
     void ForgetTypedKeys();
@@ -57,6 +77,10 @@ public:
     static InputManager* GetSingleton();
 
 private:
+    // Drops the presses that begin while the switch guard holds.
+    void GuardSwitchPresses();
+    bool SwitchSeen() const;
+
     uint8_t mKeys[256] = {};
     uint8_t mPrevKeys[256] = {};
     uint8_t mButtons[2] = {};
@@ -67,4 +91,16 @@ private:
     Vector2 mMousePos;
     float mWheel = 0.0f;
     platform::KeyPress mTyped;
+    // The next waiting press, once TakeWaitingKey has looked at it and left
+    // it for its turn.
+    platform::KeyPress mNext;
+    bool mHasNext = false;
+    // The switch of window mode whose layout the player may not have seen:
+    // when, by the frame clock, and where the pointer was on the screen.
+    bool mSwitchGuard = false;
+    float mSwitchAt = 0.0f;
+    int mSwitchX = 0;
+    int mSwitchY = 0;
+    // A press (left, right) that began under the guard, hidden until released.
+    bool mDropped[2] = {};
 };

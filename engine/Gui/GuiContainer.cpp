@@ -200,6 +200,12 @@ void GuiContainer::ArmPresses()
     mPressArmed = true;
 }
 
+bool GuiContainer::TakesPressesNow() const
+{
+    const InputManager* input = InputManager::GetSingletonPtr();
+    return mPressArmed && (!input || input->TakesPresses());
+}
+
 void GuiContainer::SetColour(const Colour& colour)
 {
     if (mBackground)

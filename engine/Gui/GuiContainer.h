@@ -36,7 +36,9 @@ public:
     // already under way: a click meant for what lay under it (the board, the
     // window before it) does not land on its buttons.
     static constexpr float kPressGuard = 0.25f;
-    bool TakesPressesNow() const { return mPressArmed; }
+    // A press that begins now reaches the widgets: the window is armed, and
+    // the input drops no new press after a switch of window mode.
+    bool TakesPressesNow() const;
 
     // Takes ownership; a name already taken is reported, and the element is
     // kept in the order but cannot be found by name.

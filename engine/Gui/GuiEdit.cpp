@@ -58,6 +58,19 @@ void GuiEdit::Update()
     HandleKey(press);
 }
 
+void GuiEdit::TypeWaitingKeys()
+{
+    InputManager* input = InputManager::GetSingletonPtr();
+    if (!mVisible || !input)
+        return;
+    platform::KeyPress press;
+    while (input->TakeWaitingKey(press, platform::kVkReturn)) {
+        mCursorShown = true;
+        mBlinkTimer = 0.0f;
+        HandleKey(press);
+    }
+}
+
 void GuiEdit::HandleKey(const platform::KeyPress& press)
 {
     const int length = static_cast<int>(mText.size());

@@ -20,6 +20,10 @@ public:
 
     const std::string& GetText() const { return mText; }
     void Clear();
+    // Types at once, as Update would one a frame, the key presses still
+    // waiting up to the next Enter (which confirms in its own turn): a button
+    // that takes the text then takes all that was typed before its click.
+    void TypeWaitingKeys();
     int GetCursor() const { return mCursor; }
     // The most characters that typing adds.
     int GetMaxChars() const { return mMaxChars; }

@@ -1,5 +1,6 @@
 // The main menu's answers to its clicked elements, and its players.
 #include "engine/App/Application.h"
+#include "engine/App/InputManager.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiEdit.h"
 #include "engine/Gui/GuiFind.h"
@@ -13,6 +14,7 @@
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/MapScreen.h"
 #include "game/screens/OptionsDialog.h"
+#include "platform/window/VirtualKeys.h"
 
 bool MainMenuScreen::OnClick(const std::string& name)
 {
@@ -143,8 +145,16 @@ void MainMenuScreen::DeleteSelected()
 
 bool MainMenuScreen::CreatePlayer(GuiContainer* dialog, const char* edit, const char* text)
 {
-    const GuiEdit* field = Find<GuiEdit>(dialog, edit);
-    if (!field || field->GetText().empty())
+    GuiEdit* field = Find<GuiEdit>(dialog, edit);
+    if (!field)
+        return false;
+    // A click on OK may come while letters typed before it still wait their
+    // turn in the field; whatever waits behind this frame's Enter was typed
+    // after it.
+    const InputManager* input = InputManager::GetSingletonPtr();
+    if (!input || input->GetTypedKey().key != platform::kVkReturn)
+        field->TypeWaitingKeys();
+    if (field->GetText().empty())
         return false;
     const std::string name = field->GetText().substr(0, kPlayerNameChars);
     // Names are told apart exactly, case included.

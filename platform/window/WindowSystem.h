@@ -97,6 +97,10 @@ public:
     // The pointer in client pixels; outside the window it is negative or
     // beyond the client size.
     virtual void GetCursorPos(int& x, int& y) = 0;
+    // The pointer on the desktop, in screen pixels: unlike the client pixels
+    // these stay as they are while the window changes its place or size
+    // under a still pointer.
+    virtual void GetScreenCursorPos(int& x, int& y) = 0;
 
     virtual Size GetDesktopSize() = 0;
     // The refresh rate of the display the window is on, in Hz; 0 when unknown.

@@ -316,6 +316,34 @@ TEST_F(GuiWidgetsTest, KeysPressedWithinOneFrameAreAllTypedInTheirOrder)
     }
 }
 
+// A button that takes the edit's text (an OK) first types the presses still
+// waiting, at once and by the same rules as one a frame, up to an Enter,
+// which keeps its turn as the next frame's key.
+TEST_F(GuiWidgetsTest, WaitingKeysAreTypedAtOnceUpToAnEnter)
+{
+    const int b = kVkA + 1, f = kVkA + 5;
+    const int keys[] = {kVkLShift, kVkA, b, kVkA + 2, kVkBack, kVkA + 3, kVkA + 4, kVkReturn, f};
+    for (int key : keys) {
+        h.platform.window.DispatchMessage({MessageType::KeyDown, key});
+        if (key != kVkLShift)
+            h.platform.window.DispatchMessage({MessageType::KeyUp, key});
+        if (key == b)
+            h.platform.window.DispatchMessage({MessageType::KeyUp, kVkLShift});
+    }
+    h.Frame(790, 590, false);
+    EXPECT_EQ(edit->GetText(), "A");
+    edit->TypeWaitingKeys();
+    // Shift held for A and B, C taken back, E past the three characters.
+    EXPECT_EQ(edit->GetText(), "ABd");
+    EXPECT_EQ(edit->GetCursor(), 3);
+    std::vector<int> next;
+    for (int i = 0; i < 3; ++i) {
+        h.Frame(790, 590, false);
+        next.push_back(h.input->GetTypedKey().key);
+    }
+    EXPECT_EQ(next, (std::vector<int>{kVkReturn, f, 0}));
+}
+
 TEST_F(GuiWidgetsTest, TheEditNeverInsertsANul)
 {
     std::string fnt = "Image = 'fixture.png' CharList = {{0, 0, 0, 10, 20}";

@@ -28,8 +28,8 @@
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
 #include "ChildRun.h"
+#include "ModeSwitchProbe.h"
 #include "XPointer.h"
-#include "XWindows.h"
 
 namespace {
 
@@ -52,40 +52,29 @@ struct Look {
 // the X server's test mouse. The script is a list of actions, one at a time,
 // each done when it says so; a switch is awaited until the drawable has its
 // new size.
-class OptionsProbe : public Application {
+class OptionsProbe : public ModeSwitchProbe {
 public:
     std::vector<Look> looks;
     std::vector<float> dragged; // the music slider's value after each move of a drag
     bool finished = false;
 
 protected:
-    void OnCreate() override { FileSysManager::GetSingleton()->AddDirectory(ORV_BINARY_DIR "/media"); }
-
     bool Init() override
     {
-        mDisplay = XOpenDisplay(nullptr);
-        if (mDisplay)
-            XSetErrorHandler(&IgnoreXError);
-        mBars = SpriteManager::GetSingleton()->CreateSprite("empty");
-        mBars->SetColourRGBA(0.0f, 0.0f, 0.0f, 1.0f);
-        LoadOptionsDialog();
-        if (!mDisplay || !gOptionsDialog)
+        if (!InitProbe())
             return false;
         Open();
         Script();
         return true;
     }
 
-    void Render() override
+    void DrawPicture() override
     {
-        RenderSystem* render = RenderSystem::GetSingleton();
-        render->BeginScene(true, nullptr);
         if (gOptionsDialog && !gOptionsDialog->IsDisabled())
             gOptionsDialog->Render();
-        render->EndScene();
-        render->BeginScene(false, nullptr);
-        render->DrawSideBars(mBars);
-        render->EndScene();
+    }
+    void AfterFrame() override
+    {
         if (mLookNow) {
             mLookNow = false;
             Take();
@@ -234,8 +223,6 @@ private:
         looks.push_back(look);
     }
 
-    Display* mDisplay = nullptr;
-    Sprite* mBars = nullptr;
     std::vector<Action> mActions;
     size_t mAt = 0;
     int mWaited = 0;

@@ -4,10 +4,10 @@
 // menus are. The frame drawn right after a switch has the new size; the
 // button under the pointer, which has not moved since it pressed OK, is
 // hovered from the first frame after the switch; a click there without a
-// move lands on that button; and no click ever lands where the pointer is
-// not.
+// move, once the menu takes presses again (the player has had the time to
+// see the new layout), lands on that button; and no click ever lands where
+// the pointer is not.
 #include "engine/App/Application.h"
-#include "engine/App/TimerManager.h"
 #include "engine/File/FileSysManager.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiFind.h"
@@ -28,9 +28,10 @@
 #include <unistd.h>
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
+#include "ActionScript.h"
 #include "ChildRun.h"
+#include "ModeSwitchProbe.h"
 #include "XPointer.h"
-#include "XWindows.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ struct Click {
     std::string landed;
 };
 
-class SwitchProbe : public Application {
+class SwitchProbe : public ModeSwitchProbe {
 public:
     std::vector<SwitchLook> looks;
     std::vector<Click> clicks;
@@ -88,37 +89,30 @@ public:
 protected:
     void OnCreate() override
     {
-        FileSysManager::GetSingleton()->AddDirectory(ORV_BINARY_DIR "/media");
+        ModeSwitchProbe::OnCreate();
         WriteTestFile("switchgrid.gui", GridFile());
     }
 
     bool Init() override
     {
-        mDisplay = XOpenDisplay(nullptr);
-        if (mDisplay)
-            XSetErrorHandler(&IgnoreXError);
-        mBars = SpriteManager::GetSingleton()->CreateSprite("empty");
-        mBars->SetColourRGBA(0.0f, 0.0f, 0.0f, 1.0f);
-        LoadOptionsDialog();
+        if (!InitProbe())
+            return false;
         mGrid = GuiManager::GetSingleton()->CreateContainer("switchgrid.gui", "Grid");
-        if (!mDisplay || !gOptionsDialog || !mGrid)
+        if (!mGrid)
             return false;
         Script();
         return true;
     }
 
-    void Render() override
+    void DrawPicture() override
     {
-        RenderSystem* render = RenderSystem::GetSingleton();
-        render->BeginScene(true, nullptr);
         if (!mGrid->IsDisabled())
             mGrid->Render();
         if (!gOptionsDialog->IsDisabled())
             gOptionsDialog->Render();
-        render->EndScene();
-        render->BeginScene(false, nullptr);
-        render->DrawSideBars(mBars);
-        render->EndScene();
+    }
+    void AfterFrame() override
+    {
         if (mSwitchedThisFrame) {
             mSwitchedThisFrame = false;
             LookAtTheFrame();
@@ -140,19 +134,14 @@ protected:
         if (event && event->GetState() == GuiElement::kClicked)
             OnClick(event);
         UpdateOptionsVolumes();
-        if (mAt == mActions.size() || TimerManager::GetSingleton()->GetTotal() - mActionFrom > 30.0f) {
-            finished = mAt == mActions.size();
+        if (!mScript.Step(30.0f)) {
+            finished = mScript.Finished();
             DestroyWindow();
-        } else if (mActions[mAt]()) {
-            ++mAt;
-            mActionFrom = TimerManager::GetSingleton()->GetTotal();
         }
         return true;
     }
 
 private:
-    using Action = std::function<bool()>;
-
     void OnClick(GuiElement* element)
     {
         const std::string& name = element->GetName();
@@ -204,11 +193,8 @@ private:
         StillClick();
     }
 
-    void Do(Action action) { mActions.push_back(std::move(action)); }
-    void Wait(float seconds)
-    {
-        Do([this, seconds] { return TimerManager::GetSingleton()->GetTotal() - mActionFrom >= seconds; });
-    }
+    void Do(ActionScript::Action action) { mScript.Do(std::move(action)); }
+    void Wait(float seconds) { mScript.Wait(seconds); }
     // Until the window shows and takes presses.
     void AwaitPresses(std::function<GuiContainer*()> window)
     {
@@ -239,7 +225,7 @@ private:
         Do([this] {
             if (clicks.size() > mClicksBefore)
                 return true;
-            if (TimerManager::GetSingleton()->GetTotal() - mActionFrom < 3.0f)
+            if (mScript.Since() < 3.0f)
                 return false;
             clicks.push_back({mMeant, "nothing"});
             return true;
@@ -318,13 +304,9 @@ private:
         }
     }
 
-    Display* mDisplay = nullptr;
     Window mWindow = 0;
-    Sprite* mBars = nullptr;
     GuiContainer* mGrid = nullptr;
-    std::vector<Action> mActions;
-    size_t mAt = 0;
-    float mActionFrom = 0.0f;
+    ActionScript mScript;
     std::string mMeant = "none";
     size_t mClicksBefore = 0;
     bool mSwitchedThisFrame = false;

@@ -35,6 +35,11 @@ public:
         x = mCursorX;
         y = mCursorY;
     }
+    void GetScreenCursorPos(int& x, int& y) override
+    {
+        x = mCursorX + mLeft;
+        y = mCursorY + mTop;
+    }
 
     Size GetDesktopSize() override { return mDesktop; }
     int GetRefreshRate() override { return mRefreshRate; }

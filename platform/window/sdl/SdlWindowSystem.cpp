@@ -338,6 +338,8 @@ void SdlWindowSystem::GetCursorPos(int& x, int& y)
     y = gy - wy;
 }
 
+void SdlWindowSystem::GetScreenCursorPos(int& x, int& y) { SDL_GetGlobalMouseState(&x, &y); }
+
 bool SdlWindowSystem::IsInClient(int x, int y)
 {
     Size client = GetClientSize();

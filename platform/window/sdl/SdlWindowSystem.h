@@ -30,6 +30,7 @@ public:
     bool TakeKeyPress(KeyPress& out) override { return mInput.TakeKeyPress(out); }
     bool ReadMouse(MouseState& out) override;
     void GetCursorPos(int& x, int& y) override;
+    void GetScreenCursorPos(int& x, int& y) override;
 
     Size GetDesktopSize() override;
     int GetRefreshRate() override;

@@ -169,6 +169,22 @@ protected:
         Frame(false, {key});
         Frame();
     }
+    // Every key pressed and let go before the next frame, as on a busy
+    // machine: capitals with Shift, '<' Backspace, '|' Enter.
+    void TypeWithinOneFrame(const std::string& keys)
+    {
+        auto& window = run->h.platform.window;
+        for (char c : keys) {
+            const bool shift = std::isupper(static_cast<unsigned char>(c)) != 0;
+            const int key = c == '<' ? kVkBack : c == '|' ? kVkReturn : std::toupper(static_cast<unsigned char>(c));
+            if (shift)
+                window.DispatchMessage({MessageType::KeyDown, kVkRShift});
+            window.DispatchMessage({MessageType::KeyDown, key});
+            window.DispatchMessage({MessageType::KeyUp, key});
+            if (shift)
+                window.DispatchMessage({MessageType::KeyUp, kVkRShift});
+        }
+    }
     // The menu shown as the splash leaves it, and its windows live.
     void ShowMenu(bool music = false)
     {
@@ -289,23 +305,61 @@ TEST_F(MainMenuTest, EnterConfirmsTheNameAlsoWhileTheMouseHasEventsWaiting)
 TEST_F(MainMenuTest, ANameAndEnterTypedWithinOneFrameAreTakenWhole)
 {
     ShowMenu();
-    auto& window = run->h.platform.window;
-    for (char c : std::string("Alice")) {
-        const int key = std::toupper(static_cast<unsigned char>(c));
-        const bool shift = std::isupper(static_cast<unsigned char>(c)) != 0;
-        if (shift)
-            window.DispatchMessage({MessageType::KeyDown, kVkRShift});
-        window.DispatchMessage({MessageType::KeyDown, key});
-        window.DispatchMessage({MessageType::KeyUp, key});
-        if (shift)
-            window.DispatchMessage({MessageType::KeyUp, kVkRShift});
-    }
-    window.DispatchMessage({MessageType::KeyDown, kVkReturn});
-    window.DispatchMessage({MessageType::KeyUp, kVkReturn});
+    TypeWithinOneFrame("Alice|");
     Idle(8);
     EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
     EXPECT_EQ(SavedNames(), std::vector<std::string>{"Alice"});
     EXPECT_EQ(gPlayerName, "Alice");
+}
+
+// Letters typed just before a click on OK can still wait their turn in the
+// key queue when the click comes (a quick typist, a slow frame): OK takes
+// them all, typed as they would have been one a frame (Shift, Backspace, the
+// name's length), and none that came after an Enter, which confirms in its
+// own turn with the letters before it only.
+TEST_F(MainMenuTest, OkTakesEveryLetterTypedBeforeItsClick)
+{
+    const struct {
+        const char* what;
+        bool firstPlayer; // the first player's dialog, else a new player's from the profiles
+        int clickFrame;   // the click in the letters' frame (0), the frame after (1), or none (-1)
+        const char* keys; // typed within one frame
+        const char* name;
+    } cases[] = {
+        {"first player, click in the same frame", true, 0, "Alicx<e", "Alice"},
+        {"first player, click in the next frame", true, 1, "AnnaMaria", "AnnaMaria"},
+        {"first player, Enter with letters after it", true, -1, "Ann|xy", "Ann"},
+        {"new player, longer than a name", false, 0, "Bartholomews", "Bartholome"},
+        {"new player, an Enter among the keys", false, 1, "Bobby|xy", "Bobby"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        if (!c.firstPlayer)
+            WritePlayers({{"Ann", 0}}, 0);
+        ShowMenu();
+        if (!c.firstPlayer) {
+            Click("MainMenu_Profiles");
+            Click("Profiles_Create");
+        }
+        const char* ok = c.firstPlayer ? "FirstPlayerName_OK" : "PlayerName_OK";
+        float x = 0, y = 0;
+        ASSERT_TRUE(FindElementCentre(ok, x, y));
+        MoveTo(x, y);
+        Idle(6); // the dialog takes presses
+        TypeWithinOneFrame(c.keys);
+        if (c.clickFrame == 1)
+            Frame();
+        if (c.clickFrame >= 0) {
+            run->h.platform.window.DispatchMessage({MessageType::ButtonDown, kVkLButton});
+            run->h.platform.window.DispatchMessage({MessageType::ButtonUp, kVkLButton});
+        }
+        Idle(12);
+        EXPECT_EQ(Menu().GetDialogState(), c.firstPlayer ? kDialogNone : kDialogProfiles);
+        const std::vector<std::string> names =
+            c.firstPlayer ? std::vector<std::string>{c.name} : std::vector<std::string>{"Ann", c.name};
+        EXPECT_EQ(SavedNames(), names);
+    }
 }
 
 TEST_F(MainMenuTest, ANewPlayerFromTheProfilesIsSelectedAndWelcomedOnOk)

@@ -1,0 +1,269 @@
+// A slow double-click on the options' OK in full screen, on the real window,
+// OpenGL and X mouse, with the game's own menu and options windows: the first
+// click ticks the game into a window, which shrinks under the still pointer
+// so that the menu's Quit lies where OK was; the second click, 0.3 s later at
+// the same spot, reaches nothing. A click once the pointer has moved lands on
+// the button under it.
+#include "engine/App/InputManager.h"
+#include "engine/Gui/GuiContainer.h"
+#include "engine/Gui/GuiFind.h"
+#include "engine/Gui/GuiManager.h"
+#include "game/GameGlobals.h"
+#include "game/screens/OptionsDialog.h"
+#include "platform/window/WindowSystem.h"
+
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+// After gtest: Xlib defines None and Bool as macros.
+#include "ActionScript.h"
+#include "ChildRun.h"
+#include "ModeSwitchProbe.h"
+#include "XPointer.h"
+
+namespace {
+
+constexpr char kTitle[] = "Switch double click";
+// Tries of the double-click: one whose second press a slow machine samples
+// only after the switch's pause has passed tells nothing, and is made again.
+constexpr int kTries = 3;
+
+// One double-click on OK: the menu's button under the still pointer at the
+// second press, what that press clicked, and whether it came within the pause.
+struct DoubleClick {
+    std::string under;
+    std::string landed = "nothing";
+    bool inPause = false;
+};
+
+// The main menu and the options over it, as the main menu shows them; OK
+// shows the menu again. The script is a list of actions, one at a time, each
+// done when it says so, paced by the frame clock.
+class DoubleClickProbe : public ModeSwitchProbe {
+public:
+    std::vector<DoubleClick> tries;
+    std::string movedMeant = "none", movedLanded = "nothing";
+    bool finished = false;
+
+protected:
+    bool Init() override
+    {
+        if (!InitProbe())
+            return false;
+        mMenu = GuiManager::GetSingleton()->CreateContainer("mainmenu.gui", "MainMenu");
+        if (!mMenu)
+            return false;
+        Script();
+        return true;
+    }
+
+    void DrawPicture() override
+    {
+        mMenu->Render();
+        if (!gOptionsDialog->IsDisabled())
+            gOptionsDialog->Render();
+    }
+
+    bool Update() override
+    {
+        GuiElement* event = GuiManager::GetSingleton()->GetEvent();
+        if (event && event->GetState() == GuiElement::kClicked)
+            OnClick(event->GetName());
+        UpdateOptionsVolumes();
+        if (!mScript.Step(30.0f)) {
+            finished = mScript.Finished();
+            DestroyWindow();
+        }
+        return true;
+    }
+
+private:
+    using Action = ActionScript::Action;
+
+    static float Now() { return ActionScript::Now(); }
+
+    void OnClick(const std::string& name)
+    {
+        mLanded = name;
+        OnOptionsClick(name);
+        if (name == "Options_OK") {
+            const bool windowed = IsWindowed();
+            ApplyOptionsDialog(*this);
+            mMenu->SetDisabled(false);
+            if (windowed != IsWindowed())
+                mSwitchAt = Now();
+        }
+        // Quit is only noted: the script goes on.
+    }
+
+    void Script()
+    {
+        Do([this] { return mWindow = FindWindow(mDisplay, DefaultRootWindow(mDisplay), kTitle), mWindow != 0; });
+        Wait(0.5f);
+        for (int i = 0; i < kTries; ++i) {
+            // Each try from full screen; one after a try that told nothing
+            // goes back there first.
+            if (i > 0) {
+                Try([this] { return Open(), true; });
+                ClickOn("Options_Windowed");
+                ClickOn("Options_OK");
+                Try([this] { return !IsWindowed(); });
+            }
+            Try([this] { return Open(), true; });
+            ClickOn("Options_Windowed");
+            ClickOn("Options_OK");
+            // The second press at the same spot, 0.3 s after the first click
+            // switched the mode.
+            Try([this] { return IsWindowed() && Now() - mSwitchAt >= 0.3f; });
+            Try([this] {
+                DoubleClick click;
+                click.under = MenuButtonUnderPointer();
+                tries.push_back(click);
+                mLanded = "nothing";
+                return true;
+            });
+            Press(0.08f, false);
+            Try([this] {
+                tries.back().inPause = Now() - mSwitchAt < InputManager::kSwitchPause;
+                return true;
+            });
+            Wait(0.15f); // a frame has seen the release, and a click would have landed
+            Try([this] {
+                tries.back().landed = mLanded;
+                mSettled = tries.back().inPause;
+                return true;
+            });
+        }
+        // Off the spot by a little more than a resting hand's jitter, on the
+        // same button: the press counts.
+        Do([this] {
+            if (mSettled)
+                MoveBy(InputManager::kSwitchSlop + 6);
+            return true;
+        });
+        Wait(0.05f);
+        Do([this] {
+            movedMeant = MenuButtonUnderPointer();
+            mLanded = "nothing";
+            return true;
+        });
+        Press(0.1f, true);
+        Do([this] { return mLanded != "nothing" || mScript.Since() > 3.0f; });
+        Do([this] { return movedLanded = mLanded, true; });
+    }
+
+    void Do(Action action) { mScript.Do(std::move(action)); }
+    // An action of a try, skipped once a try has told what it should.
+    void Try(Action action)
+    {
+        Do([this, action] { return mSettled || action(); });
+    }
+    void Wait(float seconds) { mScript.Wait(seconds); }
+    // Down for that long, then up, where the pointer is; in a try, or always.
+    void Press(float held, bool always)
+    {
+        std::function<void(Action)> step = [this, always](Action action) {
+            always ? Do(std::move(action)) : Try(std::move(action));
+        };
+        step([this] { return PressButton(mDisplay, true), true; });
+        step([this, held] { return mScript.Since() >= held; });
+        step([this] { return PressButton(mDisplay, false), true; });
+    }
+    // The pointer onto the middle of the options' element, then a click once
+    // the window takes it.
+    void ClickOn(const char* name)
+    {
+        Try([this, name] { return MoveTo(name), true; });
+        Try([this] { return gOptionsDialog->TakesPressesNow(); });
+        Press(0.08f, false);
+        Wait(0.15f);
+    }
+
+    // The options opened over the menu, which takes no input meanwhile.
+    void Open()
+    {
+        mMenu->SetDisabled(true);
+        OpenOptionsDialog(*this);
+        gOptionsDialog->SetDisabled(false);
+    }
+
+    void MoveTo(const char* name)
+    {
+        const GuiElement* element = Find<GuiElement>(gOptionsDialog, name);
+        if (!element)
+            return;
+        const Rect& hit = element->GetHitRect();
+        const Vector2& at = element->GetPosition();
+        int x = 0, y = 0;
+        VirtualToPixels(platform::GetWindowSystem().GetDrawableSize(), at.x + (hit.x1 + hit.x2) / 2,
+                        at.y + (hit.y1 + hit.y2) / 2, x, y);
+        MovePointer(mDisplay, mWindow, x, y);
+    }
+    void MoveBy(int dx)
+    {
+        int x = 0, y = 0;
+        if (PointerInWindow(mDisplay, mWindow, x, y))
+            MovePointer(mDisplay, mWindow, x + dx, y);
+    }
+
+    std::string MenuButtonUnderPointer() const
+    {
+        int x = 0, y = 0;
+        if (!PointerInWindow(mDisplay, mWindow, x, y))
+            return "unknown";
+        float vx = 0, vy = 0;
+        PixelsToVirtual(platform::GetWindowSystem().GetDrawableSize(), x, y, vx, vy);
+        for (const char* name : {"MainMenu_Play", "MainMenu_Options", "MainMenu_Profiles", "MainMenu_Exit"}) {
+            const GuiElement* button = Find<GuiElement>(mMenu, name);
+            Rect hit = button ? button->GetHitRect() : Rect();
+            hit += button ? button->GetPosition() : Vector2();
+            if (button && hit.Contains(Vector2(vx, vy)))
+                return name;
+        }
+        return "no button";
+    }
+
+    Window mWindow = 0;
+    GuiContainer* mMenu = nullptr;
+    ActionScript mScript;
+    float mSwitchAt = 0.0f;
+    std::string mLanded = "nothing";
+    // A try's second press came within the pause: the tries are done.
+    bool mSettled = false;
+};
+
+// Runs in a process of its own on the display the parent chose.
+TEST(SwitchDoubleClickOnThisDisplay, DISABLED_TheSecondClickOfASlowDoubleClickOnOkNeverQuits)
+{
+    ResetGameGlobals();
+    DoubleClickProbe probe;
+    ASSERT_EQ(probe.Run(kTitle, 800, 600, false, 0), 0);
+    gOptionsDialog = nullptr;
+    ASSERT_TRUE(probe.finished) << "the script stopped after " << probe.tries.size() << " tries";
+    bool inPause = false;
+    for (const DoubleClick& click : probe.tries) {
+        if (!click.inPause)
+            continue;
+        inPause = true;
+        // The virtual display's screen 0 is 1280 x 720: in full screen the
+        // middle of OK lies where Quit lies in the window.
+        EXPECT_EQ(click.under, "MainMenu_Exit");
+        EXPECT_EQ(click.landed, "nothing");
+    }
+    if (!inPause) {
+        std::fprintf(stderr, "No second press came within %.2f s of the switch on this machine\n",
+                     InputManager::kSwitchPause);
+        GTEST_SKIP();
+    }
+    EXPECT_EQ(probe.movedMeant, "MainMenu_Exit");
+    EXPECT_EQ(probe.movedLanded, "MainMenu_Exit");
+}
+
+TEST(SwitchDoubleClick, TheSecondClickOfASlowDoubleClickOnOkNeverQuits)
+{
+    EXPECT_TRUE(RunDisabledTestsInChild("SwitchDoubleClickOnThisDisplay.*"));
+}
+
+} // namespace
