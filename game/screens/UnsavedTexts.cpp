@@ -1,5 +1,11 @@
 #include "game/screens/UnsavedTexts.h"
 
+#include "game/save/GameSettings.h"
+#include "game/save/PlayerProfiles.h"
+
+#include <cctype>
+#include <vector>
+
 UnsavedCause CauseOf(SaveTrouble trouble, UnsavedCause fileCause)
 {
     switch (trouble) {
@@ -7,6 +13,8 @@ UnsavedCause CauseOf(SaveTrouble trouble, UnsavedCause fileCause)
         return UnsavedCause::Folder;
     case SaveTrouble::OtherCopy:
         return UnsavedCause::OtherCopy;
+    case SaveTrouble::DiskFull:
+        return UnsavedCause::DiskFull;
     default:
         return fileCause;
     }
@@ -23,6 +31,10 @@ const char* UnsavedReason(UnsavedCause cause)
         return "this player's file cannot be made";
     case UnsavedCause::OtherCopy:
         return "another copy of the game is running";
+    case UnsavedCause::DiskFull:
+        return "the disk is full";
+    case UnsavedCause::NoRoom:
+        return "there is no room for another player";
     }
     return "";
 }
@@ -45,4 +57,37 @@ std::string NameUnsavedText(UnsavedCause cause)
 std::string UnsavedNoticeText(UnsavedCause cause)
 {
     return std::string("Nothing is saved: ") + UnsavedReason(cause) + ".";
+}
+
+std::string NotSavedNoticeText(const std::map<std::string, SaveTrouble>& failed)
+{
+    bool players = false, progress = false, options = false, full = false, folder = false;
+    for (const auto& [name, trouble] : failed) {
+        players = players || name == kUsersFile;
+        options = options || name == kSettingsFile;
+        progress = progress || (name != kUsersFile && name != kSettingsFile);
+        full = full || trouble == SaveTrouble::DiskFull;
+        folder = folder || trouble == SaveTrouble::Folder;
+    }
+    std::vector<std::string> what;
+    if (players)
+        what.push_back("the players");
+    if (progress)
+        what.push_back("your progress");
+    if (options)
+        what.push_back("your options");
+    if (what.empty())
+        return "";
+    std::string text = what[0];
+    for (size_t i = 1; i < what.size(); ++i)
+        text += (i + 1 == what.size() ? " and " : ", ") + what[i];
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    text += what.size() == 1 && progress ? " was not saved: " : " were not saved: ";
+    if (full)
+        text += UnsavedReason(UnsavedCause::DiskFull);
+    else if (folder)
+        text += UnsavedReason(UnsavedCause::Folder);
+    else
+        text += what.size() == 1 ? "the file cannot be written" : "the files cannot be written";
+    return text + ".";
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/save/SaveStore.h"
 
+#include <map>
 #include <string>
 
 // What the player dialogs tell a player whose players cannot be saved, and
@@ -10,10 +11,12 @@ enum class UnsavedCause {
     PlayerList, // "Users.dat" cannot be written
     PlayerFile, // the new player's progress file cannot be made
     OtherCopy,  // another running copy of the game keeps the save folder
+    DiskFull,   // the disk is full
+    NoRoom,     // every player file number is taken
 };
 
-// The cause of a failed save: a folder or another copy as the store says,
-// else a file, the one named by fileCause.
+// The cause of a failed save: a folder, a full disk or another copy as the
+// store says, else a file, the one named by fileCause.
 UnsavedCause CauseOf(SaveTrouble trouble, UnsavedCause fileCause);
 // "the list of players cannot be written"
 const char* UnsavedReason(UnsavedCause cause);
@@ -27,3 +30,6 @@ std::string PlayUnsavedText(UnsavedCause cause);
 std::string NameUnsavedText(UnsavedCause cause);
 // Under the main menu while nothing is saved: "Nothing is saved: <reason>."
 std::string UnsavedNoticeText(UnsavedCause cause);
+// Under the main menu after saves that failed (FailedSaves): what was not
+// saved and why, "Your progress was not saved: the disk is full."
+std::string NotSavedNoticeText(const std::map<std::string, SaveTrouble>& failed);

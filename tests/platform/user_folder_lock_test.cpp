@@ -1,7 +1,11 @@
+#include "platform/userfolder/UserFiles.h"
 #include "platform/userfolder/UserFolderLock.h"
 #include "support/TestFolder.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,10 +64,64 @@ TEST(UserFolderLock, NoLockThroughALinkOrWithoutAFolder)
     std::filesystem::create_symlink(target, link);
     std::string why;
     UserFolderLock lock;
-    EXPECT_EQ(lock.Lock(link, why), UserFolderLock::Result::Failed);
+    EXPECT_EQ(lock.Lock(link, why), UserFolderLock::Result::Unavailable);
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_EQ(lock.Lock(TestFolder() + "/missing/folder.lock", why), UserFolderLock::Result::Failed);
     EXPECT_EQ(why, "No such file or directory");
+}
+
+// The lock file's path and how far its opens go: every open for writing
+// refused, as for a read-only file or another owner's, or every open at all.
+std::string gGuardedLock;
+bool gNoOpenAtAll = false;
+
+int GuardedOpen(const char* path, int flags, mode_t mode)
+{
+    if (path == gGuardedLock && (gNoOpenAtAll || (flags & O_ACCMODE) != O_RDONLY)) {
+        errno = EACCES;
+        return -1;
+    }
+    return open(path, flags, mode);
+}
+
+// A lock file that this user may read but not write still locks the folder
+// against a second copy; one that cannot be opened at all, or made where it
+// is missing, is told apart from that.
+TEST(UserFolderLock, AFileThatCannotBeWrittenLocksThroughReading)
+{
+    const struct {
+        const char* what;
+        bool there;
+        bool noOpenAtAll;
+        UserFolderLock::Result result;
+    } cases[] = {
+        {"read-only", true, false, UserFolderLock::Result::Locked},
+        {"no open at all", true, true, UserFolderLock::Result::Unavailable},
+        {"missing, the folder refusing it", false, false, UserFolderLock::Result::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gGuardedLock = TestFolder() + "/guarded.lock";
+        std::filesystem::remove(gGuardedLock);
+        if (c.there)
+            std::ofstream(gGuardedLock) << "";
+        gNoOpenAtAll = c.noOpenAtAll;
+        platform::SetUserFileOpenFunction(GuardedOpen);
+        std::string why;
+        UserFolderLock guarded;
+        EXPECT_EQ(guarded.Lock(gGuardedLock, why), c.result);
+        platform::SetUserFileOpenFunction(nullptr);
+        EXPECT_EQ(guarded.IsLocked(), c.result == UserFolderLock::Result::Locked);
+        if (c.result != UserFolderLock::Result::Locked) {
+            EXPECT_EQ(why, "Permission denied");
+        }
+        EXPECT_EQ(std::filesystem::exists(gGuardedLock), c.there);
+        // Held through reading, the lock keeps a second holder out.
+        if (guarded.IsLocked()) {
+            UserFolderLock second;
+            EXPECT_EQ(second.Lock(gGuardedLock, why), UserFolderLock::Result::Taken);
+        }
+    }
 }
 
 } // namespace
