@@ -3,7 +3,6 @@
 #include "game/save/GameSettings.h"
 #include "game/save/PlayerProfiles.h"
 
-#include <cctype>
 #include <vector>
 
 UnsavedCause CauseOf(SaveTrouble trouble, UnsavedCause fileCause)
@@ -46,12 +45,13 @@ std::string PlayerNotSavedText(UnsavedCause cause)
 
 std::string PlayUnsavedText(UnsavedCause cause)
 {
-    return PlayerNotSavedText(cause) + " Press OK to play without saving.";
+    // On a line of its own, as a wrapped text never moves its last word on.
+    return PlayerNotSavedText(cause) + "\nPress OK to play without saving.";
 }
 
 std::string NameUnsavedText(UnsavedCause cause)
 {
-    return std::string("Nothing can be saved: ") + UnsavedReason(cause) + ". Type your name to play without saving.";
+    return std::string("Nothing can be saved: ") + UnsavedReason(cause) + ".\nType a name to play without saving.";
 }
 
 std::string UnsavedNoticeText(UnsavedCause cause)
@@ -69,25 +69,25 @@ std::string NotSavedNoticeText(const std::map<std::string, SaveTrouble>& failed)
         full = full || trouble == SaveTrouble::DiskFull;
         folder = folder || trouble == SaveTrouble::Folder;
     }
-    std::vector<std::string> what;
+    std::vector<const char*> what;
     if (players)
-        what.push_back("the players");
+        what.push_back("list of players");
     if (progress)
-        what.push_back("your progress");
+        what.push_back("progress");
     if (options)
-        what.push_back("your options");
+        what.push_back("options");
     if (what.empty())
         return "";
-    std::string text = what[0];
-    for (size_t i = 1; i < what.size(); ++i)
-        text += (i + 1 == what.size() ? " and " : ", ") + what[i];
-    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    text += what.size() == 1 && progress ? " was not saved: " : " were not saved: ";
+    std::string text = "Your ";
+    for (size_t i = 0; i < what.size(); ++i)
+        text += std::string(i == 0 ? "" : i + 1 == what.size() ? " and " : ", ") + what[i];
+    // Why on a line of its own: a wrapped text never moves its last word on.
+    text += what.size() == 1 && !options ? " was not saved:\n" : " were not saved:\n";
     if (full)
         text += UnsavedReason(UnsavedCause::DiskFull);
     else if (folder)
         text += UnsavedReason(UnsavedCause::Folder);
     else
-        text += what.size() == 1 ? "the file cannot be written" : "the files cannot be written";
+        text += what.size() == 1 ? "its file cannot be written" : "their files cannot be written";
     return text + ".";
 }

@@ -22,14 +22,16 @@ UnsavedCause CauseOf(SaveTrouble trouble, UnsavedCause fileCause);
 const char* UnsavedReason(UnsavedCause cause);
 // A new player is refused: "This player cannot be saved: <reason>."
 std::string PlayerNotSavedText(UnsavedCause cause);
-// The first player cannot be saved: the same, then "Press OK to play
-// without saving."
+// The first player cannot be saved: the same, then on a line of its own
+// "Press OK to play without saving."
 std::string PlayUnsavedText(UnsavedCause cause);
 // The first player's dialog while nothing can be saved: "Nothing can be
-// saved: <reason>. Type your name to play without saving."
+// saved: <reason>.", then on a line of its own "Type a name to play
+// without saving."
 std::string NameUnsavedText(UnsavedCause cause);
 // Under the main menu while nothing is saved: "Nothing is saved: <reason>."
 std::string UnsavedNoticeText(UnsavedCause cause);
 // Under the main menu after saves that failed (FailedSaves): what was not
-// saved and why, "Your progress was not saved: the disk is full."
+// saved, and on the next line why: "Your progress and options were not
+// saved:\nthe disk is full."
 std::string NotSavedNoticeText(const std::map<std::string, SaveTrouble>& failed);

@@ -743,7 +743,7 @@ TEST_F(MainMenuTest, ASaveThatFailsWhileTheGameRunsIsToldUnderTheMenu)
         std::string whyBoth;
     } cases[] = {
         {ENOSPC, "the disk is full.", "the disk is full."},
-        {EIO, "the file cannot be written.", "the files cannot be written."},
+        {EIO, "its file cannot be written.", "their files cannot be written."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -758,18 +758,18 @@ TEST_F(MainMenuTest, ASaveThatFailsWhileTheGameRunsIsToldUnderTheMenu)
         gLevel = 2;
         EXPECT_FALSE(SaveProgress());
         ShowMenu();
-        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Your progress was not saved: " + c.why);
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Your progress was not saved:\n" + c.why);
         // The options confirmed in the game menu.
         EXPECT_FALSE(SaveSettings(GameSettings()));
         Idle();
-        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Your progress and your options were not saved: " + c.whyBoth);
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Your progress and options were not saved:\n" + c.whyBoth);
         EXPECT_EQ(err.CountLinesWith("saving failed"), 2) << err.Text();
         EXPECT_FALSE(SavingStopped()) << "the next save may work";
 
         SetSaveWriteFunction(nullptr);
         ASSERT_TRUE(SaveSettings(GameSettings()));
         Idle();
-        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Your progress was not saved: " + c.why);
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Your progress was not saved:\n" + c.why);
         ASSERT_TRUE(SaveProgress());
         Idle();
         EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "");
