@@ -87,7 +87,9 @@ std::string NotSavedNoticeText(const std::map<std::string, SaveTrouble>& failed)
         text += UnsavedReason(UnsavedCause::DiskFull);
     else if (folder)
         text += UnsavedReason(UnsavedCause::Folder);
+    else if (what.size() > 1)
+        text += "their files cannot be written";
     else
-        text += what.size() == 1 ? "its file cannot be written" : "their files cannot be written";
+        text += options ? "their file cannot be written" : "its file cannot be written";
     return text + ".";
 }
