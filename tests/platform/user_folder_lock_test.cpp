@@ -1,9 +1,8 @@
 #include "platform/userfolder/UserFiles.h"
 #include "platform/userfolder/UserFolderLock.h"
+#include "support/GuardedFile.h"
 #include "support/TestFolder.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -70,20 +69,6 @@ TEST(UserFolderLock, NoLockThroughALinkOrWithoutAFolder)
     EXPECT_EQ(why, "No such file or directory");
 }
 
-// The lock file's path and how far its opens go: every open for writing
-// refused, as for a read-only file or another owner's, or every open at all.
-std::string gGuardedLock;
-bool gNoOpenAtAll = false;
-
-int GuardedOpen(const char* path, int flags, mode_t mode)
-{
-    if (path == gGuardedLock && (gNoOpenAtAll || (flags & O_ACCMODE) != O_RDONLY)) {
-        errno = EACCES;
-        return -1;
-    }
-    return open(path, flags, mode);
-}
-
 // A lock file that this user may read but not write still locks the folder
 // against a second copy; one that cannot be opened at all, or made where it
 // is missing, is told apart from that.
@@ -101,25 +86,25 @@ TEST(UserFolderLock, AFileThatCannotBeWrittenLocksThroughReading)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        gGuardedLock = TestFolder() + "/guarded.lock";
-        std::filesystem::remove(gGuardedLock);
+        gGuardedFile.path = TestFolder() + "/guarded.lock";
+        std::filesystem::remove(gGuardedFile.path);
         if (c.there)
-            std::ofstream(gGuardedLock) << "";
-        gNoOpenAtAll = c.noOpenAtAll;
+            std::ofstream(gGuardedFile.path) << "";
+        gGuardedFile.noOpenAtAll = c.noOpenAtAll;
         platform::SetUserFileOpenFunction(GuardedOpen);
         std::string why;
         UserFolderLock guarded;
-        EXPECT_EQ(guarded.Lock(gGuardedLock, why), c.result);
+        EXPECT_EQ(guarded.Lock(gGuardedFile.path, why), c.result);
         platform::SetUserFileOpenFunction(nullptr);
         EXPECT_EQ(guarded.IsLocked(), c.result == UserFolderLock::Result::Locked);
         if (c.result != UserFolderLock::Result::Locked) {
             EXPECT_EQ(why, "Permission denied");
         }
-        EXPECT_EQ(std::filesystem::exists(gGuardedLock), c.there);
+        EXPECT_EQ(std::filesystem::exists(gGuardedFile.path), c.there);
         // Held through reading, the lock keeps a second holder out.
         if (guarded.IsLocked()) {
             UserFolderLock second;
-            EXPECT_EQ(second.Lock(gGuardedLock, why), UserFolderLock::Result::Taken);
+            EXPECT_EQ(second.Lock(gGuardedFile.path, why), UserFolderLock::Result::Taken);
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "game/save/TextModeCodec.h"
 #include "platform/userfolder/UserFolderLock.h"
 #include "support/CapturedStderr.h"
+#include "support/GuardedFile.h"
 #include "support/SaveFixture.h"
 #include "support/TestFolder.h"
 
@@ -397,18 +398,6 @@ TEST_F(SaveStoreTest, AClaimOnAFolderThatCannotBeWrittenStopsTheSaving)
 // The save folder's lock file that this user may not write (read-only,
 // another owner's) stops no saving: the lock is taken through reading. One
 // that cannot be opened at all is said with its cause, and the game saves on.
-std::string gLockPath;
-bool gLockUnopenable = false;
-
-int GuardingTheLock(const char* path, int flags, mode_t mode)
-{
-    if (path == gLockPath && (gLockUnopenable || (flags & O_ACCMODE) != O_RDONLY)) {
-        errno = EACCES;
-        return -1;
-    }
-    return open(path, flags, mode);
-}
-
 TEST_F(SaveStoreTest, ALockFileThatCannotBeWrittenStopsNoSaving)
 {
     const struct {
@@ -427,9 +416,8 @@ TEST_F(SaveStoreTest, ALockFileThatCannotBeWrittenStopsNoSaving)
         fs::create_directories(folder);
         ResetSaveStore();
         WriteRaw(kSaveLockFile, "");
-        gLockPath = Path(kSaveLockFile);
-        gLockUnopenable = c.unopenable;
-        SetSaveOpenFunction(GuardingTheLock);
+        gGuardedFile = {Path(kSaveLockFile), c.unopenable};
+        SetSaveOpenFunction(GuardedOpen);
         CapturedStderr err;
         ClaimSaveFolder();
         SetSaveOpenFunction(nullptr);
