@@ -103,17 +103,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::ofstream out(folder + name, std::ios::binary | std::ios::trunc);
         out.write(stored.data(), static_cast<std::streamsize>(stored.size()));
     }
-    PlayerEntryList list;
-    LoadUsers(&list);
-    gPlayerFileIndex = 0;
-    LoadProgress();
-    Check(IsValidWorld(gWorld) && gLevel >= 0 && gLevel <= LevelsInWorld(gWorld));
-    GameSettings settings;
-    LoadSettings(settings);
-    // Damaged files are moved aside: clear them away for the next input.
+    // Twice, as two runs of the game: a damaged file is moved aside and what
+    // was read from it saved in its place, which the next run reads whole.
+    size_t setAside[2] = {0, 0};
+    for (size_t& aside : setAside) {
+        PlayerEntryList list;
+        LoadUsers(&list);
+        gPlayerFileIndex = 0;
+        LoadProgress();
+        Check(IsValidWorld(gWorld) && gLevel >= 0 && gLevel <= LevelsInWorld(gWorld));
+        GameSettings settings;
+        LoadSettings(settings);
+        ResetSaveStore();
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            aside += entry.path().filename().string().find(".bad") != std::string::npos;
+    }
+    Check(setAside[1] == setAside[0]);
+    // Clear the damaged files away for the next input.
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().filename().string().find(".bad") != std::string::npos)
             std::filesystem::remove_all(entry.path());
-    ResetSaveStore();
     return 0;
 }

@@ -37,7 +37,9 @@ struct GameGlobals {
 
     // The player.
     std::string mPlayerName;
-    int mPlayerFileIndex = 0;
+    // No player yet, and no file: "no player" saves nothing and reads no
+    // one else's progress.
+    int mPlayerFileIndex = -1;
 
     // The hidden debug mode; none of it is saved.
     uint8_t mDebugMode = 0;

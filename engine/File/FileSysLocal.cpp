@@ -37,7 +37,7 @@ int FileSysLocal::OpenRegular(const std::string& path, uint32_t& size) const
     }
     size = static_cast<uint32_t>(info.st_size);
     if (size == 0)
-        ReportAssert(kEngineModule, "Problem getting file size: " + path, __FILE__, __LINE__);
+        ReportAssert(kEngineModule, "Empty file: " + path, __FILE__, __LINE__);
     return descriptor;
 }
 

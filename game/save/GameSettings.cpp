@@ -12,8 +12,6 @@
 
 namespace {
 
-const char kSettingsFile[] = "Settings.dat";
-
 float KeepVolume(float volume, float fallback)
 {
     if (std::isnan(volume))
@@ -81,7 +79,7 @@ bool LoadSettings(GameSettings& settings)
         return false;
     RecordDamage damage;
     DecodeSettings(record, settings, &damage);
-    SetAsideDamagedSaveFile(kSettingsFile, damage);
+    SetAsideDamagedSaveFile(kSettingsFile, damage, EncodeSettings(settings));
     return true;
 }
 

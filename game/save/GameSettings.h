@@ -34,9 +34,13 @@ struct GameSettings {
 std::string EncodeSettings(const GameSettings& settings);
 void DecodeSettings(const std::string& record, GameSettings& settings, RecordDamage* damage = nullptr);
 
+inline constexpr char kSettingsFile[] = "Settings.dat";
+
 // Reads "Settings.dat" into the record; false, record untouched, when there
 // is no such file, one that cannot be read, or no save folder. A file that
-// cannot be read or is damaged is set aside (SetAsideSaveFile).
+// cannot be read is set aside (SetAsideSaveFile); a damaged one too, and the
+// options read from it saved in its place (SetAsideDamagedSaveFile).
 bool LoadSettings(GameSettings& settings);
-// Writes "Settings.dat"; false (logged, the old file kept) when it fails.
+// Writes "Settings.dat"; false (said on standard error, an old file kept)
+// when it fails.
 bool SaveSettings(const GameSettings& settings);

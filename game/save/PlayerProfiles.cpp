@@ -13,7 +13,6 @@
 
 namespace {
 
-const char kUsersFile[] = "Users.dat";
 constexpr size_t kNameBytes = kPlayerNameChars;
 
 } // namespace
@@ -42,9 +41,9 @@ bool DecodeUsers(const std::string& record, PlayerList& list, RecordDamage* dama
     RecordReader reader(record);
     int32_t count = 0, selected = 0;
     if (!reader.GetInt32(count) || !reader.GetInt32(selected)) {
-        // An empty file is the list of a game saved without one.
-        if (!record.empty())
-            found.Note(std::to_string(record.size()) + " of its 8 header bytes", "no players are read");
+        // The list of no players has its header: an empty file is what a
+        // crash leaves on some file systems, maybe with players' files about.
+        found.Note(std::to_string(record.size()) + " of its 8 header bytes", "no players are read");
     } else if (count < 0) {
         found.Note("it counts " + std::to_string(count) + " players", "no players are read");
     }
@@ -100,7 +99,9 @@ void SelectPlayer(PlayerList* list)
 
 bool SaveUsers(PlayerList* list)
 {
-    const bool saved = WriteSaveFile(kUsersFile, list ? EncodeUsers(*list) : "");
+    if (!list)
+        return false;
+    const bool saved = WriteSaveFile(kUsersFile, EncodeUsers(*list));
     SelectPlayer(list);
     return saved;
 }
@@ -111,9 +112,10 @@ bool LoadUsers(PlayerList* list)
     if (!ReadSaveFile(kUsersFile, record))
         return false;
     PlayerEntryList scratch;
+    PlayerList& read = list ? *list : scratch;
     RecordDamage damage;
-    bool players = DecodeUsers(record, list ? *list : scratch, &damage);
-    SetAsideDamagedSaveFile(kUsersFile, damage);
+    bool players = DecodeUsers(record, read, &damage);
+    SetAsideDamagedSaveFile(kUsersFile, damage, EncodeUsers(read));
     SelectPlayer(list);
     return players;
 }
@@ -143,7 +145,7 @@ int CreatePlayerFile(const PlayerList* list)
         }
     }
     ReportBadFile("Every player file number is taken: no new player can be saved");
-    return -1;
+    return kNoPlayerNumberLeft;
 }
 
 void DeletePlayerFile(PlayerList* list)

@@ -115,6 +115,7 @@ bool LoadProgress()
         return false;
     RecordDamage damage;
     const bool read = DecodeProgress(record, &damage);
-    SetAsideDamagedSaveFile(ProgressFileName(gPlayerFileIndex), damage);
+    // Progress past use starts anew as a new player's does, from an empty file.
+    SetAsideDamagedSaveFile(ProgressFileName(gPlayerFileIndex), damage, read ? EncodeProgress() : std::string());
     return read;
 }

@@ -27,14 +27,15 @@ constexpr size_t kProgressRecordSize = 19;
 bool DecodeProgress(const std::string& record, RecordDamage* damage = nullptr);
 
 // Writes the selected player's progress file. False: no player selected
-// (gPlayerFileIndex below 0), no save folder, or a failed write (logged;
-// the old file is kept).
+// (gPlayerFileIndex below 0), no save folder, or a failed write (said on
+// standard error; an old file is kept).
 bool SaveProgress();
 // Reads the selected player's progress file into the globals. False with
 // the globals untouched when no player is selected or there is no file (or
 // one that cannot be read, which is set aside); false with the progress
 // reset when the file is empty or damaged past use. A damaged file is set
-// aside (SetAsideSaveFile).
+// aside, and the progress read from it saved in its place (an empty file
+// when it starts anew; SetAsideDamagedSaveFile).
 bool LoadProgress();
 
 // "User<n>.dat".

@@ -30,6 +30,8 @@ struct SaveInMemory {
 std::map<std::string, SaveInMemory> gSavesInMemory;
 SaveTrouble gSavingStoppedBy = SaveTrouble::None;
 SaveTrouble gLastTrouble = SaveTrouble::None;
+// The files whose last save failed, with what kept each from the disk.
+std::map<std::string, SaveTrouble> gFailedSaves;
 // The folder problems said on standard error in this run.
 std::set<std::string> gFolderProblemsSaid;
 // Held from the claim on: no other copy of the game saves in the folder.
@@ -51,6 +53,22 @@ bool Trouble(SaveTrouble trouble)
 {
     gLastTrouble = trouble;
     return trouble == SaveTrouble::None;
+}
+
+// What kept a file from the disk, errno being error.
+SaveTrouble FileTrouble(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? SaveTrouble::DiskFull : SaveTrouble::File;
+}
+
+// The outcome of a save of the name; true when it was saved.
+bool SaveOutcome(const std::string& name, SaveTrouble trouble)
+{
+    if (trouble == SaveTrouble::None)
+        gFailedSaves.erase(name);
+    else
+        gFailedSaves[name] = trouble;
+    return Trouble(trouble);
 }
 
 } // namespace
@@ -82,9 +100,9 @@ bool GetSaveFolder(std::string& out, bool create)
         TellFolderProblem(create, "The user data folder '" + data + "' is not usable: the save files are not used");
         return false;
     }
-    std::string folder = data + gSaveFolderName;
-    if (create && !platform::MakeFolderPath(folder)) {
-        TellFolderProblem(create, folder + ": the save folder cannot be made (" + std::strerror(errno) + ")");
+    std::string folder = data + gSaveFolderName, why;
+    if (create && !platform::MakeFolderPath(folder, why)) {
+        TellFolderProblem(create, folder + ": the save folder cannot be made (" + why + ")");
         return false;
     }
     out = folder;
@@ -130,33 +148,40 @@ bool WriteTextModeFile(const std::string& path, const std::string& record)
 {
     if (gKeptSaveFiles.count(path)) {
         LogManager::PrintIfOpen("'%s' could not be read: it is not saved over", path.c_str());
+        errno = 0;
         return false;
     }
     std::string why;
     if (!platform::ReplaceUserFile(path, EncodeTextMode(record), why)) {
-        ReportBadFile("%s: saving failed (%s); the old file is kept", path.c_str(), why.c_str());
+        const int error = errno;
+        struct stat info;
+        const bool old = lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+        ReportBadFile("%s: saving failed (%s); %s", path.c_str(), why.c_str(),
+                      old ? "the old file is kept" : "the file is not made");
+        errno = error;
         return false;
     }
     platform::RemoveStaleTemporaries(path);
     return true;
 }
 
-void SetAsideSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
+bool SetAsideSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
 {
     if (gKeptSaveFiles.count(path))
-        return; // reported already
+        return false; // reported already
     if (SavingStopped()) {
         // Not even a move aside touches the folder now.
         KeepSaveFile(path, problem, outcome);
-        return;
+        return false;
     }
     std::string moved, why;
     if (platform::SetAsideUserFile(path, moved, why)) {
         const std::string name = moved.substr(moved.rfind('/') + 1);
         ReportBadFile("%s: %s: moved aside as '%s'; %s", path.c_str(), problem.c_str(), name.c_str(), outcome.c_str());
-        return;
+        return true;
     }
     KeepSaveFile(path, problem + " and cannot be moved aside (" + why + ")", outcome);
+    return false;
 }
 
 void KeepSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
@@ -196,13 +221,17 @@ bool WriteSaveFile(const std::string& name, const std::string& record)
 {
     if (SavingStopped()) {
         gSavesInMemory[name] = {true, record};
-        return Trouble(SaveTrouble::None);
+        return SaveOutcome(name, SaveTrouble::None);
     }
     std::string path;
     if (!GetSaveFilePath(name, path, true))
-        return Trouble(SaveTrouble::Folder);
-    return Trouble(WriteTextModeFile(path, record) ? SaveTrouble::None : SaveTrouble::File);
+        return SaveOutcome(name, SaveTrouble::Folder);
+    if (!WriteTextModeFile(path, record))
+        return SaveOutcome(name, FileTrouble(errno));
+    return SaveOutcome(name, SaveTrouble::None);
 }
+
+const std::map<std::string, SaveTrouble>& FailedSaves() { return gFailedSaves; }
 
 NewSaveFile MakeEmptySaveFile(const std::string& name)
 {
@@ -232,8 +261,8 @@ NewSaveFile MakeEmptySaveFile(const std::string& name)
     case platform::UserFileCreate::Failed:
         break;
     }
+    Trouble(FileTrouble(errno));
     ReportBadFile("%s: cannot be made (%s)", path.c_str(), why.c_str());
-    Trouble(SaveTrouble::File);
     return NewSaveFile::Failed;
 }
 
@@ -241,23 +270,28 @@ bool RemoveSaveFile(const std::string& name)
 {
     if (SavingStopped()) {
         gSavesInMemory[name] = {false, ""};
-        return Trouble(SaveTrouble::None);
+        return SaveOutcome(name, SaveTrouble::None);
     }
     std::string path, why;
     if (!GetSaveFilePath(name, path, false))
-        return Trouble(SaveTrouble::None); // no folder, no file
+        return SaveOutcome(name, SaveTrouble::None); // no folder, no file
     if (platform::RemoveUserFile(path, why))
-        return Trouble(SaveTrouble::None);
+        return SaveOutcome(name, SaveTrouble::None);
     ReportBadFile("%s: cannot be removed (%s); it stays", path.c_str(), why.c_str());
     return Trouble(SaveTrouble::File);
 }
 
-void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage)
+void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage, const std::string& salvaged)
 {
     std::string path;
     // What this run kept in memory was never damaged on any disk.
-    if (damage && !gSavesInMemory.count(name) && GetSaveFilePath(name, path, false))
-        SetAsideSaveFile(path, "is damaged (" + damage.problem + ")", damage.outcome);
+    if (!damage || gSavesInMemory.count(name) || !GetSaveFilePath(name, path, false))
+        return;
+    // The name is free once the damaged file is aside: what the game read
+    // from it is saved there at once, so the next run finds it too, whether
+    // or not this one saves again.
+    if (SetAsideSaveFile(path, "is damaged (" + damage.problem + ")", damage.outcome))
+        WriteSaveFile(name, salvaged);
 }
 
 void ClaimSaveFolder()
@@ -280,9 +314,15 @@ void ClaimSaveFolder()
         ReportBadFile("%s: cannot be locked (%s): a second copy of the game on this folder would not be noticed",
                       path.c_str(), why.c_str());
         return;
+    case platform::UserFolderLock::Result::Unavailable:
+        // The saves go to files of their own, which the folder may well take.
+        ReportBadFile("%s: cannot be opened to lock it (%s): a second copy of the game on this folder would not be "
+                      "noticed",
+                      path.c_str(), why.c_str());
+        return;
     case platform::UserFolderLock::Result::Failed:
         ReportBadFile("%s: cannot be made (%s)", path.c_str(), why.c_str());
-        StopSaving(SaveTrouble::Folder, "the save folder '" + folder + "' cannot be written");
+        StopSaving(SaveTrouble::Folder, "the save folder '" + folder + "' cannot be written (" + why + ")");
         return;
     }
 }
@@ -294,5 +334,6 @@ void ResetSaveStore()
     gSavesInMemory.clear();
     gSavingStoppedBy = SaveTrouble::None;
     gLastTrouble = SaveTrouble::None;
+    gFailedSaves.clear();
     gFolderProblemsSaid.clear();
 }

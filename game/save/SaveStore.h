@@ -2,6 +2,7 @@
 #include "game/save/SaveRecord.h"
 #include "platform/userfolder/UserFiles.h"
 
+#include <map>
 #include <string>
 
 // Where the save files live and how they reach the disk. A save is written
@@ -35,8 +36,9 @@ bool GetSaveFilePath(const std::string& name, std::string& out, bool createFolde
 // this time is kept (KeepSaveFile); false then too.
 bool ReadTextModeFile(const std::string& path, std::string& record);
 // Stores the record in text mode through a temporary file of its own renamed
-// over the old one. False, reported, with the old file untouched, on any
-// failure, and for a file that this run could neither read nor set aside.
+// over the old one. False, reported, with errno and the old file untouched,
+// on any failure, and (errno 0) for a file that this run could neither read
+// nor set aside.
 bool WriteTextModeFile(const std::string& path, const std::string& record);
 
 // A save file that exists but cannot be read or holds a damaged record is
@@ -44,8 +46,8 @@ bool WriteTextModeFile(const std::string& path, const std::string& record);
 // on) and the move is reported on standard error and in the log, with the
 // problem and the outcome ("the progress starts anew"); the game then saves
 // afresh under the name. When it cannot be moved, it stays where it is and
-// is not saved over while the game runs.
-void SetAsideSaveFile(const std::string& path, const std::string& problem, const std::string& outcome);
+// is not saved over while the game runs. True when it was moved.
+bool SetAsideSaveFile(const std::string& path, const std::string& problem, const std::string& outcome);
 // Keeps a save file that could not be read in place and saves nothing over
 // it while the game runs, reported as SetAsideSaveFile does: for a file that
 // may well read next time (the system was out of descriptors, memory, or had
@@ -57,6 +59,7 @@ enum class SaveTrouble {
     None,
     Folder,    // no save folder: none found, or it cannot be made
     File,      // a file in the save folder cannot be written, made or removed
+    DiskFull,  // a file cannot be written or made: the disk (or the user's quota) is full
     OtherCopy, // another running copy of the game keeps the save folder
 };
 // The trouble of the last save, new file or removal by name that failed;
@@ -81,14 +84,18 @@ bool ReadSaveFile(const std::string& name, std::string& record);
 // Saves the record under the name, making the save folder when it is
 // missing (as WriteTextModeFile); false when it could not be saved.
 bool WriteSaveFile(const std::string& name, const std::string& record);
+// The names whose last save in this run failed, each with its trouble; a
+// later save of the name that works, or its removal, takes it off.
+const std::map<std::string, SaveTrouble>& FailedSaves();
 // Makes an empty file under the name when nothing lies there yet.
 enum class NewSaveFile { Made, Taken, Failed };
 NewSaveFile MakeEmptySaveFile(const std::string& name);
 // Removes the file of the name; false, reported, when it stays.
 bool RemoveSaveFile(const std::string& name);
 // Sets the save file of the name aside when its record was damaged: "is
-// damaged (<problem>)".
-void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage);
+// damaged (<problem>)"; once it is aside, the record salvaged from it (what
+// the game goes on with) is saved under the name at once.
+void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage, const std::string& salvaged);
 
 // The file in the save folder whose lock marks the copy of the game that
 // saves there.
@@ -98,15 +105,17 @@ inline constexpr char kSaveLockFile[] = "Orvanthe.lock";
 // makes it when missing and holds the lock of kSaveLockFile in it until the
 // run ends, so that a second copy of the game started meanwhile on the same
 // folder finds it taken and no copy writes its players over another's. When
-// another copy holds it, or the folder cannot be made or written, saving
-// stops for the whole run (StopSaving), said on standard error: the game
-// plays on and saves nothing. A file system that keeps no locks is said on
+// another copy holds it, or the folder or the lock file in it cannot be
+// made, saving stops for the whole run (StopSaving), said on standard error
+// with the cause: the game plays on and saves nothing. A file system that
+// keeps no locks, or a lock file that this user cannot open, is said on
 // standard error and saved to as before.
 void ClaimSaveFolder();
 
 // Forgets all that this run learnt of its save files, as a new run of the
 // game would: the files kept in place, the saves kept in memory, what
-// stopped the saving, the last trouble and the claim on the folder.
+// stopped the saving, the last trouble, the failed saves and the claim on the
+// folder.
 void ResetSaveStore();
 
 // Every write of a save's bytes, and every open of a save for reading, goes

@@ -188,6 +188,10 @@ bool MainMenuScreen::KeepNewPlayer(const std::string& name, UnsavedCause& cause)
     if (!mPlayerList)
         return false;
     const int fileNumber = CreatePlayerFile(mPlayers.get());
+    if (fileNumber == kNoPlayerNumberLeft) {
+        cause = UnsavedCause::NoRoom;
+        return false;
+    }
     if (fileNumber < 0) {
         cause = CauseOf(LastSaveTrouble(), UnsavedCause::PlayerFile);
         return false;

@@ -408,13 +408,17 @@ UnsavedCause MainMenuScreen::StopCause() const { return CauseOf(SavingStoppedBy(
 void MainMenuScreen::UpdateNotice()
 {
     // Set on a change only, as the welcome.
-    if (mNoticeShown == SavingStopped())
+    const bool stopped = SavingStopped();
+    const std::map<std::string, SaveTrouble>& failed = FailedSaves();
+    if (mNoticeStopped == stopped && mNoticeFailed == failed)
         return;
     GuiText* notice = Find<GuiText>(mMainMenu, "MainMenu_Notice");
     if (!notice)
         return;
-    mNoticeShown = SavingStopped();
-    notice->mCaption.SetText(mNoticeShown ? UnsavedNoticeText(StopCause()) : std::string());
+    mNoticeStopped = stopped;
+    mNoticeFailed = failed;
+    // Once nothing is saved, that is all there is to say.
+    notice->mCaption.SetText(stopped ? UnsavedNoticeText(StopCause()) : NotSavedNoticeText(failed));
 }
 
 void MainMenuScreen::SetText(GuiContainer* window, const char* name, const std::string& text)

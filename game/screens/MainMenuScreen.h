@@ -5,6 +5,7 @@
 #include "game/screens/Screen.h"
 #include "game/screens/UnsavedTexts.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -143,8 +144,10 @@ private:
     bool mOfferUnsaved = false;
     // Why the last player could not be saved.
     UnsavedCause mUnsavedCause = UnsavedCause::PlayerList;
-    // The notice under the menu says that nothing is saved.
-    bool mNoticeShown = false;
+    // What the notice under the menu says: that nothing is saved, or which
+    // saves failed.
+    bool mNoticeStopped = false;
+    std::map<std::string, SaveTrouble> mNoticeFailed;
     int mLoadSteps = 0;    // parts of the loading done
     int mSavedGameOf = -2; // the player PlayerHasSavedGame last looked at
     bool mHasSavedGame = false;

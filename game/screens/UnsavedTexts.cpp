@@ -1,5 +1,10 @@
 #include "game/screens/UnsavedTexts.h"
 
+#include "game/save/GameSettings.h"
+#include "game/save/PlayerProfiles.h"
+
+#include <vector>
+
 UnsavedCause CauseOf(SaveTrouble trouble, UnsavedCause fileCause)
 {
     switch (trouble) {
@@ -7,6 +12,8 @@ UnsavedCause CauseOf(SaveTrouble trouble, UnsavedCause fileCause)
         return UnsavedCause::Folder;
     case SaveTrouble::OtherCopy:
         return UnsavedCause::OtherCopy;
+    case SaveTrouble::DiskFull:
+        return UnsavedCause::DiskFull;
     default:
         return fileCause;
     }
@@ -23,6 +30,10 @@ const char* UnsavedReason(UnsavedCause cause)
         return "this player's file cannot be made";
     case UnsavedCause::OtherCopy:
         return "another copy of the game is running";
+    case UnsavedCause::DiskFull:
+        return "the disk is full";
+    case UnsavedCause::NoRoom:
+        return "there is no room for another player";
     }
     return "";
 }
@@ -34,15 +45,51 @@ std::string PlayerNotSavedText(UnsavedCause cause)
 
 std::string PlayUnsavedText(UnsavedCause cause)
 {
-    return PlayerNotSavedText(cause) + " Press OK to play without saving.";
+    // On a line of its own, as a wrapped text never moves its last word on.
+    return PlayerNotSavedText(cause) + "\nPress OK to play without saving.";
 }
 
 std::string NameUnsavedText(UnsavedCause cause)
 {
-    return std::string("Nothing can be saved: ") + UnsavedReason(cause) + ". Type your name to play without saving.";
+    return std::string("Nothing can be saved: ") + UnsavedReason(cause) + ".\nType a name to play without saving.";
 }
 
 std::string UnsavedNoticeText(UnsavedCause cause)
 {
     return std::string("Nothing is saved: ") + UnsavedReason(cause) + ".";
+}
+
+std::string NotSavedNoticeText(const std::map<std::string, SaveTrouble>& failed)
+{
+    bool players = false, progress = false, options = false, full = false, folder = false;
+    for (const auto& [name, trouble] : failed) {
+        players = players || name == kUsersFile;
+        options = options || name == kSettingsFile;
+        progress = progress || (name != kUsersFile && name != kSettingsFile);
+        full = full || trouble == SaveTrouble::DiskFull;
+        folder = folder || trouble == SaveTrouble::Folder;
+    }
+    std::vector<const char*> what;
+    if (players)
+        what.push_back("list of players");
+    if (progress)
+        what.push_back("progress");
+    if (options)
+        what.push_back("options");
+    if (what.empty())
+        return "";
+    std::string text = "Your ";
+    for (size_t i = 0; i < what.size(); ++i)
+        text += std::string(i == 0 ? "" : i + 1 == what.size() ? " and " : ", ") + what[i];
+    // Why on a line of its own: a wrapped text never moves its last word on.
+    text += what.size() == 1 && !options ? " was not saved:\n" : " were not saved:\n";
+    if (full)
+        text += UnsavedReason(UnsavedCause::DiskFull);
+    else if (folder)
+        text += UnsavedReason(UnsavedCause::Folder);
+    else if (what.size() > 1)
+        text += "their files cannot be written";
+    else
+        text += options ? "their file cannot be written" : "its file cannot be written";
+    return text + ".";
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/save/SaveStore.h"
 
+#include <map>
 #include <string>
 
 // What the player dialogs tell a player whose players cannot be saved, and
@@ -10,20 +11,27 @@ enum class UnsavedCause {
     PlayerList, // "Users.dat" cannot be written
     PlayerFile, // the new player's progress file cannot be made
     OtherCopy,  // another running copy of the game keeps the save folder
+    DiskFull,   // the disk is full
+    NoRoom,     // every player file number is taken
 };
 
-// The cause of a failed save: a folder or another copy as the store says,
-// else a file, the one named by fileCause.
+// The cause of a failed save: a folder, a full disk or another copy as the
+// store says, else a file, the one named by fileCause.
 UnsavedCause CauseOf(SaveTrouble trouble, UnsavedCause fileCause);
 // "the list of players cannot be written"
 const char* UnsavedReason(UnsavedCause cause);
 // A new player is refused: "This player cannot be saved: <reason>."
 std::string PlayerNotSavedText(UnsavedCause cause);
-// The first player cannot be saved: the same, then "Press OK to play
-// without saving."
+// The first player cannot be saved: the same, then on a line of its own
+// "Press OK to play without saving."
 std::string PlayUnsavedText(UnsavedCause cause);
 // The first player's dialog while nothing can be saved: "Nothing can be
-// saved: <reason>. Type your name to play without saving."
+// saved: <reason>.", then on a line of its own "Type a name to play
+// without saving."
 std::string NameUnsavedText(UnsavedCause cause);
 // Under the main menu while nothing is saved: "Nothing is saved: <reason>."
 std::string UnsavedNoticeText(UnsavedCause cause);
+// Under the main menu after saves that failed (FailedSaves): what was not
+// saved, and on the next line why: "Your progress and options were not
+// saved:\nthe disk is full."
+std::string NotSavedNoticeText(const std::map<std::string, SaveTrouble>& failed);

@@ -22,8 +22,9 @@ constexpr int kMenuX = (kScreenW - kMenuW) / 2, kMenuY = 226;
 constexpr int kBigButtonW = 240, kBigButtonH = 52, kBigButtonStep = 62;
 constexpr int kBigButtonX = (kMenuW - kBigButtonW) / 2, kFirstButtonY = 24;
 constexpr int kWelcomeX1 = 40, kWelcomeY1 = 180, kWelcomeX2 = 760, kWelcomeY2 = 218;
-// The notice under the window, shown while the game saves nothing.
-constexpr int kNoticeX1 = 40, kNoticeY1 = 528, kNoticeX2 = 760, kNoticeY2 = 556;
+// The notice under the window, two lines: why the game saves nothing, or
+// what it could not save.
+constexpr int kNoticeX1 = 40, kNoticeY1 = 526, kNoticeX2 = 760, kNoticeY2 = 570;
 
 // The waterfall: the water leaves the cliff's lip at kFallTop and meets the
 // pool at kFallBottom, between kFallX1 and kFallX2.

@@ -248,8 +248,8 @@ std::string MainMenu()
     using namespace menu;
     std::string s = "-- The main menu: four large buttons, and the welcome for the current player on one line above\n"
                     "-- the window, under the title. The game writes \"Welcome, <name>!\" into MainMenu_Welcome, and\n"
-                    "-- into MainMenu_Notice, under the window, why nothing is saved when it cannot save; the\n"
-                    "-- button light (butlight.particle) crosses Play.\n";
+                    "-- into MainMenu_Notice, under the window, why nothing is saved when it cannot save, or what a\n"
+                    "-- save that failed did not keep; the button light (butlight.particle) crosses Play.\n";
     s += skin::Window("MainMenu", kMenuX, kMenuY, kMenuW, kMenuH, false);
     s += skin::Text("MainMenu_Welcome", "gui_large.fnt", "",
                     {kWelcomeX1 - kMenuX, kWelcomeY1 - kMenuY, kWelcomeX2 - kMenuX, kWelcomeY2 - kMenuY}, kCentre,

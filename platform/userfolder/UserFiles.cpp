@@ -163,7 +163,9 @@ bool ReplaceUserFile(const std::string& path, const std::string& bytes, std::str
     std::string temporary = path + ".tmp.XXXXXX";
     Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (file.value < 0) {
-        why = Error("temporary file", errno);
+        const int error = errno;
+        why = Error("temporary file", error);
+        errno = error;
         return false;
     }
     const char* failed = nullptr;
@@ -184,6 +186,7 @@ bool ReplaceUserFile(const std::string& path, const std::string& bytes, std::str
     if (failed) {
         unlink(temporary.c_str());
         why = Error(failed, error);
+        errno = error;
         return false;
     }
     SyncFolder(path);

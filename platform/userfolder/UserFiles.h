@@ -25,7 +25,8 @@ UserFileRead ReadUserFile(const std::string& path, size_t maxBytes, std::string&
 // write's own beside it ("<name>.tmp.XXXXXX", made exclusively, so nothing
 // that already lies under a name, a link or a pipe, is written through), are
 // synced, and the temporary file is renamed over the file; then the folder
-// is synced. False, with why and the old file untouched, on any failure.
+// is synced. False, with why, errno and the old file untouched, on any
+// failure.
 bool ReplaceUserFile(const std::string& path, const std::string& bytes, std::string& why);
 
 // Moves the file (or whatever lies under the name) to "<name>.bad", or to
@@ -38,7 +39,7 @@ bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string
 enum class UserFileCreate {
     Made,
     Taken,  // something lies under the name already
-    Failed, // why says what stops it
+    Failed, // why and errno say what stops it
 };
 UserFileCreate CreateEmptyUserFile(const std::string& path, std::string& why);
 

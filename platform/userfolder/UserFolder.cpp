@@ -2,11 +2,34 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
+
+namespace {
+
+// Why the folder, on the way to the one asked for, could not be made.
+std::string FolderProblem(const std::string& folder, const std::string& asked, int error)
+{
+    struct stat info;
+    // A link to nowhere holds the name: no folder lies behind it, though
+    // mkdir says that the name is taken.
+    if (error == ENOTDIR && lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode) &&
+        stat(folder.c_str(), &info) != 0 && errno == ENOENT) {
+        char target[4096];
+        const ssize_t length = readlink(folder.c_str(), target, sizeof target);
+        const std::string to = length > 0 ? std::string(target, static_cast<size_t>(length)) : "?";
+        return "'" + folder + "' is a link to '" + to + "', which does not exist";
+    }
+    if (folder != asked)
+        return "'" + folder + "': " + std::strerror(error);
+    return std::strerror(error);
+}
+
+} // namespace
 
 bool GetUserDataFolder(std::string& out)
 {
@@ -52,13 +75,21 @@ bool MakeFolder(const std::string& path)
     return false;
 }
 
-bool MakeFolderPath(const std::string& path)
+bool MakeFolderPath(const std::string& path, std::string& why)
 {
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        if (slash > 0 && path[slash - 1] != '/' && !MakeFolder(path.substr(0, slash)))
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        if (slash != std::string::npos && path[slash - 1] == '/')
+            continue;
+        const std::string folder = slash == std::string::npos ? path : path.substr(0, slash);
+        if (!MakeFolder(folder)) {
+            const int error = errno;
+            why = FolderProblem(folder, path, error);
+            errno = error;
             return false;
+        }
+        if (slash == std::string::npos)
+            return true;
     }
-    return MakeFolder(path);
 }
 
 } // namespace platform

@@ -11,7 +11,10 @@ bool GetUserDataFolder(std::string& out);
 // errno, when it cannot: ENOTDIR when something else holds the name.
 bool MakeFolder(const std::string& path);
 bool FolderExists(const std::string& path);
-// Makes a folder and every missing folder above it.
-bool MakeFolderPath(const std::string& path);
+// Makes a folder and every missing folder above it. False, with errno and
+// why, when one cannot be made: the system's words, naming a folder above
+// the one asked for when it is that one, or that a link to nowhere holds a
+// folder's name.
+bool MakeFolderPath(const std::string& path, std::string& why);
 
 } // namespace platform

@@ -15,11 +15,26 @@ UserFolderLock::~UserFolderLock() { Unlock(); }
 UserFolderLock::Result UserFolderLock::Lock(const std::string& lockFile, std::string& why)
 {
     Unlock();
-    // Opened for writing, so a folder that cannot be written is found now.
-    const int file = OpenUserFile(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Opened for writing, so a folder where the file cannot be made is found now.
+    int file = OpenUserFile(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int writeError = errno;
+    if (file < 0 && (writeError == EACCES || writeError == EPERM)) {
+        // A lock file that this user may not write (read-only, another
+        // owner's) locks as well through a descriptor for reading.
+        file = OpenUserFile(lockFile.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+        if (file < 0 && errno == ENOENT) {
+            // There is none, and the folder refused to make it.
+            why = std::strerror(writeError);
+            return Result::Failed;
+        }
+    }
     if (file < 0) {
-        why = std::strerror(errno);
-        return Result::Failed;
+        const int error = errno;
+        why = std::strerror(error);
+        // Something lies under the name that is no file this user can open:
+        // the folder itself may well take the saves.
+        const bool there = error == EACCES || error == EPERM || error == ELOOP || error == EISDIR;
+        return there ? Result::Unavailable : Result::Failed;
     }
     int locked;
     do

@@ -273,7 +273,7 @@ TEST_F(LuaScriptTest, AnEmptyFileIsReportedAndDefinesNothing)
     ReportCatcher reports;
     EXPECT_EQ(script.DoFile("empty.lua", true), 0);
     EXPECT_EQ(reports.Descriptions(),
-              (std::vector<std::string>{"Problem getting file size: media/empty.lua", "size==0"}));
+              (std::vector<std::string>{"Empty file: media/empty.lua", "size==0"}));
 }
 
 TEST_F(LuaScriptTest, RunningOutOfMemoryIsReportedAndTheStateLivesOn)

@@ -36,7 +36,7 @@ TEST(GameGlobals, StartValuesAndReset)
     EXPECT_EQ(gMisclickWarningShown, 0);
     EXPECT_EQ(gHardMode, 0);
     EXPECT_TRUE(gPlayerName.empty());
-    EXPECT_EQ(gPlayerFileIndex, 0);
+    EXPECT_EQ(gPlayerFileIndex, -1) << "no player: no one's progress file";
     EXPECT_EQ(gDebugMode + gDebugFreezeClock + gDebugFastBonus + gDebugNoBonus, 0);
     EXPECT_EQ(gFieldOrigin, Vector2(22, 70));
     EXPECT_EQ(gCellSize, Vector2(36, 36));

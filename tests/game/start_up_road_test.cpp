@@ -6,19 +6,24 @@
 #include "game/save/SaveFiles.h"
 #include "game/screens/MainMenuScreen.h"
 #include "platform/window/VirtualKeys.h"
+#include "support/CapturedStderr.h"
 #include "support/MenuMedia.h"
 #include "support/Reports.h"
+#include "support/SaveFixture.h"
 #include "support/SceneLayouts.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
 
+#include "engine/Gui/CursorManager.h"
 #include "engine/Gui/Font.h"
 #include "engine/Gui/FontManager.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/Texture.h"
+#include "engine/Sound/SoundManager.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -185,6 +190,79 @@ TEST(StartUpRoad, TheSplashClickIsNoClickOnExitButTheOptionsAndExitAnswer)
     ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
     EXPECT_EQ(game.done, game.steps.size() - 2) << "the program ended on the click";
     EXPECT_EQ(gScreenMode, kModeMainMenu);
+}
+
+// Save files found damaged as the game starts are moved aside, and what the
+// game read from them is saved in their place at once: though the player
+// leaves without touching the players or playing a level, the next start
+// finds the same player, progress and options, with nothing to report.
+TEST(StartUpRoad, WhatIsReadFromDamagedFilesIsThereAtTheNextStart)
+{
+    ResetGameGlobals();
+    ResetSaveStore();
+    const std::string folder = SaveFolderPath();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } damaged[] = {
+        // Ann and Bob, Bob selected, and a third player cut short.
+        {"Users.dat", Hex("03 00 00 00 01 00 00 00 41 6E 6E 00 00 00 00 00 00 00 00 00 00 00 "
+                          "42 6F 62 00 00 00 00 00 00 00 01 00 00 00 43 79")},
+        // Bob at world 3, level 2, with 500 points; then bytes past the record.
+        {"User1.dat", Hex("02 00 00 00 03 00 00 00 00 F4 01 00 00 00 00 00 00 00 00 41 41")},
+        // Music 0.25, sound 0.5, no tips, the game's cursor, a window; then bytes past them.
+        {"Settings.dat", Hex("00 00 80 3E 00 00 00 3F 00 00 01 46 6F 6F")},
+    };
+    for (const auto& file : damaged)
+        std::ofstream(folder + "/" + file.name, std::ios::binary) << file.bytes;
+
+    // Each run: the menu, then Play, which reads the player's progress and
+    // asks to continue; the player leaves there.
+    float music = 0, sound = 0;
+    bool systemCursor = true;
+    for (const int runNumber : {1, 2}) {
+        SCOPED_TRACE(runNumber == 1 ? "the run that finds the damage" : "the next run");
+        ResetGameGlobals();
+        ResetSaveStore(); // a new run of the program
+        ScriptedPlatform platform;
+        ReportCatcher gameReports; // the game screen loads ahead without its board's data
+        ScriptedRun game(platform);
+        game.steps.push_back(game.Until([] { return gScreenMode == kModeMainMenu; }));
+        game.steps.push_back(game.Wait(3));
+        game.steps.push_back([&] {
+            music = SoundManager::GetSingleton()->GetVolume(SoundType::Music);
+            sound = SoundManager::GetSingleton()->GetVolume(SoundType::Sound);
+            systemCursor = CursorManager::GetSingleton()->GetUseSystemCursor();
+            return true;
+        });
+        game.AddClick("MainMenu_Play");
+        game.steps.push_back(game.Until([] { return gWorld == 3; }));
+        CapturedStderr err;
+        ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
+        ASSERT_EQ(game.done, game.steps.size()) << "stopped at step " << game.done << " of " << game.steps.size();
+
+        EXPECT_EQ(gPlayerName, "Bob");
+        EXPECT_EQ(gLevel, 2);
+        EXPECT_EQ(gSavedTotalScore, 500);
+        EXPECT_EQ(music, 0.25f);
+        EXPECT_EQ(sound, 0.5f);
+        EXPECT_EQ(gTipsEnabled, 0);
+        EXPECT_FALSE(systemCursor);
+        if (runNumber == 1) {
+            EXPECT_EQ(err.CountLinesWith(folder), 3) << err.Text();
+            for (const auto& file : damaged) {
+                EXPECT_EQ(err.CountLinesWith(std::string(file.name) + ": is damaged ("), 1) << err.Text();
+                EXPECT_EQ(ReadTestFile(folder + "/" + file.name + ".bad"), file.bytes) << file.name;
+            }
+        } else {
+            EXPECT_EQ(err.CountLinesWith(folder), 0) << err.Text();
+        }
+    }
+    for (const auto& file : damaged)
+        EXPECT_FALSE(std::filesystem::exists(folder + "/" + file.name + ".bad2")) << file.name;
+    ResetSaveStore();
 }
 
 // The game that keeps what the device drew in the first frame that shows

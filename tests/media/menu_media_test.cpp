@@ -188,8 +188,8 @@ TEST_F(MenuMedia, TheTextsTheMenuWritesFitTheirPlaces)
     ASSERT_NE(notice, nullptr);
     EXPECT_GE(notice->mCaption.GetArea().y1, 516.0f);
     EXPECT_LE(notice->mCaption.GetArea().y2, 600.0f);
-    for (UnsavedCause cause :
-         {UnsavedCause::Folder, UnsavedCause::PlayerList, UnsavedCause::PlayerFile, UnsavedCause::OtherCopy}) {
+    for (UnsavedCause cause : {UnsavedCause::Folder, UnsavedCause::PlayerList, UnsavedCause::PlayerFile,
+                               UnsavedCause::OtherCopy, UnsavedCause::DiskFull, UnsavedCause::NoRoom}) {
         const struct {
             const char *file, *window, *text;
             std::string says;
@@ -206,6 +206,18 @@ TEST_F(MenuMedia, TheTextsTheMenuWritesFitTheirPlaces)
             text->mCaption.SetText(c.says);
             EXPECT_EQ(Misfit(text->mCaption), "");
         }
+    }
+    // What the notice says after saves that failed: the longest of each kind.
+    using Failed = std::map<std::string, SaveTrouble>;
+    for (const Failed& failed : {Failed{{"Users.dat", SaveTrouble::Folder},
+                                        {"User12345.dat", SaveTrouble::File},
+                                        {"Settings.dat", SaveTrouble::File}},
+                                 Failed{{"Users.dat", SaveTrouble::File}, {"Settings.dat", SaveTrouble::File}},
+                                 Failed{{"User12345.dat", SaveTrouble::Folder}}}) {
+        const std::string says = NotSavedNoticeText(failed);
+        SCOPED_TRACE(says);
+        notice->mCaption.SetText(says);
+        EXPECT_EQ(Misfit(notice->mCaption), "");
     }
 }
 

@@ -1,7 +1,10 @@
+#include "platform/userfolder/UserFiles.h"
 #include "platform/userfolder/UserFolderLock.h"
+#include "support/GuardedFile.h"
 #include "support/TestFolder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,10 +63,50 @@ TEST(UserFolderLock, NoLockThroughALinkOrWithoutAFolder)
     std::filesystem::create_symlink(target, link);
     std::string why;
     UserFolderLock lock;
-    EXPECT_EQ(lock.Lock(link, why), UserFolderLock::Result::Failed);
+    EXPECT_EQ(lock.Lock(link, why), UserFolderLock::Result::Unavailable);
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_EQ(lock.Lock(TestFolder() + "/missing/folder.lock", why), UserFolderLock::Result::Failed);
     EXPECT_EQ(why, "No such file or directory");
+}
+
+// A lock file that this user may read but not write still locks the folder
+// against a second copy; one that cannot be opened at all, or made where it
+// is missing, is told apart from that.
+TEST(UserFolderLock, AFileThatCannotBeWrittenLocksThroughReading)
+{
+    const struct {
+        const char* what;
+        bool there;
+        bool noOpenAtAll;
+        UserFolderLock::Result result;
+    } cases[] = {
+        {"read-only", true, false, UserFolderLock::Result::Locked},
+        {"no open at all", true, true, UserFolderLock::Result::Unavailable},
+        {"missing, the folder refusing it", false, false, UserFolderLock::Result::Failed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gGuardedFile.path = TestFolder() + "/guarded.lock";
+        std::filesystem::remove(gGuardedFile.path);
+        if (c.there)
+            std::ofstream(gGuardedFile.path) << "";
+        gGuardedFile.noOpenAtAll = c.noOpenAtAll;
+        platform::SetUserFileOpenFunction(GuardedOpen);
+        std::string why;
+        UserFolderLock guarded;
+        EXPECT_EQ(guarded.Lock(gGuardedFile.path, why), c.result);
+        platform::SetUserFileOpenFunction(nullptr);
+        EXPECT_EQ(guarded.IsLocked(), c.result == UserFolderLock::Result::Locked);
+        if (c.result != UserFolderLock::Result::Locked) {
+            EXPECT_EQ(why, "Permission denied");
+        }
+        EXPECT_EQ(std::filesystem::exists(gGuardedFile.path), c.there);
+        // Held through reading, the lock keeps a second holder out.
+        if (guarded.IsLocked()) {
+            UserFolderLock second;
+            EXPECT_EQ(second.Lock(gGuardedFile.path, why), UserFolderLock::Result::Taken);
+        }
+    }
 }
 
 } // namespace

@@ -33,4 +33,40 @@ TEST(UserFolder, AFileInTheFoldersPlaceIsNotADirectory)
     EXPECT_EQ(errno, ENOTDIR);
 }
 
+// A folder that cannot be made says what holds its name, or the name of a
+// folder above it: a file there is no directory, a link to nowhere is a link
+// to nowhere.
+TEST(UserFolder, AFolderThatCannotBeMadeSaysWhatHoldsItsName)
+{
+    const std::string base = TestFolder() + "/held";
+    const struct {
+        const char* what;
+        std::string taken; // what holds a name on the way
+        bool link;         // a link to nowhere rather than a file
+        std::string why;
+    } cases[] = {
+        {"a file in its place", base + "/a/b", false, "Not a directory"},
+        {"a file above it", base + "/a", false, "'" + base + "/a': Not a directory"},
+        {"a link to nowhere in its place", base + "/a/b", true,
+         "'" + base + "/a/b' is a link to '" + base + "/gone', which does not exist"},
+        {"a link to nowhere above it", base + "/a", true,
+         "'" + base + "/a' is a link to '" + base + "/gone', which does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(base);
+        std::filesystem::create_directories(std::filesystem::path(c.taken).parent_path());
+        if (c.link)
+            std::filesystem::create_symlink(base + "/gone", c.taken);
+        else
+            std::ofstream(c.taken) << "x";
+        std::string why;
+        errno = 0;
+        EXPECT_FALSE(platform::MakeFolderPath(base + "/a/b", why));
+        EXPECT_EQ(errno, ENOTDIR);
+        EXPECT_EQ(why, c.why);
+        EXPECT_FALSE(std::filesystem::exists(base + "/gone"));
+    }
+}
+
 } // namespace

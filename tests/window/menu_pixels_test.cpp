@@ -16,6 +16,7 @@
 #include "engine/Render/SpriteManager.h"
 #include "engine/Util/Moveable.h"
 #include "game/scenes/Scene.h"
+#include "game/screens/UnsavedTexts.h"
 #include "support/TestFiles.h"
 #include "support/TestImages.h"
 #include "support/WindowHarness.h"
@@ -213,6 +214,26 @@ TEST_F(MenuPixels, EveryDialogShowsOverTheDimmedMenu)
         const Rect& area = title->mCaption.GetArea();
         EXPECT_GT(CountLightPixels(w, area), 15);
     }
+}
+
+// The notice under the menu after saves that failed shows both its lines,
+// what was not saved and why, over the painting below the window.
+TEST_F(MenuPixels, TheNoticeOfSavesThatFailedShowsBothItsLines)
+{
+    GuiText* notice = Find<GuiText>(menu, "MainMenu_Notice");
+    ASSERT_NE(notice, nullptr);
+    RunTo(6.0f, 5.9f);
+    const Rect area = notice->mCaption.GetArea();
+    const float middle = (area.y1 + area.y2) / 2;
+    const Rect lines[] = {Rect(area.x1, area.y1, area.x2, middle), Rect(area.x1, middle, area.x2, area.y2)};
+    w.Frame([&] { DrawMenu(); });
+    const int before[] = {CountLightPixels(w, lines[0]), CountLightPixels(w, lines[1])};
+    notice->mCaption.SetText(
+        NotSavedNoticeText({{"User0.dat", SaveTrouble::DiskFull}, {"Settings.dat", SaveTrouble::DiskFull}}));
+    w.Frame([&] { DrawMenu(); });
+    Shot("notice");
+    EXPECT_GT(CountLightPixels(w, lines[0]), before[0] + 40) << "what was not saved";
+    EXPECT_GT(CountLightPixels(w, lines[1]), before[1] + 20) << "why";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/Gui/GuiFind.h"
 #include "engine/Gui/GuiList.h"
 #include "game/save/SaveFiles.h"
+#include "game/save/TextModeCodec.h"
 #include "support/CapturedStderr.h"
 #include "support/GuiHarness.h"
 #include "support/SaveFixture.h"
@@ -93,8 +94,8 @@ TEST_F(PlayerProfilesTest, AMissingListChangesNothing)
 // A damaged list gives its sound entries only: whole, counted, each on a
 // file number of its own within 0..99999; with none the first-player dialog
 // follows (false); a stored selection outside what is kept selects 0. A
-// damaged file is moved aside and said on standard error, so saving the list
-// read from it loses nothing.
+// damaged file (an empty one too: a crash's leftover) is moved aside and said
+// on standard error, and the list read from it is saved in its place at once.
 TEST_F(PlayerProfilesTest, ADamagedListGivesItsSoundEntriesOnly)
 {
     const std::string ann = "41 6E 6E 00 00 00 00 00 00 00 04 00 00 00";
@@ -109,7 +110,7 @@ TEST_F(PlayerProfilesTest, ADamagedListGivesItsSoundEntriesOnly)
         int selected;
         const char* damage; // the problem said, or none
     } cases[] = {
-        {"", false, {}, 0, nullptr},
+        {"", false, {}, 0, "0 of its 8 header bytes"},
         {"02 00 00", false, {}, 0, "3 of its 8 header bytes"},
         {"01 00 00 00 00 00 00 00", false, {}, 0, "it ends after 0 of its 1 players"},
         {"00 00 00 00 00 00 00 00", false, {}, 0, nullptr}, // no players at all
@@ -153,10 +154,12 @@ TEST_F(PlayerProfilesTest, ADamagedListGivesItsSoundEntriesOnly)
                                          "): moved aside as 'Users.dat.bad'"),
                       1);
             EXPECT_EQ(ReadRaw("Users.dat.bad"), Hex(c.disk));
+            EXPECT_EQ(ReadRaw("Users.dat"), EncodeTextMode(EncodeUsers(list))) << "what was read is saved";
             ASSERT_TRUE(SaveUsers(&list));
             EXPECT_EQ(ReadRaw("Users.dat.bad"), Hex(c.disk));
         } else {
             EXPECT_TRUE(err.Lines().empty());
+            EXPECT_EQ(ReadRaw("Users.dat"), Hex(c.disk));
         }
     }
     EXPECT_TRUE(Logged("Users.dat: is damaged (it ends after 1 of its 2 players): moved aside as "
@@ -240,7 +243,9 @@ TEST_F(PlayerProfilesTest, CreatingAPlayerFileThatCannotBeMadeGivesMinusOneAndSa
              std::filesystem::remove_all(home);
              std::filesystem::create_symlink(TestFolder() + "/nowhere", home);
          },
-         home + "/Orvanthe: the save folder cannot be made (Not a directory)", SaveTrouble::Folder},
+         home + "/Orvanthe: the save folder cannot be made ('" + home + "' is a link to '" + TestFolder() +
+             "/nowhere', which does not exist)",
+         SaveTrouble::Folder},
         {"the data folder the root", [] { setenv("XDG_DATA_HOME", "/", 1); },
          "The user data folder '/' is not usable: the save files are not used", SaveTrouble::Folder},
         {"a read-only disk",
@@ -254,7 +259,7 @@ TEST_F(PlayerProfilesTest, CreatingAPlayerFileThatCannotBeMadeGivesMinusOneAndSa
              gRefusedCreateError = ENOSPC;
              SetSaveOpenFunction(RefusingCreate);
          },
-         folder + "/User0.dat: cannot be made (No space left on device)", SaveTrouble::File},
+         folder + "/User0.dat: cannot be made (No space left on device)", SaveTrouble::DiskFull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,7 +284,7 @@ TEST_F(PlayerProfilesTest, CreatingAPlayerFileThatCannotBeMadeGivesMinusOneAndSa
     for (int n = 0; n < kMaxPlayerFiles; ++n)
         full.AddItem({"P", n});
     CapturedStderr err;
-    EXPECT_EQ(CreatePlayerFile(&full), -1);
+    EXPECT_EQ(CreatePlayerFile(&full), kNoPlayerNumberLeft);
     EXPECT_EQ(err.CountLinesWith("Every player file number is taken"), 1);
     EXPECT_TRUE(FolderEntries().empty());
 }

@@ -1,5 +1,6 @@
 #include "game/save/SaveFiles.h"
 #include "game/save/Scores.h"
+#include "game/save/TextModeCodec.h"
 #include "support/SaveFixture.h"
 
 #include <cerrno>
@@ -129,7 +130,9 @@ TEST_F(PlayerProgressTest, WithoutAPlayerOrAFileNothingChanges)
 
 // Every damaged file gives a progress the game can enter: never a world
 // without a scene or a level past the world's last. A damaged file is moved
-// aside, so the next save cannot lose what it held.
+// aside, so the next save cannot lose what it held, and the progress read
+// from it is saved in its place at once (a new player's empty file when it
+// starts anew).
 TEST_F(PlayerProgressTest, ADamagedFileGivesAProgressTheGameCanEnter)
 {
     const struct {
@@ -165,6 +168,7 @@ TEST_F(PlayerProgressTest, ADamagedFileGivesAProgressTheGameCanEnter)
         EXPECT_EQ(Progress(), c.progress) << c.disk;
         EXPECT_EQ(std::filesystem::exists(Path("User1.dat.bad")), c.damaged) << c.disk;
         if (c.damaged) {
+            EXPECT_EQ(ReadRaw("User1.dat"), c.read ? EncodeTextMode(EncodeProgress()) : "") << c.disk;
             ASSERT_TRUE(SaveProgress());
             EXPECT_EQ(ReadRaw("User1.dat.bad"), Hex(c.disk)) << c.disk;
         }

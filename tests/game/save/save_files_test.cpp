@@ -118,6 +118,7 @@ TEST_F(SaveFilesTest, AShortOrDamagedSettingsFileNeverGivesWildValues)
     EXPECT_EQ(err.CountLinesWith("Settings.dat: is damaged (14 bytes, more than its 11): moved aside as "
                                  "'Settings.dat.bad'; the options at its start are read"),
               1);
+    EXPECT_EQ(ReadRaw("Settings.dat"), EncodeTextMode(EncodeSettings(settings))) << "what was read is saved";
     ASSERT_TRUE(SaveSettings(settings));
     EXPECT_EQ(ReadRaw("Settings.dat.bad"), longer);
 }

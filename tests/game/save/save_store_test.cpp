@@ -2,11 +2,13 @@
 #include "game/save/TextModeCodec.h"
 #include "platform/userfolder/UserFolderLock.h"
 #include "support/CapturedStderr.h"
+#include "support/GuardedFile.h"
 #include "support/SaveFixture.h"
 #include "support/TestFolder.h"
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -391,6 +393,97 @@ TEST_F(SaveStoreTest, AClaimOnAFolderThatCannotBeWrittenStopsTheSaving)
     }
     fs::remove_all(folder);
     fs::create_directories(folder);
+}
+
+// The save folder's lock file that this user may not write (read-only,
+// another owner's) stops no saving: the lock is taken through reading. One
+// that cannot be opened at all is said with its cause, and the game saves on.
+TEST_F(SaveStoreTest, ALockFileThatCannotBeWrittenStopsNoSaving)
+{
+    const struct {
+        const char* what;
+        bool unopenable;
+        std::string said; // empty: nothing
+    } cases[] = {
+        {"read-only", false, ""},
+        {"no open at all", true,
+         Path(kSaveLockFile) + ": cannot be opened to lock it (Permission denied): a second copy of the game on "
+                               "this folder would not be noticed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ResetSaveStore();
+        WriteRaw(kSaveLockFile, "");
+        gGuardedFile = {Path(kSaveLockFile), c.unopenable};
+        SetSaveOpenFunction(GuardedOpen);
+        CapturedStderr err;
+        ClaimSaveFolder();
+        SetSaveOpenFunction(nullptr);
+        EXPECT_FALSE(SavingStopped());
+        if (c.said.empty()) {
+            EXPECT_TRUE(err.Lines().empty()) << err.Text();
+        } else {
+            EXPECT_EQ(err.CountLinesWith(c.said), 1) << err.Text();
+        }
+        EXPECT_TRUE(SaveSettings(GameSettings()));
+        EXPECT_EQ(ReadRaw("Settings.dat"), EncodeTextMode(EncodeSettings(GameSettings())));
+        // Held through reading, the lock keeps a second copy out.
+        platform::UserFolderLock second;
+        std::string why;
+        EXPECT_EQ(second.Lock(Path(kSaveLockFile), why),
+                  c.unopenable ? platform::UserFolderLock::Result::Locked : platform::UserFolderLock::Result::Taken);
+    }
+}
+
+// A save that fails says what is left under its name, the old file or none;
+// the store keeps the failure, a full disk told apart, until a save of the
+// name works.
+int gWriteError = 0;
+
+ssize_t FailingWrite(int, const void*, size_t)
+{
+    errno = gWriteError;
+    return -1;
+}
+
+TEST_F(SaveStoreTest, AFailedSaveSaysWhatIsLeftAndIsKeptUntilASaveWorks)
+{
+    for (const SaveKind& kind : Kinds()) {
+        for (const bool old : {true, false}) {
+            for (const int error : {ENOSPC, EIO}) {
+                SCOPED_TRACE(std::string(kind.name) + (old ? ", an old file" : ", no file") + ", " +
+                             std::strerror(error));
+                fs::remove_all(folder);
+                fs::create_directories(folder);
+                ResetSaveStore();
+                if (old)
+                    WriteRaw(kind.name, "precious");
+                gWriteError = error;
+                SetSaveWriteFunction(FailingWrite);
+                {
+                    CapturedStderr err;
+                    EXPECT_FALSE(kind.save());
+                    EXPECT_EQ(err.Lines().size(), 1u) << err.Text();
+                    EXPECT_EQ(err.CountLinesWith(Path(kind.name) + ": saving failed (write: " + std::strerror(error) +
+                                                 "); " + (old ? "the old file is kept" : "the file is not made")),
+                              1)
+                        << err.Text();
+                }
+                const SaveTrouble trouble = error == ENOSPC ? SaveTrouble::DiskFull : SaveTrouble::File;
+                EXPECT_EQ(LastSaveTrouble(), trouble);
+                EXPECT_EQ(FailedSaves(), (std::map<std::string, SaveTrouble>{{kind.name, trouble}}));
+                EXPECT_EQ(FolderEntries(), old ? std::vector<std::string>{kind.name} : std::vector<std::string>{});
+                if (old) {
+                    EXPECT_EQ(ReadRaw(kind.name), "precious");
+                }
+                SetSaveWriteFunction(nullptr);
+                ASSERT_TRUE(kind.save());
+                EXPECT_TRUE(FailedSaves().empty());
+            }
+        }
+    }
 }
 
 } // namespace

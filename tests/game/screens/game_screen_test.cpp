@@ -69,6 +69,7 @@ TEST_F(GameScreenTest, ClosingTheWindowKeepsTheProgressOnTheGameAndTheMap)
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         GameScreen screen;
+        gPlayerFileIndex = 0;
         gWorld = 2;
         gLevel = 4;
         gMedalTotal = 17;

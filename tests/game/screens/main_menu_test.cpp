@@ -45,6 +45,15 @@ namespace {
 
 using namespace platform;
 
+// A save write that fails at once, as on a full disk unless a test says otherwise.
+int gWriteError = ENOSPC;
+
+ssize_t FailingWrite(int, const void*, size_t)
+{
+    errno = gWriteError;
+    return -1;
+}
+
 // One run of the menu: the GUI with the scripted mouse and keyboard, the
 // particles, and the screens the menu hands over to, dispatched each frame.
 struct MenuRun {
@@ -103,6 +112,7 @@ protected:
         gScenes.Free();
         SetSaveWriteFunction(nullptr);
         SetSaveOpenFunction(nullptr);
+        gWriteError = ENOSPC;
         ResetSaveStore();
         ResetGameGlobals();
     }
@@ -116,6 +126,7 @@ protected:
     void Fresh()
     {
         run.reset();
+        gWriteError = ENOSPC;
         ResetGameGlobals();
         ResetSaveStore();
         std::filesystem::remove_all(folder);
@@ -423,13 +434,6 @@ TEST_F(MainMenuTest, ATakenNameIsRefusedExactlyAndNamesKeepTenCharacters)
     EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Ann", "Abcdefghij", "ann"}));
 }
 
-// A save write that fails at once.
-ssize_t FailingWrite(int, const void*, size_t)
-{
-    errno = ENOSPC;
-    return -1;
-}
-
 // The ways a player cannot be saved: the save folder, the list of players or
 // the player's progress file, each with what standard error says of it.
 struct Unsaveable {
@@ -454,13 +458,19 @@ std::vector<Unsaveable> UnsaveableWays()
              std::filesystem::remove_all(home);
              std::filesystem::create_symlink(home.string() + ".nowhere", home);
          },
-         UnsavedCause::Folder, "Orvanthe: the save folder cannot be made (Not a directory)"},
+         UnsavedCause::Folder, "userdata' is a link to '" + TestFolder() + "/userdata.nowhere', which does not exist)"},
         {"the data folder the root", [](const std::string&) { setenv("XDG_DATA_HOME", "/", 1); }, UnsavedCause::Folder,
          "The user data folder '/' is not usable"},
         {"a read-only disk", [](const std::string&) { SetSaveOpenFunction(RefusingCreate); }, UnsavedCause::PlayerFile,
          ".dat: cannot be made (Read-only file system)"},
-        {"a full disk", [](const std::string&) { SetSaveWriteFunction(&FailingWrite); }, UnsavedCause::PlayerList,
+        {"a full disk", [](const std::string&) { SetSaveWriteFunction(&FailingWrite); }, UnsavedCause::DiskFull,
          "Users.dat: saving failed (write: No space left on device)"},
+        {"a list that cannot be written",
+         [](const std::string&) {
+             gWriteError = EIO;
+             SetSaveWriteFunction(&FailingWrite);
+         },
+         UnsavedCause::PlayerList, "Users.dat: saving failed (write: Input/output error)"},
     };
 }
 
@@ -747,6 +757,96 @@ TEST_F(MainMenuTest, PlayWithProgressAsksToContinueOrStartAnew)
         EXPECT_EQ(gHardMode, 0);
         EXPECT_EQ(ReadTestFile(folder + "/User0.dat"), Hex("00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
     }
+}
+
+// With no player (the first player's dialog broken, the list empty) the game
+// plays on, and neither reads nor writes the progress of a player whose file
+// lies in the folder.
+TEST_F(MainMenuTest, WithoutAPlayerNoPlayersProgressIsReadOrWritten)
+{
+    EnterTheGameWithoutItsData();
+    WriteTestFile("playername.gui", "Broken = {\n");
+    WritePlayers({}, 0);
+    gPlayerFileIndex = 0;
+    gWorld = 3;
+    ASSERT_TRUE(SaveProgress()); // Ann's, whom the list no longer names
+    const std::string anns = ReadTestFile(folder + "/User0.dat");
+    ResetGameGlobals();
+    ReportCatcher reports; // the broken window's file is reported
+    ShowMenu();
+    ASSERT_EQ(Menu().GetDialogState(), kDialogFirstPlayer);
+    Press(kVkEscape); // the dialog cannot be used: on to the menu without a player
+    Idle();
+    ASSERT_EQ(Menu().GetDialogState(), kDialogNone);
+    Click("MainMenu_Play");
+    EXPECT_EQ(gScreenMode, kModeMap) << "a new game, not Ann's to continue";
+    EXPECT_EQ(gWorld, 1);
+    EXPECT_EQ(ReadTestFile(folder + "/User0.dat"), anns);
+    EXPECT_EQ(FailedSaves().size(), 0u);
+    WriteMenuMedia();
+}
+
+// A save that fails while the game runs (a player's progress as a level is
+// left, the options) is told under the menu, what was not saved and why,
+// until a save of the same file works.
+TEST_F(MainMenuTest, ASaveThatFailsWhileTheGameRunsIsToldUnderTheMenu)
+{
+    const struct {
+        int error;
+        std::string why;
+        std::string whyBoth;
+    } cases[] = {
+        {ENOSPC, "the disk is full.", "the disk is full."},
+        {EIO, "its file cannot be written.", "their files cannot be written."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Fresh();
+        WritePlayers({{"Ann", 0}}, 0);
+        ShowMenu();
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "");
+        gWriteError = c.error;
+        SetSaveWriteFunction(&FailingWrite);
+        CapturedStderr err;
+        // The game leaves a level and comes back to the menu.
+        gLevel = 2;
+        EXPECT_FALSE(SaveProgress());
+        ShowMenu();
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Your progress was not saved:\n" + c.why);
+        // The options confirmed in the game menu.
+        EXPECT_FALSE(SaveSettings(GameSettings()));
+        Idle();
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Your progress and options were not saved:\n" + c.whyBoth);
+        EXPECT_EQ(err.CountLinesWith("saving failed"), 2) << err.Text();
+        EXPECT_FALSE(SavingStopped()) << "the next save may work";
+
+        SetSaveWriteFunction(nullptr);
+        ASSERT_TRUE(SaveSettings(GameSettings()));
+        Idle();
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Your progress was not saved:\n" + c.why);
+        ASSERT_TRUE(SaveProgress());
+        Idle();
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "");
+    }
+}
+
+// With every player file number taken, a new player is refused as such.
+TEST_F(MainMenuTest, ANewPlayerWithNoFileNumberLeftIsRefusedAsSuch)
+{
+    WritePlayers({{"Ann", 0}}, 0);
+    ShowMenu();
+    for (int n = 1; n < kMaxPlayerFiles; ++n)
+        List().AddItem("P", n, false);
+    Click("MainMenu_Profiles");
+    Click("Profiles_Create");
+    Type("Bob");
+    CapturedStderr err;
+    Click("PlayerName_OK");
+    EXPECT_EQ(Menu().GetDialogState(), kDialogNewPlayer);
+    EXPECT_EQ(Text("PlayerName", "PlayerName_Text"),
+              "This player cannot be saved: there is no room for another player.");
+    EXPECT_EQ(err.CountLinesWith("Every player file number is taken"), 1) << err.Text();
+    EXPECT_EQ(List().GetCount(), kMaxPlayerFiles);
 }
 
 // What the next screen needs loads while the player reads the question that
