@@ -37,10 +37,17 @@ constexpr int kW = 800, kH = 600;
 
 // The places the scene's parts share: the door in the far wall, the pillar
 // that rises in the doorway with the book on it, and the six braziers (the
-// left ledge first, top to bottom, then the right one).
+// left ledge first, top to bottom, then the right one). The pillar stands low
+// enough that the closed book on it shows below the prompt the game puts over
+// the middle of the screen (down to y 360) while the pillar rises; it reaches
+// down to the screen's foot.
 constexpr int kDoorX = 300, kDoorY = 150, kDoorW = 200, kDoorH = 300;
-constexpr int kPillarX = 328, kPillarY = 372, kPillarW = 144, kPillarH = 228;
-constexpr int kBookX = 336, kBookY = 262, kPage = 128;
+constexpr int kPillarX = 328, kPillarY = 408, kPillarW = 144, kPillarH = kH - kPillarY;
+// The small book's pages lie open on the pillar's top slab.
+constexpr int kBookX = 336, kBookY = kPillarY - 110, kPage = 128;
+// The closed book's picture: its height, and how far below the open pages'
+// corner it lies, so that it rests on the slab where they do.
+constexpr int kClosedBookH = 52, kClosedBookTop = 68;
 constexpr int kFloorY = 500;
 const Point kBraziers[6] = {{70, 150}, {150, 320}, {66, 488}, {730, 150}, {650, 320}, {734, 488}};
 constexpr int kShadowW = 96, kShadowH = 128;
@@ -48,7 +55,7 @@ constexpr int kShadowW = 96, kShadowH = 128;
 // Where each prop lies in "cave_props.png" (512 x 512).
 constexpr FrameRect kDoorRect{0, 0, kDoorW, kDoorH};
 constexpr FrameRect kPillarRect{200, 0, 200 + kPillarW, kPillarH};
-constexpr FrameRect kClosedBookRect{352, 0, 352 + kPage, 96};
+constexpr FrameRect kClosedBookRect{352, 0, 352 + kPage, kClosedBookH};
 constexpr FrameRect kShadowRect{352, 128, 352 + kShadowW, 128 + kShadowH};
 
 // The big book: 534 x 400, shown at one and a half times that size centred on
@@ -375,18 +382,18 @@ void Pillar(Image& sheet)
 // The small book closed, seen from the front above, lying on the pillar.
 void ClosedBook(Image& sheet)
 {
-    Image book(kPage, 96);
+    Image book(kPage, kClosedBookH);
     cairo_t* cr = book.Cr();
-    Polygon(cr, {{14, 60}, {114, 60}, {122, 86}, {6, 86}});
+    Polygon(cr, {{14, 24}, {114, 24}, {122, 50}, {6, 50}});
     cairo_set_source_rgb(cr, 0.93, 0.87, 0.72);
     cairo_fill(cr);
-    Polygon(cr, {{16, 40}, {112, 40}, {120, 78}, {8, 78}});
-    SetLinear(cr, 0, 40, 0, 78, {{0.0, Hex(0x7a2a4a)}, {1.0, Hex(0x3a0e24)}});
+    Polygon(cr, {{16, 4}, {112, 4}, {120, 42}, {8, 42}});
+    SetLinear(cr, 0, 4, 0, 42, {{0.0, Hex(0x7a2a4a)}, {1.0, Hex(0x3a0e24)}});
     cairo_fill(cr);
-    Polygon(cr, StarPoints(64, 59, 10, 4, 5));
+    Polygon(cr, StarPoints(64, 23, 10, 4, 5));
     cairo_set_source_rgb(cr, 0.95, 0.78, 0.36);
     cairo_fill(cr);
-    Polygon(cr, {{16, 40}, {112, 40}, {120, 78}, {8, 78}});
+    Polygon(cr, {{16, 4}, {112, 4}, {120, 42}, {8, 42}});
     cairo_set_line_width(cr, 2);
     cairo_set_source_rgb(cr, 0.85, 0.65, 0.3);
     cairo_stroke(cr);
@@ -585,7 +592,7 @@ std::string ExFile()
                 ", DrawClip = { Type = 2, {" + std::to_string(kPillarX) + ", " + std::to_string(kPillarY) + ", " +
                     screen + ", 0} }");
     s += "-- The closed book riding up on the pillar.\n";
-    const int bookTop = kBookY + 32, bookStart = bookTop + kH - kPillarY;
+    const int bookTop = kBookY + kClosedBookTop, bookStart = bookTop + kH - kPillarY;
     s += Sprite("book_01", "cave_props.png", kClosedBookRect, kBookX, bookTop,
                 ",\n  DrawClip = { Type = 2, {" + std::to_string(kBookX) + ", " + std::to_string(bookStart) + ", " +
                     screen + ", 0}, {" + std::to_string(kBookX) + ", " + std::to_string(bookTop) + ", " + screen +

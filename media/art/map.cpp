@@ -224,11 +224,89 @@ void MouthFace(const std::string& path)
 // ---- cav_new_left.png, cav_new_right.png: rock layers in bands of columns ----
 // Each band is a crag of rock, nearer the camera band by band; the camera
 // flies past them while they close toward the middle (or open out). Its edge
-// toward the middle is deeply ragged, its outer edge a little, and it fades
-// into the dark at its top and foot, so no straight edge of the band shows.
-// Two texels are left clear at each side of a band, so no band picks up its
-// neighbour when drawn larger than its texels. `bands` are the bands' column
-// ranges, farthest first.
+// toward the middle is ragged, its outer edge a little, and it fades into the
+// dark at its top and foot, so no straight edge of the band shows. Two texels
+// are left clear at each side of a band, so no band picks up its neighbour
+// when drawn larger than its texels.
+
+// The nearest crag's rock at its texel (x, y): the map draws it six and seven
+// times its size, and the right one alone on the dark while the story's
+// flight fades out and world 4's fades in, so it is lit rock in mid tones:
+// blocks of stone split along tilted beds, each facet turned its own way to
+// the light, their cracks and masses large enough to read at that size.
+// `inward` is 1 where the band faces the middle of the view, whence the
+// cave's light comes, and 0 at its outer edge.
+Rgba NearRock(double x, double y, double inward, bool left, uint64_t seed)
+{
+    // The blocks: the nearest two of points jittered in a grid of flattened
+    // cells along the tilted beds; a facet per cell, and a crack along some
+    // of the borders where two cells meet.
+    constexpr double kCellW = 52, kCellH = 26, kTilt = 0.28;
+    const double u = x / kCellW, v = (y + (left ? -kTilt : kTilt) * x) / kCellH;
+    double d1 = 1e9, d2 = 1e9;
+    int cellX = 0, cellY = 0, nextX = 0, nextY = 0;
+    for (int j = -1; j <= 1; ++j)
+        for (int i = -1; i <= 1; ++i) {
+            const int cx = int(std::floor(u)) + i, cy = int(std::floor(v)) + j;
+            const double d = std::hypot(u - (cx + 0.5 + 0.4 * ValueNoise(cx, cy, seed)),
+                                        v - (cy + 0.5 + 0.4 * ValueNoise(cx, cy, seed + 1)));
+            if (d < d1) {
+                d2 = d1;
+                nextX = cellX;
+                nextY = cellY;
+                d1 = d;
+                cellX = cx;
+                cellY = cy;
+            } else if (d < d2) {
+                d2 = d;
+                nextX = cx;
+                nextY = cy;
+            }
+        }
+    // The facet's slope (meeting its neighbour's halfway at their border, so
+    // the border shows no steps when enlarged), on the rock's broad swells,
+    // roughened.
+    const double own = std::clamp((d2 - d1) * kCellH / 1.5, 0.0, 1.0) * 0.5 + 0.5;
+    auto facet = [&](uint64_t key) {
+        return 0.7 * (own * ValueNoise(cellX, cellY, key) + (1.0 - own) * ValueNoise(nextX, nextY, key));
+    };
+    auto swell = [&](double a, double b) { return Fbm(a / 30.0, b / 30.0, seed + 3, 4); };
+    const double fx =
+        facet(seed + 2) + 7.0 * (swell(x + 1, y) - swell(x - 1, y)) + 0.2 * Fbm(x / 6.0, y / 6.0, seed + 5, 2);
+    const double fy =
+        facet(seed + 4) + 7.0 * (swell(x, y + 1) - swell(x, y - 1)) + 0.2 * Fbm(x / 6.0, y / 6.0, seed + 6, 2);
+    // Light from above and from the middle of the view.
+    const double lx = left ? 0.5 : -0.5, ly = -0.55, lz = 0.67;
+    const double shade = std::clamp((fx * lx + fy * ly + lz) / std::sqrt(fx * fx + fy * fy + 1.0), 0.0, 1.0);
+    const double mass = Fbm(x / 70.0, y / 70.0, seed + 7, 3);
+    const Rgba light = Mix(Hex(0x8670b4), Hex(0x987ea8), 0.5 + 0.5 * mass), dark = Hex(0x261a3c);
+    Rgba c = Mix(dark, light, std::clamp(0.1 + 0.85 * shade + 0.2 * mass, 0.0, 1.0));
+    // The cracks, dark with a soft edge, about two texels wide where open.
+    const double open = std::clamp(Fbm(x / 60.0, y / 60.0, seed + 8, 3) * 4.0 + 0.2, 0.0, 1.0);
+    const double crack = std::clamp(((d2 - d1) * kCellH - 0.6) / 2.0, 0.0, 1.0);
+    c = Mix(Hex(0x1a1228), c, 1.0 - 0.75 * open * (1.0 - crack));
+    // The cave's violet light on the side that faces it.
+    c = Mix(c, Hex(0x9a70e0), 0.2 * inward);
+    return Darken(c, 0.3 * (1.0 - inward));
+}
+
+void PaintNearRock(Image& layer, const FrameRect& band, bool left, uint64_t seed)
+{
+    layer.BeginPixels();
+    for (int y = 0; y < layer.Height(); ++y)
+        for (int x = band.x1; x < band.x2; ++x) {
+            const double a = layer.Peek(x, y).a;
+            if (a <= 0.0)
+                continue;
+            const double across = (x + 0.5 - band.x1) / band.W();
+            Rgba c = NearRock(x + 0.5, y + 0.5, left ? across : 1.0 - across, left, seed);
+            c.a = a;
+            layer.Put(x, y, c);
+        }
+    layer.EndPixels();
+}
+
+// `bands` are the bands' column ranges, farthest first.
 void Layers(const std::string& path, const std::vector<FrameRect>& bands, bool left, uint64_t seed)
 {
     constexpr int kFadeRows = 56;
@@ -236,24 +314,31 @@ void Layers(const std::string& path, const std::vector<FrameRect>& bands, bool l
     for (size_t i = 0; i < bands.size(); ++i) {
         const FrameRect& b = bands[i];
         const double nearness = double(i) / (bands.size() - 1);
+        const bool nearest = i + 1 == bands.size();
         Image layer(512, 512);
         cairo_t* cr = layer.Cr();
         const double inner = left ? b.x2 - 2 : b.x1 + 2, outer = left ? b.x1 + 2 : b.x2 - 2;
-        const double innerDepth = b.W() * 0.35, outerDepth = b.W() * 0.12;
+        // The nearest crag fills its band nearly to the edges.
+        const double innerDepth = b.W() * (nearest ? 0.2 : 0.35), outerDepth = b.W() * (nearest ? 0.09 : 0.12);
         const double toMiddle = left ? 1 : -1;
         cairo_move_to(cr, outer + toMiddle * outerDepth * (0.5 + 0.5 * Fbm(0, double(i) + 7, seed + 40 + i, 3)), 0);
         for (int y = 0; y <= 512; y += 6) {
-            const double bite = outerDepth * (0.5 + 0.5 * Fbm(y / 50.0, double(i) + 7, seed + 40 + i, 3));
+            const double bite =
+                outerDepth * (0.5 + 0.5 * Fbm(y / (nearest ? 30.0 : 50.0), double(i) + 7, seed + 40 + i, 3));
             cairo_line_to(cr, outer + toMiddle * bite, y);
         }
         for (int y = 512; y >= 0; y -= 6) {
-            const double bite = innerDepth * std::clamp(0.5 + 0.5 * Fbm(y / 40.0, double(i), seed + i, 4), 0.0, 1.0);
+            const double bite =
+                innerDepth * std::clamp(0.5 + 0.5 * Fbm(y / (nearest ? 26.0 : 40.0), double(i), seed + i, 4), 0.0, 1.0);
             cairo_line_to(cr, inner - toMiddle * bite, y);
         }
         cairo_close_path(cr);
         Fill(cr, Hex(0xffffff));
-        Stone(layer, seed + 10 + i, Mix(Hex(0x6a5890), Hex(0x4e3e70), nearness),
-              Mix(Hex(0x2c2044), Hex(0x1c1230), nearness));
+        if (nearest)
+            PaintNearRock(layer, b, left, seed + 10 + i);
+        else
+            Stone(layer, seed + 10 + i, Mix(Hex(0x6a5890), Hex(0x4e3e70), nearness),
+                  Mix(Hex(0x2c2044), Hex(0x1c1230), nearness));
         BevelStyle bevel;
         bevel.sigma = 3;
         bevel.highlight = 0.35;

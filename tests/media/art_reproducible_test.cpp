@@ -42,7 +42,8 @@ TEST(ArtReproducible, RecipesRedrawTheSameFiles)
         {"art_waterfallscene", {"waterfall_bk.png", "waterfall_props.png", "waterfall_bk_ex.lua"}},
         {"art_treescene", {"tree_land.jpg", "tree_land_a.jpg", "tree_rain1.png", "leaves.lua", "tree_bk_ex.lua"}},
         {"art_treeeffects", {"tree_chain1.particle", "tree_crystal_m.particle"}},
-        {"art_cavescene", {"cave_bk.jpg", "book07.png", "cave_bk_ex.lua"}},
+        {"art_cavescene", {"cave_bk.jpg", "cave_props.png", "book07.png", "cave_bk_ex.lua"}},
+        {"art_map", {"cav_new_left.png", "cav_new_right.png", "new1.png"}},
         {"art_menuscene", {"menu_bk.jpg", "menu_front.png", "menu_title.png", "menu_bk.lua"}},
         {"art_logos", {"logo1.jpg", "logo2.jpg", "logo3.jpg"}},
     };

@@ -1,18 +1,22 @@
 // The cave's big book at the end of the game, as the finale writes it and the
 // game screen then shows its prompt over it: every text of the book, the
 // medal and the prompt read, none under another, and the book's lines stay on
-// their pages.
+// their pages. Before that, the small book lies on the pillar, below the
+// prompt that waits for the click while the pillar rises.
 #include "ArtData.h"
 #include "TextFit.h"
 #include "engine/Gui/Font.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiText.h"
 #include "engine/Render/AnimSprite.h"
+#include "engine/Render/Sprite.h"
 #include "engine/Script/LuaLoops.h"
 #include "engine/Script/LuaScript.h"
 #include "support/GuiHarness.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +44,36 @@ std::string Show(const Rect& r)
 struct CaveBookMedia : testing::Test {
     CaveBookMedia() { engine.files.AddDirectory(kMedia); }
 
+    // The screen rectangle of what a sprite of the cave's file draws at its
+    // place: the part of its source rectangle that is not transparent.
+    Rect Drawn(const std::string& table)
+    {
+        const Sprite* sprite = engine.sprites.CreateSpriteFromFile("cave_bk_ex.lua", table);
+        if (!sprite)
+            return {};
+        const Rect source = sprite->GetSrcRect();
+        const Vector2& at = sprite->GetPosition();
+        const art::Image& sheet = Sheet();
+        float x1 = 1e9f, y1 = 1e9f, x2 = -1e9f, y2 = -1e9f;
+        for (int y = int(source.y1); y < int(source.y2); ++y)
+            for (int x = int(source.x1); x < int(source.x2); ++x)
+                if (sheet.Alpha(x, y) > 0.1) {
+                    x1 = std::min(x1, float(x));
+                    y1 = std::min(y1, float(y));
+                    x2 = std::max(x2, float(x + 1));
+                    y2 = std::max(y2, float(y + 1));
+                }
+        if (x2 < x1)
+            return {};
+        return {at.x + x1 - source.x1, at.y + y1 - source.y1, at.x + x2 - source.x1, at.y + y2 - source.y1};
+    }
+    const art::Image& Sheet()
+    {
+        if (!mSheet)
+            mSheet = std::make_unique<art::Image>(artdata::ReadPicture("cave_props.png"));
+        return *mSheet;
+    }
+
     // The window made, its texts placed on the screen.
     GuiContainer* Window(const std::string& file, const std::string& name)
     {
@@ -53,6 +87,7 @@ struct CaveBookMedia : testing::Test {
     }
 
     GuiHarness engine;
+    std::unique_ptr<art::Image> mSheet;
 };
 
 } // namespace
@@ -124,4 +159,26 @@ TEST_F(CaveBookMedia, EveryRankFitsItsPlace)
         rank->mCaption.SetText(value.ToString());
         EXPECT_EQ(Misfit(rank->mCaption), "") << name;
     }
+}
+
+// At the pillar stage the game waits for the click with its prompt over the
+// middle of the screen while the pillar rises with the closed book: the book,
+// at rest on the pillar's top, shows whole below the prompt.
+TEST_F(CaveBookMedia, TheClosedBookOnThePillarShowsBelowThePrompt)
+{
+    GuiContainer* prompt = Window("gamegui.gui", "Continue");
+    ASSERT_NE(prompt, nullptr);
+    auto* promptText = dynamic_cast<GuiText*>(prompt->GetGuiElement("Continue_Text"));
+    ASSERT_NE(promptText, nullptr);
+    const Rect place = promptText->mCaption.GetArea();
+
+    const Rect book = Drawn("book_01"), pillar = Drawn("pillar_02");
+    ASSERT_GT(book.x2, book.x1) << "the closed book draws nothing";
+    ASSERT_GT(pillar.x2, pillar.x1) << "the pillar draws nothing";
+    EXPECT_FALSE(Overlap(book, place)) << "the prompt " << Show(place) << " hides the book " << Show(book);
+    // It lies on the pillar's top slab, within its width.
+    EXPECT_GE(book.y2, pillar.y1 + 2) << Show(book) << " floats over the pillar " << Show(pillar);
+    EXPECT_LE(book.y2, pillar.y1 + 22) << Show(book) << " sinks into the pillar " << Show(pillar);
+    EXPECT_GE(book.x1, pillar.x1);
+    EXPECT_LE(book.x2, pillar.x2);
 }

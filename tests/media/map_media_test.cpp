@@ -1,7 +1,8 @@
 // The episode map's media as the map uses them: the episode window leaves the
 // door's crystal sockets in sight and its sparkles rise over it; the rock face
 // that the cave's layout keeps off the screen joins the entrance picture the
-// map stretches over the cave during its flights.
+// map stretches over the cave during its flights; the nearest rock layers,
+// drawn six and seven times their size in those flights, are lit rock.
 #include "ArtData.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiImage.h"
@@ -46,6 +47,70 @@ std::vector<double> Numbers(lua_State* state, const char* key)
     }
     lua_pop(state, 1);
     return numbers;
+}
+
+// How a band of a rock layer picture looks between the rows that fade into
+// the dark at its top and foot: the share of the band that is rock, the
+// shares of the rock that are near black and in mid tones (brightness of
+// 765), and its detail: how much neighbouring blocks of 6 x 6 texels differ
+// in brightness on average.
+struct RockLook {
+    double fill = 0, dark = 0, mid = 0, detail = 0;
+};
+
+RockLook LookOfBand(const art::Image& picture, int x1, int x2)
+{
+    constexpr int kTop = 64, kFoot = 448, kBlock = 6;
+    // Brightness of an opaque texel, or -1.
+    auto brightness = [&](int x, int y) {
+        const art::Rgba c = picture.Get(x, y);
+        return c.a < 0.9 ? -1.0 : 255.0 * (c.r + c.g + c.b);
+    };
+    int texels = 0, rock = 0, dark = 0, mid = 0;
+    for (int y = kTop; y < kFoot; ++y)
+        for (int x = x1; x < x2; ++x) {
+            ++texels;
+            const double b = brightness(x, y);
+            rock += b >= 0;
+            dark += b >= 0 && b < 96;
+            mid += b >= 192 && b < 576;
+        }
+    // The blocks' mean brightness, where the block is all rock.
+    const int columns = (x2 - x1) / kBlock, rows = (kFoot - kTop) / kBlock;
+    std::vector<double> blocks(size_t(columns) * rows, -1.0);
+    for (int by = 0; by < rows; ++by)
+        for (int bx = 0; bx < columns; ++bx) {
+            double sum = 0;
+            bool whole = true;
+            for (int y = 0; y < kBlock && whole; ++y)
+                for (int x = 0; x < kBlock && whole; ++x) {
+                    const double b = brightness(x1 + bx * kBlock + x, kTop + by * kBlock + y);
+                    whole = b >= 0;
+                    sum += b;
+                }
+            if (whole)
+                blocks[size_t(by) * columns + bx] = sum / (kBlock * kBlock);
+        }
+    double difference = 0;
+    int pairs = 0;
+    for (int by = 0; by < rows; ++by)
+        for (int bx = 0; bx < columns; ++bx) {
+            const double here = blocks[size_t(by) * columns + bx];
+            for (const double next : {bx + 1 < columns ? blocks[size_t(by) * columns + bx + 1] : -1.0,
+                                      by + 1 < rows ? blocks[size_t(by + 1) * columns + bx] : -1.0})
+                if (here >= 0 && next >= 0) {
+                    difference += std::fabs(here - next);
+                    ++pairs;
+                }
+        }
+    RockLook look;
+    look.fill = double(rock) / texels;
+    if (rock > 0) {
+        look.dark = double(dark) / rock;
+        look.mid = double(mid) / rock;
+    }
+    look.detail = pairs > 0 ? difference / pairs : 0.0;
+    return look;
 }
 
 struct MapMedia : testing::Test {
@@ -170,4 +235,24 @@ TEST_F(MapMedia, TheRockFaceOffTheScreenJoinsTheEntrancePicture)
             }
     }
     EXPECT_GE(compared, 40);
+}
+
+// The nearest band of each rock layer picture: the map draws the left one six
+// times its size and the right one seven times, alone on the dark while the
+// story's flight fades out and world 4's fades in. The rock fills most of its
+// band, lit in mid tones rather than near black, with detail that still
+// shows when enlarged.
+TEST_F(MapMedia, TheNearestRockLayersAreLitRockWithDetailAtTheirSize)
+{
+    struct Band {
+        const char* picture;
+        int x1, x2;
+    };
+    for (const Band& band : {Band{"cav_new_left.png", 395, 511}, Band{"cav_new_right.png", 2, 127}}) {
+        const RockLook look = LookOfBand(artdata::ReadPicture(band.picture), band.x1, band.x2);
+        EXPECT_GT(look.fill, 0.75) << band.picture << ": the rock leaves much of its band dark";
+        EXPECT_LT(look.dark, 0.05) << band.picture << ": near-black rock";
+        EXPECT_GT(look.mid, 0.6) << band.picture << ": too little rock in mid tones";
+        EXPECT_GT(look.detail, 20.0) << band.picture << ": the rock shows no detail at its size";
+    }
 }

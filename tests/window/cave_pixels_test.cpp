@@ -80,7 +80,7 @@ TEST_F(CavePixels, TheDoorGivesWayToThePillarAndTheFinaleWritesTheBook)
     const std::vector<uint32_t> book = Shot("cave_book.png");
     EXPECT_NE(At(book, 400, 300), doorway) << "the door is still there";
     // The open book lies on the pillar: its pages are pale.
-    EXPECT_GT(Brightness(At(book, 380, 330)), 450);
+    EXPECT_GT(Brightness(At(book, 380, 366)), 450);
 
     cave.SetStage(CaveScene::kFinale);
     for (int second = 0; second < 60 && cave.IsBusy(); ++second)

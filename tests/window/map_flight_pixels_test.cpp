@@ -3,9 +3,11 @@
 // map's door, and after world 4 the flight back into the cave. While the
 // camera flies past the cave's mouth and its rock layers, the pictures fade
 // into the dark: no straight edge of a picture stands against the black round
-// it, and the rock layers show as rock, not as black. With ORV_FLIGHT_SHOTS
-// set to a folder, a frame every quarter second is written there
-// ("story_<n>.png", "entry_<n>.png") to look at.
+// it, and the rock layers show as rock, not as black; the nearest layer, left
+// alone on the dark while the story's flight fades out and world 4's fades
+// in, shows lit rock in mid tones. With ORV_FLIGHT_SHOTS set to a folder, a
+// frame every quarter second is written there ("story_<n>.png",
+// "entry_<n>.png") to look at.
 #include "GameWindowBed.h"
 #include "game/GameGlobals.h"
 #include "game/scenes/Scene.h"
@@ -77,6 +79,53 @@ Shown WhatIsShown(const std::vector<uint32_t>& pixels)
     return {double(shown) / double(pixels.size() - kBelowSkip * 800), shown ? sum / shown : 0.0};
 }
 
+// The strip of the screen that a layer alone on the dark lights, faded in to
+// `fade`: the columns lit (brighter than 30 times the fade) in at least half
+// the rows below the skip button, and of those rows the ones lit in at least
+// half the columns. In it, the shares of pixels near black (below 96 of 765)
+// and in mid tones (192 to 576), the fade taken out.
+struct Strip {
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double dark = 1.0, mid = 0.0;
+};
+
+Strip LitStrip(const std::vector<uint32_t>& pixels, float fade)
+{
+    auto lit = [&](int x, int y) { return Brightness(pixels[static_cast<size_t>(y) * 800 + x]) > 30.0f * fade; };
+    Strip strip{800, 0, 600, 0};
+    for (int x = 0; x < 800; ++x) {
+        int rows = 0;
+        for (int y = kBelowSkip; y < 600; ++y)
+            rows += lit(x, y);
+        if (2 * rows >= 600 - kBelowSkip) {
+            strip.x1 = std::min(strip.x1, x);
+            strip.x2 = x + 1;
+        }
+    }
+    for (int y = kBelowSkip; y < 600 && strip.x2 > strip.x1; ++y) {
+        int columns = 0;
+        for (int x = strip.x1; x < strip.x2; ++x)
+            columns += lit(x, y);
+        if (2 * columns >= strip.x2 - strip.x1) {
+            strip.y1 = std::min(strip.y1, y);
+            strip.y2 = y + 1;
+        }
+    }
+    int all = 0, dark = 0, mid = 0;
+    for (int y = strip.y1; y < strip.y2; ++y)
+        for (int x = strip.x1; x < strip.x2; ++x) {
+            const float b = Brightness(pixels[static_cast<size_t>(y) * 800 + x]) / fade;
+            ++all;
+            dark += b < 96.0f;
+            mid += b >= 192.0f && b < 576.0f;
+        }
+    if (all > 0) {
+        strip.dark = double(dark) / all;
+        strip.mid = double(mid) / all;
+    }
+    return strip;
+}
+
 class MapFlightPixels : public testing::Test {
 protected:
     MapFlightPixels() { map.Load(); }
@@ -140,11 +189,13 @@ protected:
 
     // What the flight's frames showed: the longest straight edge against the
     // black in any of them, and how many showed the rock layers alone, and
-    // with what share of the screen at least.
+    // with what share of the screen at least; how many showed the nearest
+    // layer alone at least half faded in, and the darkest strip it lit.
     struct Seen {
         Edge edge;
-        int frame = -1, frames = 0, layersAlone = 0;
+        int frame = -1, frames = 0, layersAlone = 0, nearestAlone = 0;
         double leastShare = 1.0, leastBrightness = 765.0;
+        Strip darkest;
     };
     std::function<void(const std::vector<uint32_t>&)> Watch(Seen& seen)
     {
@@ -164,6 +215,12 @@ protected:
                     seen.leastShare = std::min(seen.leastShare, shown.share);
                     seen.leastBrightness = std::min(seen.leastBrightness, shown.brightness);
                 }
+                if (stage == kMapFlight && !map.IsShowingCave() && !map.IsShowingSlices() && map.GetFade() >= 0.5f) {
+                    ++seen.nearestAlone;
+                    const Strip strip = LitStrip(pixels, map.GetFade());
+                    if (seen.nearestAlone == 1 || strip.mid < seen.darkest.mid)
+                        seen.darkest = strip;
+                }
             }
             ++seen.frames;
         };
@@ -174,6 +231,17 @@ protected:
         EXPECT_GE(seen.layersAlone, 1);
         EXPECT_GT(seen.leastShare, 0.08) << "the rock layers are not drawn";
         EXPECT_GT(seen.leastBrightness, 85.0) << "the rock layers are next to black";
+    }
+
+    static void ExpectNearestLayerInMidTones(const Seen& seen)
+    {
+        ASSERT_GE(seen.nearestAlone, 2);
+        const Strip& strip = seen.darkest;
+        const std::string where = "in the strip (" + std::to_string(strip.x1) + ", " + std::to_string(strip.y1) +
+                                  ")-(" + std::to_string(strip.x2) + ", " + std::to_string(strip.y2) + ")";
+        EXPECT_GT(strip.x2 - strip.x1, 60) << where;
+        EXPECT_LT(strip.dark, 0.15) << "the nearest layer is near black " << where;
+        EXPECT_GT(strip.mid, 0.5) << "the nearest layer shows too little rock in mid tones " << where;
     }
 
     GameWindowBed bed;
@@ -192,6 +260,7 @@ TEST_F(MapFlightPixels, TheStoryFliesOutOfTheCaveThroughItsRockLayersToTheDoor)
     EXPECT_LT(seen.edge.length, 60) << "a straight edge against the black in frame " << seen.frame << " at ("
                                     << seen.edge.x << ", " << seen.edge.y << ")";
     ExpectLitRockLayers(seen);
+    ExpectNearestLayerInMidTones(seen);
 }
 
 TEST_F(MapFlightPixels, AfterWorldFourTheCameraFliesBackIntoTheCave)
@@ -204,4 +273,5 @@ TEST_F(MapFlightPixels, AfterWorldFourTheCameraFliesBackIntoTheCave)
     EXPECT_LT(seen.edge.length, 60) << "a straight edge against the black in frame " << seen.frame << " at ("
                                     << seen.edge.x << ", " << seen.edge.y << ")";
     ExpectLitRockLayers(seen);
+    ExpectNearestLayerInMidTones(seen);
 }
