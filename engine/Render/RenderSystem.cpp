@@ -426,7 +426,8 @@ void RenderSystem::DrawRenderData(RenderData* data)
         return;
     // The checks for large pictures cost a small or turned quad (a particle,
     // a letter) a few comparisons: its shape is looked at before its
-    // picture, and only a quad in alpha blending can go without it.
+    // picture, and only a quad in alpha blending is asked whether it can go
+    // without blending.
     const unsigned clamped = data->mTexture ? ClampedAxes(vertices, count) : 0;
     if (mDrawInParts && IsLargeUpright(*data) && DrawInParts(*data, clamped))
         return;
@@ -479,6 +480,7 @@ bool RenderSystem::DrawsOpaque(const RenderData& data)
 
 bool RenderSystem::DrawInParts(const RenderData& data, unsigned clamped)
 {
+    // In one colour, at one depth.
     const platform::Vertex* v = data.mVertexData;
     for (int i = 1; i < 4; ++i)
         if (v[i].colour != v[0].colour || v[i].z != v[0].z)
