@@ -9,6 +9,8 @@
 #include "engine/Util/MathUtil.h"
 #include "platform/clock/Clock.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -52,6 +54,35 @@ struct QuadSide {
         }
     }
 };
+
+// Something of the vertices' colours passes the alpha test.
+bool AnySeen(const platform::Vertex* vertices, unsigned count)
+{
+    for (unsigned i = 0; i < count; ++i)
+        if (platform::VertexAlpha(vertices[i].colour) != 0)
+            return true;
+    return false;
+}
+
+// A quad that may be worth drawing in parts: an upright rectangle on the
+// screen showing an upright rectangle of its picture (which repeats beyond
+// its edges), large enough; vertices bottom-left, bottom-right, top-right,
+// top-left. A turned quad fails the first comparison.
+bool IsLargeUpright(const RenderData& data)
+{
+    if (data.mType != RenderData::kQuads || data.mVertexCount != 4 || !data.mTexture)
+        return false;
+    const platform::Vertex* v = data.mVertexData;
+    if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[3].x || v[1].x != v[2].x || v[0].u != v[3].u ||
+        v[1].u != v[2].u || v[0].v != v[1].v || v[2].v != v[3].v)
+        return false;
+    return std::fabs((v[1].x - v[0].x) * (v[0].y - v[3].y)) >= kPartsMinArea;
+}
+
+// std::fmin and std::fmax (a NaN gives way to the other number), without
+// a call into the maths library.
+float Lower(float a, float b) { return b < a || a != a ? b : a; }
+float Higher(float a, float b) { return b > a || a != a ? b : a; }
 
 } // namespace
 
@@ -322,6 +353,59 @@ platform::DeviceResult RenderSystem::Present()
     return result;
 }
 
+inline unsigned RenderSystem::ClampedAxes(const platform::Vertex* vertices, unsigned count)
+{
+    // As bits, a coordinate from +0 to 1 is no more than 1.0f and any other
+    // is greater (a negative one carries the sign bit, NaN and larger ones
+    // are greater): the highest bits on each axis tell for most quads,
+    // without a branch a vertex; a quad's four are looked at unrolled.
+    constexpr uint32_t kOne = std::bit_cast<uint32_t>(1.0f);
+    uint32_t highestU = 0, highestV = 0;
+    const auto take = [&](const platform::Vertex& v) {
+        highestU = std::max(highestU, std::bit_cast<uint32_t>(v.u));
+        highestV = std::max(highestV, std::bit_cast<uint32_t>(v.v));
+    };
+    if (count == 4) {
+        take(vertices[0]);
+        take(vertices[1]);
+        take(vertices[2]);
+        take(vertices[3]);
+    } else {
+        for (unsigned i = 0; i < count; ++i)
+            take(vertices[i]);
+    }
+    if (highestU <= kOne && highestV <= kOne)
+        return 3;
+    // Past the edges on an axis, or -0 there, which lies inside.
+    bool insideU = true, insideV = true;
+    for (unsigned i = 0; i < count && (insideU || insideV); ++i) {
+        const platform::Vertex& v = vertices[i];
+        insideU = insideU && v.u >= 0.0f && v.u <= 1.0f;
+        insideV = insideV && v.v >= 0.0f && v.v <= 1.0f;
+    }
+    return (insideU ? 1u : 0u) | (insideV ? 2u : 0u);
+}
+
+// Inline: every quad goes through here, most of them into the open batch.
+inline void RenderSystem::Append(const RenderData& data, const platform::Vertex* vertices, unsigned count, bool opaque,
+                                 unsigned clamped)
+{
+    // Without a picture the addressing does not matter.
+    const bool addressChanged = data.mTexture && clamped != mBatchClamped;
+    if (!mBatchTextureBound || data.mTexture != mBatch.mTexture || data.mBlendMode != mBatch.mBlendMode ||
+        addressChanged || opaque != mBatchOpaque || mVertexCount >= kMaxVertices - count ||
+        data.mType != mBatch.mType || data.mKey1 != mBatch.mKey1 || data.mKey2 != mBatch.mKey2)
+        StartBatch(data, opaque, addressChanged, clamped);
+    if (!mLocked || count == 0)
+        return;
+    // A quad's four vertices are copied inline, without a call.
+    if (count == 4)
+        std::memcpy(mLocked + mVertexCount, vertices, 4 * sizeof(platform::Vertex));
+    else
+        std::memcpy(mLocked + mVertexCount, vertices, count * sizeof(platform::Vertex));
+    mVertexCount += count;
+}
+
 void RenderSystem::DrawRenderData(RenderData* data)
 {
     if (!data || !mDevice)
@@ -337,67 +421,43 @@ void RenderSystem::DrawRenderData(RenderData* data)
 
     // Nothing of a quad whose colour is wholly transparent passes the alpha
     // test (a particle at the start or end of its life): it is not drawn.
-    bool seen = false;
-    for (unsigned i = 0; i < count && !seen; ++i)
-        seen = (platform::ArgbFromVertexColour(data->mVertexData[i].colour) >> 24) != 0;
-    if (!seen && data->mType == RenderData::kQuads)
+    const platform::Vertex* vertices = data->mVertexData;
+    if (data->mType == RenderData::kQuads && !AnySeen(vertices, count))
         return;
-    const unsigned clamped = ClampedAxes(*data);
-    if (mDrawInParts && DrawInParts(*data, clamped))
+    // The checks for large pictures cost a small or turned quad (a particle,
+    // a letter) a few comparisons: its shape is looked at before its
+    // picture, and only a quad in alpha blending is asked whether it can go
+    // without blending.
+    const unsigned clamped = data->mTexture ? ClampedAxes(vertices, count) : 0;
+    if (mDrawInParts && IsLargeUpright(*data) && DrawInParts(*data, clamped))
         return;
-    Append(*data, data->mVertexData, count, DrawsOpaque(*data), clamped);
+    const bool opaque = data->mBlendMode == BlendMode::Alpha && DrawsOpaque(*data);
+    Append(*data, vertices, count, opaque, clamped);
 }
 
-unsigned RenderSystem::ClampedAxes(const RenderData& data)
+void RenderSystem::StartBatch(const RenderData& data, bool opaque, bool addressChanged, unsigned clamped)
 {
-    if (!data.mTexture)
-        return 0;
-    bool insideU = true, insideV = true;
-    for (unsigned i = 0; i < data.mVertexCount && (insideU || insideV); ++i) {
-        const platform::Vertex& v = data.mVertexData[i];
-        insideU = insideU && v.u >= 0.0f && v.u <= 1.0f;
-        insideV = insideV && v.v >= 0.0f && v.v <= 1.0f;
+    Flush();
+    if (opaque != mBatchOpaque)
+        SetOpaque(opaque);
+    if (addressChanged) {
+        using platform::TextureAddress;
+        mDevice->SetTextureAddress(0, clamped & 1 ? TextureAddress::Clamp : TextureAddress::Wrap,
+                                   clamped & 2 ? TextureAddress::Clamp : TextureAddress::Wrap);
+        mBatchClamped = clamped;
     }
-    return (insideU ? 1u : 0u) | (insideV ? 2u : 0u);
-}
-
-void RenderSystem::Append(const RenderData& data, const platform::Vertex* vertices, unsigned count, bool opaque,
-                          unsigned clamped)
-{
-    const bool textureChanged = !mBatchTextureBound || data.mTexture != mBatch.mTexture;
-    const bool blendChanged = data.mBlendMode != mBatch.mBlendMode;
-    // Without a picture the addressing does not matter.
-    const bool addressChanged = data.mTexture && clamped != mBatchClamped;
-    if (textureChanged || blendChanged || addressChanged || opaque != mBatchOpaque ||
-        mVertexCount >= kMaxVertices - count || data.mType != mBatch.mType || data.mKey1 != mBatch.mKey1 ||
-        data.mKey2 != mBatch.mKey2) {
-        Flush();
-        if (opaque != mBatchOpaque)
-            SetOpaque(opaque);
-        if (addressChanged) {
-            using platform::TextureAddress;
-            mDevice->SetTextureAddress(0, clamped & 1 ? TextureAddress::Clamp : TextureAddress::Wrap,
-                                       clamped & 2 ? TextureAddress::Clamp : TextureAddress::Wrap);
-            mBatchClamped = clamped;
-        }
-        if (textureChanged) {
-            mDevice->SetTexture(0, data.mTexture ? data.mTexture->GetDeviceTexture() : nullptr);
-            mBatch.mTexture = data.mTexture;
-            mBatchTextureBound = true;
-        }
-        if (blendChanged) {
-            SetBlendMode(data.mBlendMode);
-            mBatch.mBlendMode = data.mBlendMode;
-        }
-        mBatch.mType = data.mType;
-        mBatch.mKey1 = data.mKey1;
-        mBatch.mKey2 = data.mKey2;
+    if (!mBatchTextureBound || data.mTexture != mBatch.mTexture) {
+        mDevice->SetTexture(0, data.mTexture ? data.mTexture->GetDeviceTexture() : nullptr);
+        mBatch.mTexture = data.mTexture;
+        mBatchTextureBound = true;
     }
-
-    if (!mLocked || count == 0)
-        return;
-    std::memcpy(mLocked + mVertexCount, vertices, count * sizeof(platform::Vertex));
-    mVertexCount += count;
+    if (data.mBlendMode != mBatch.mBlendMode) {
+        SetBlendMode(data.mBlendMode);
+        mBatch.mBlendMode = data.mBlendMode;
+    }
+    mBatch.mType = data.mType;
+    mBatch.mKey1 = data.mKey1;
+    mBatch.mKey2 = data.mKey2;
 }
 
 bool RenderSystem::DrawsOpaque(const RenderData& data)
@@ -408,36 +468,27 @@ bool RenderSystem::DrawsOpaque(const RenderData& data)
     const platform::Vertex* v = data.mVertexData;
     float u1 = v[0].u, u2 = v[0].u, v1 = v[0].v, v2 = v[0].v;
     for (int i = 0; i < 4; ++i) {
-        if ((platform::ArgbFromVertexColour(v[i].colour) >> 24) != 0xFF)
+        if (platform::VertexAlpha(v[i].colour) != 0xFF)
             return false;
-        u1 = std::fmin(u1, v[i].u);
-        u2 = std::fmax(u2, v[i].u);
-        v1 = std::fmin(v1, v[i].v);
-        v2 = std::fmax(v2, v[i].v);
+        u1 = Lower(u1, v[i].u);
+        u2 = Higher(u2, v[i].u);
+        v1 = Lower(v1, v[i].v);
+        v2 = Higher(v2, v[i].v);
     }
     return data.mTexture->GetCoverage().IsOpaque(u1, v1, u2, v2);
 }
 
 bool RenderSystem::DrawInParts(const RenderData& data, unsigned clamped)
 {
-    if (data.mType != RenderData::kQuads || data.mVertexCount != 4 || !data.mTexture)
-        return false;
-    const TextureCoverage& coverage = data.mTexture->GetCoverage();
+    // In one colour, at one depth.
     const platform::Vertex* v = data.mVertexData;
-    const uint32_t colourAlpha = platform::ArgbFromVertexColour(v[0].colour) >> 24;
-    const int floor = TextureCoverage::FloorFor(colourAlpha);
-    if (!coverage.IsWorthParts(floor))
-        return false;
-    // An upright rectangle on the screen showing an upright rectangle of
-    // the picture (which repeats beyond its edges), in one colour: vertices
-    // bottom-left, bottom-right, top-right, top-left.
-    if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[3].x || v[1].x != v[2].x || v[0].u != v[3].u ||
-        v[1].u != v[2].u || v[0].v != v[1].v || v[2].v != v[3].v)
-        return false;
     for (int i = 1; i < 4; ++i)
         if (v[i].colour != v[0].colour || v[i].z != v[0].z)
             return false;
-    if (std::fabs((v[1].x - v[0].x) * (v[0].y - v[3].y)) < kPartsMinArea)
+    const TextureCoverage& coverage = data.mTexture->GetCoverage();
+    const uint32_t colourAlpha = platform::VertexAlpha(v[0].colour);
+    const int floor = TextureCoverage::FloorFor(colourAlpha);
+    if (!coverage.IsWorthParts(floor))
         return false;
 
     const double width = coverage.GetWidth(), height = coverage.GetHeight();

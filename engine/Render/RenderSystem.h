@@ -84,18 +84,21 @@ private:
     // The quad shows nothing but opaque texels in an opaque colour with
     // alpha blending: drawn without blending, it looks the same.
     static bool DrawsOpaque(const RenderData& data);
-    // Draws the quad in parts when that is worth it; false when it is not.
+    // Draws a large upright quad in parts when that is worth it; false when
+    // it is not.
     bool DrawInParts(const RenderData& data, unsigned clamped);
-    // The axes on which data reads its picture inside the edges only: bit 0
+    // The axes on which the vertices read their picture inside the edges only: bit 0
     // across, bit 1 down. Those are clamped, so that linear filtering at a
     // quad's edge repeats the edge's own texels rather than picking up the
     // picture's far side as a thin line; where the coordinates run past the
     // picture (a scrolled sky, a tiled strip) it repeats. Decided for the
     // whole quad, so that its parts read the picture as it would.
-    static unsigned ClampedAxes(const RenderData& data);
+    static unsigned ClampedAxes(const platform::Vertex* vertices, unsigned count);
     // Adds vertices that share data's texture, blend mode, type and keys.
     void Append(const RenderData& data, const platform::Vertex* vertices, unsigned count, bool opaque,
                 unsigned clamped);
+    // Draws the batch and sets the device up for data's quads.
+    void StartBatch(const RenderData& data, bool opaque, bool addressChanged, unsigned clamped);
     void SetOpaque(bool opaque);
     bool CreateBuffers();
     void Lock(bool discard);

@@ -18,9 +18,13 @@ int Wrap(int64_t a, int64_t b, unsigned n, unsigned ranges[2][2])
         ranges[0][1] = n;
         return 1;
     }
-    int64_t shift = a / side * side;
-    if (a < shift)
-        shift -= side;
+    // No division for coordinates inside the picture (most quads).
+    int64_t shift = 0;
+    if (a < 0 || a >= side) {
+        shift = a / side * side;
+        if (a < shift)
+            shift -= side;
+    }
     a -= shift;
     b -= shift;
     ranges[0][0] = static_cast<unsigned>(a);

@@ -2,6 +2,7 @@
 #include "platform/window/WindowSystem.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -18,9 +19,30 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 24, "the vertex format is 24 bytes");
 
-// 0xAARRGGBB to the vertex's byte order, and back.
-uint32_t VertexColour(uint32_t argb);
-uint32_t ArgbFromVertexColour(uint32_t colour);
+// 0xAARRGGBB to the vertex's byte order, and back; inline, as the batch
+// looks at every quad's colour.
+inline uint32_t VertexColour(uint32_t argb)
+{
+    // Bytes in memory R, G, B, A: as a little-endian value 0xAABBGGRR.
+    const uint8_t bytes[4] = {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                              static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24)};
+    uint32_t colour;
+    std::memcpy(&colour, bytes, 4);
+    return colour;
+}
+inline uint32_t ArgbFromVertexColour(uint32_t colour)
+{
+    uint8_t bytes[4];
+    std::memcpy(bytes, &colour, 4);
+    return (uint32_t(bytes[3]) << 24) | (uint32_t(bytes[0]) << 16) | (uint32_t(bytes[1]) << 8) | bytes[2];
+}
+// The alpha (0..255) of a vertex's colour.
+inline uint32_t VertexAlpha(uint32_t colour)
+{
+    uint8_t bytes[4];
+    std::memcpy(bytes, &colour, 4);
+    return bytes[3];
+}
 
 // A 4 x 4 matrix for row vectors (v' = v M), row after row. Its memory order
 // is also what OpenGL loads for column vectors.

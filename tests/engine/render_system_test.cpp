@@ -7,8 +7,10 @@
 #include "support/TestImages.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 using platform::BlendFactor;
 using platform::DeviceResult;
@@ -291,6 +293,52 @@ TEST_F(RenderPartsTest, EachQuadIsClampedOrRepeatedAsItsOwnCoordinatesSay)
         }
         EXPECT_GT(scrolledDraws, 0);
         EXPECT_GT(plainDraws, 1);
+    }
+}
+
+// Small quads are told their addressing from their coordinates' bits at
+// once; those at or just past the picture's edges, -0 and NaN among them,
+// are addressed as the comparisons say, and go into the batch unchanged.
+TEST_F(RenderPartsTest, SmallQuadsAtThePicturesEdgesAreClampedOrRepeatedAsTheirCoordinatesSay)
+{
+    using platform::TextureAddress;
+    constexpr TextureAddress C = TextureAddress::Clamp, W = TextureAddress::Wrap;
+    const float past = std::nextafter(1.0f, 2.0f), below = -std::numeric_limits<float>::denorm_min();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* what;
+        float u1, u2, v1, v2;
+        bool turned;
+        TextureAddress u, v;
+    } cases[] = {
+        {"a frame of a sheet", 0.25f, 0.5f, 0.75f, 1.0f, false, C, C},
+        {"the whole picture, turned", 0.0f, 1.0f, 0.0f, 1.0f, true, C, C},
+        {"mirrored from -0", 1.0f, -0.0f, -0.0f, 1.0f, false, C, C},
+        {"a hair past the right edge", 0.5f, past, 0.0f, 1.0f, false, W, C},
+        {"a hair above the top edge", 0.0f, 1.0f, below, 0.5f, true, C, W},
+        {"scrolled across", 0.75f, 1.25f, 0.0f, 0.25f, false, W, C},
+        {"scrolled down, turned", 0.0f, 0.25f, -0.5f, 0.5f, true, C, W},
+        {"no number down", 0.0f, 0.5f, nan, 0.5f, false, C, W},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderData quad;
+        MakeQuad(quad, picture, 0, 100, 50, 24, 24);
+        const float us[4] = {c.u1, c.u2, c.u2, c.u1}, vs[4] = {c.v2, c.v2, c.v1, c.v1};
+        for (int i = 0; i < 4; ++i) {
+            quad.mVertexData[i].u = us[i];
+            quad.mVertexData[i].v = vs[i];
+            if (c.turned)
+                quad.mVertexData[i].x += quad.mVertexData[i].y * 0.25f;
+        }
+        Begin();
+        h.render->DrawRenderData(&quad);
+        h.render->EndScene();
+        ASSERT_EQ(device.mDraws.size(), 1u);
+        EXPECT_EQ(device.mDraws[0].addressU, c.u);
+        EXPECT_EQ(device.mDraws[0].addressV, c.v);
+        ASSERT_EQ(device.mDraws[0].vertices.size(), 4u);
+        EXPECT_EQ(std::memcmp(device.mDraws[0].vertices.data(), quad.mVertexData, 4 * sizeof(platform::Vertex)), 0);
     }
 }
 
