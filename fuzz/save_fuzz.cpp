@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::ofstream out(folder + name, std::ios::binary | std::ios::trunc);
         out.write(stored.data(), static_cast<std::streamsize>(stored.size()));
     }
-    // Twice, as two runs of the game: a damaged file is moved aside and what
+    // Twice, as two runs of the game: a damaged file is kept aside and what
     // was read from it saved in its place, which the next run reads whole.
     size_t setAside[2] = {0, 0};
     for (size_t& aside : setAside) {

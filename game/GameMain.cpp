@@ -7,7 +7,7 @@
 int GameMain(int logFlags)
 {
     // Before anything is read: a second copy of the game on the same save
-    // folder writes nothing there, not even a damaged file moved aside.
+    // folder writes nothing there, not even a damaged file kept aside.
     ClaimSaveFolder();
     GameSettings settings;
     bool windowed = LoadSettings(settings) && settings.mWindowed != 0;

@@ -28,6 +28,15 @@ void FileData::Swap(FileData& other) noexcept
 char* FileData::Create(uint32_t size, const void* source)
 {
     VELTRANE_CHECK(size != 0, "size==0");
+    if (!Allocate(size))
+        return nullptr;
+    if (source && size)
+        std::memcpy(mData, source, size);
+    return mData;
+}
+
+char* FileData::Allocate(uint32_t size)
+{
     Free();
     mData = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
     if (!mData)
@@ -35,8 +44,6 @@ char* FileData::Create(uint32_t size, const void* source)
     mSize = size;
     mPos = mData;
     mEnd = mData + size;
-    if (source && size)
-        std::memcpy(mData, source, size);
     mData[size] = '\0';
     return mData;
 }

@@ -18,6 +18,9 @@ public:
     // Reports "size==0" for an empty block and goes on. Null, and the data
     // left empty, when the block cannot be allocated.
     char* Create(uint32_t size, const void* source);
+    // As Create with no source, without the report: for a file whose reader
+    // has said already that it is empty, in words that name it.
+    char* Allocate(uint32_t size);
     // Copies up to length bytes from the cursor on and advances it; the count
     // copied, below length when the data ran out.
     uint32_t Read(void* destination, uint32_t length);

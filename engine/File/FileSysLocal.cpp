@@ -55,7 +55,8 @@ bool FileSysLocal::ReadFile(const std::string& path, FileData& out)
 
     // Read beside out, so a failed read leaves the caller's data as it was.
     FileData data;
-    char* block = data.Create(size, nullptr);
+    // An empty file was reported by its path already.
+    char* block = data.Allocate(size);
     if (!block)
         return false;
     if (size && ReadBytes(file.get(), block, size) != size) {

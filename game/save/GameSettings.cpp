@@ -56,17 +56,19 @@ void DecodeSettings(const std::string& record, GameSettings& settings, RecordDam
     else if (reader.Remaining() > 0)
         found.Note(std::to_string(record.size()) + " bytes, more than its " + std::to_string(kSettingsRecordSize),
                    "the options at its start are read");
-    auto keep = [&found](float& volume, float fallback) {
+    auto keep = [&found](const char* what, float& volume, float fallback) {
         const float kept = KeepVolume(volume, fallback);
-        if (!(kept == volume)) { // a NaN too
-            char text[32];
-            std::snprintf(text, sizeof text, "a volume of %g", static_cast<double>(volume));
+        if (std::isnan(volume)) {
+            found.Note(std::string("its ") + what + " volume is not a number", "such a volume keeps its value");
+        } else if (kept != volume) {
+            char text[64];
+            std::snprintf(text, sizeof text, "its %s volume %g lies outside 0..1", what, static_cast<double>(volume));
             found.Note(text, "volumes are kept within 0..1");
         }
         volume = kept;
     };
-    keep(read.mMusicVolume, settings.mMusicVolume);
-    keep(read.mSoundVolume, settings.mSoundVolume);
+    keep("music", read.mMusicVolume, settings.mMusicVolume);
+    keep("sound", read.mSoundVolume, settings.mSoundVolume);
     settings = read;
     if (damage)
         *damage = found;

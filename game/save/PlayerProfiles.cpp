@@ -15,6 +15,38 @@ namespace {
 
 constexpr size_t kNameBytes = kPlayerNameChars;
 
+// After the list was found unreadable or damaged: the progress files in the
+// folder that no player of the list (as far as it was read) owns are said
+// on standard error, once, so that a person can find them. They are left
+// as they are, and new players take other numbers.
+void TellUnlistedProgress(const PlayerList& list)
+{
+    std::set<int> listed;
+    PlayerEntry entry;
+    for (int i = 0; list.GetItem(i, entry); ++i)
+        listed.insert(entry.mFileNumber);
+    std::vector<int> unlisted;
+    for (const std::string& name : SaveFolderFileNames()) {
+        const int number = ProgressFileNumber(name);
+        if (number >= 0 && !listed.count(number))
+            unlisted.push_back(number);
+    }
+    if (unlisted.empty())
+        return;
+    std::sort(unlisted.begin(), unlisted.end());
+    constexpr size_t kNamed = 10;
+    std::string names;
+    for (size_t i = 0; i < unlisted.size() && i < kNamed; ++i)
+        names += (i == 0 ? "" : ", ") + ProgressFileName(unlisted[i]);
+    if (unlisted.size() > kNamed)
+        names += " and " + std::to_string(unlisted.size() - kNamed) + " more";
+    const bool one = unlisted.size() == 1;
+    const std::string text = SaveFolderPath() + ": " + names + (one ? " holds" : " hold") +
+                             " progress of no listed player; " + (one ? "it is" : "they are") + " left as " +
+                             (one ? "it is" : "they are");
+    ReportSaveProblemOnce(text);
+}
+
 } // namespace
 
 std::string EncodeUsers(const PlayerList& list)
@@ -109,13 +141,18 @@ bool SaveUsers(PlayerList* list)
 bool LoadUsers(PlayerList* list)
 {
     std::string record;
-    if (!ReadSaveFile(kUsersFile, record))
+    if (!ReadSaveFile(kUsersFile, record)) {
+        if (FoundBadSaveFile(kUsersFile))
+            TellUnlistedProgress(PlayerEntryList());
         return false;
+    }
     PlayerEntryList scratch;
     PlayerList& read = list ? *list : scratch;
     RecordDamage damage;
     bool players = DecodeUsers(record, read, &damage);
     SetAsideDamagedSaveFile(kUsersFile, damage, EncodeUsers(read));
+    if (damage)
+        TellUnlistedProgress(read);
     SelectPlayer(list);
     return players;
 }
@@ -139,7 +176,7 @@ int CreatePlayerFile(const PlayerList* list)
         case NewSaveFile::Made:
             return n;
         case NewSaveFile::Failed:
-            return -1;
+            return kPlayerFileNotMade;
         case NewSaveFile::Taken:
             break;
         }

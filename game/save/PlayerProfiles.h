@@ -43,8 +43,10 @@ void SelectPlayer(PlayerList* list);
 
 // Creates an empty progress file for a new player and gives its number: the
 // lowest number that neither has a file nor belongs to an entry of the list.
-// -1 when the file cannot be made (LastSaveTrouble says why), or
-// kNoPlayerNumberLeft when every number is taken; said on standard error.
+// kPlayerFileNotMade when the file cannot be made (LastSaveTrouble says
+// why), or kNoPlayerNumberLeft when every number is taken; said on standard
+// error.
+constexpr int kPlayerFileNotMade = -1;
 constexpr int kNoPlayerNumberLeft = -2;
 int CreatePlayerFile(const PlayerList* list);
 // Removes the progress file of the list's selected entry; the entry stays.

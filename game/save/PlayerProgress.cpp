@@ -36,6 +36,18 @@ void Apply(const Progress& progress)
 
 std::string ProgressFileName(int fileNumber) { return "User" + std::to_string(fileNumber) + ".dat"; }
 
+int ProgressFileNumber(const std::string& name)
+{
+    constexpr size_t kMaxDigits = 9;
+    if (!name.starts_with("User") || !name.ends_with(".dat"))
+        return -1;
+    const std::string digits = name.substr(4, name.size() - 8);
+    if (digits.empty() || digits.size() > kMaxDigits || digits.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    const int number = std::stoi(digits);
+    return ProgressFileName(number) == name ? number : -1; // no leading zeros
+}
+
 void ResetProgress() { Apply(Progress{}); }
 
 std::string EncodeProgress()
@@ -71,10 +83,15 @@ bool DecodeProgress(const std::string& record, RecordDamage* damage)
                  reader.GetFlag(read.warningShown) && reader.GetFlag(read.hardMode) && reader.GetInt32(read.medals);
     // The world picks a scene and the level a level file: neither may lie
     // outside what the game has.
-    const bool enterable = IsValidProgress(read.world, read.level);
-    if (!enterable)
+    if (!IsValidProgress(read.world, read.level)) {
+        // Nothing else of it is taken.
         found.Note("it holds world " + std::to_string(read.world) + ", level " + std::to_string(read.level),
                    "the progress starts anew");
+        ResetProgress();
+        if (damage)
+            *damage = found;
+        return false;
+    }
     if (!whole)
         found.Note(size, "its missing fields start anew");
     else if (reader.Remaining() > 0)
@@ -95,10 +112,6 @@ bool DecodeProgress(const std::string& record, RecordDamage* damage)
     }
     if (damage)
         *damage = found;
-    if (!enterable) {
-        ResetProgress();
-        return false;
-    }
     Apply(read);
     return true;
 }

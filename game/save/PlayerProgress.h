@@ -40,3 +40,5 @@ bool LoadProgress();
 
 // "User<n>.dat".
 std::string ProgressFileName(int fileNumber);
+// The n of a name that ProgressFileName gives; -1 for any other name.
+int ProgressFileNumber(const std::string& name);

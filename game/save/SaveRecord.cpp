@@ -56,3 +56,15 @@ bool RecordReader::GetFloat(float& value)
     value = std::bit_cast<float>(bits);
     return true;
 }
+
+void RecordDamage::Note(const std::string& what, const std::string& then)
+{
+    ++mProblems;
+    if (mProblems <= kNamedProblems)
+        mNamed += (mNamed.empty() ? "" : "; ") + what;
+    problem = mNamed;
+    if (mProblems > kNamedProblems)
+        problem += "; and " + std::to_string(mProblems - kNamedProblems) + " more";
+    if (("; " + outcome + "; ").find("; " + then + "; ") == std::string::npos)
+        outcome += (outcome.empty() ? "" : "; ") + then;
+}

@@ -43,20 +43,21 @@ private:
     size_t mOffset = 0;
 };
 
-// What is wrong with a record that was read: the first problem found and
-// what the game does about it. No problem: the record was whole (or empty,
-// as a new player's progress is).
+// What is wrong with a record that was read: the problems found and what
+// the game does about them. No problem: the record was whole (or empty, as a
+// new player's progress is).
 struct RecordDamage {
-    std::string problem; // "10 of its 19 bytes"
-    std::string outcome; // "its missing fields start anew"
+    std::string problem; // "10 of its 19 bytes; its music volume is not a number"
+    std::string outcome; // "its missing fields start anew; that volume keeps its value"
 
     explicit operator bool() const { return !problem.empty(); }
-    // Keeps the first problem only.
-    void Note(std::string what, std::string then)
-    {
-        if (problem.empty()) {
-            problem = std::move(what);
-            outcome = std::move(then);
-        }
-    }
+    // Adds a problem, so that everything that was not taken is named; an
+    // outcome already told is not told again. Past kNamedProblems only
+    // their number is kept, as "and 2 more".
+    void Note(const std::string& what, const std::string& then);
+    static constexpr int kNamedProblems = 3;
+
+private:
+    std::string mNamed;
+    int mProblems = 0;
 };

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr size_t kMaxSaveFileSize = 16 * 1024 * 1024;
 
 // Files that could not be read nor moved aside: never saved over in this run.
 std::set<std::string> gKeptSaveFiles;
+// Files found unreadable or damaged in this run.
+std::set<std::string> gBadSaveFiles;
 
 // A save file as this run keeps it in memory once saving has stopped.
 struct SaveInMemory {
@@ -32,8 +35,8 @@ SaveTrouble gSavingStoppedBy = SaveTrouble::None;
 SaveTrouble gLastTrouble = SaveTrouble::None;
 // The files whose last save failed, with what kept each from the disk.
 std::map<std::string, SaveTrouble> gFailedSaves;
-// The folder problems said on standard error in this run.
-std::set<std::string> gFolderProblemsSaid;
+// The problems said on standard error in this run.
+std::set<std::string> gProblemsSaid;
 // Held from the claim on: no other copy of the game saves in the folder.
 platform::UserFolderLock gSaveFolderLock;
 
@@ -45,8 +48,7 @@ void TellFolderProblem(bool saving, const std::string& problem)
         LogManager::PrintIfOpen("%s", problem.c_str());
         return;
     }
-    if (gFolderProblemsSaid.insert(problem).second)
-        ReportBadFile("%s", problem.c_str());
+    ReportSaveProblemOnce(problem);
 }
 
 bool Trouble(SaveTrouble trouble)
@@ -55,10 +57,44 @@ bool Trouble(SaveTrouble trouble)
     return trouble == SaveTrouble::None;
 }
 
-// What kept a file from the disk, errno being error.
+// What kept a file from the disk, errno being error. Every save makes a file
+// of its own in the folder and renames it there, so a refusal is the
+// folder's, whatever lay under the name.
 SaveTrouble FileTrouble(int error)
 {
-    return error == ENOSPC || error == EDQUOT ? SaveTrouble::DiskFull : SaveTrouble::File;
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return SaveTrouble::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return SaveTrouble::Folder;
+    default:
+        return SaveTrouble::File;
+    }
+}
+
+// Keeps the damaged file's bytes aside while it keeps its name; said once a
+// run, as it is found again while a save over it fails. False when they could not be kept: the file then stays and is not
+// saved over while the game runs.
+bool KeepDamagedBytes(const std::string& path, const std::string& problem, const std::string& outcome)
+{
+    if (gKeptSaveFiles.count(path))
+        return false; // reported already
+    if (SavingStopped()) {
+        // Not even a link aside touches the folder now.
+        KeepSaveFile(path, problem, outcome);
+        return false;
+    }
+    std::string kept, why;
+    if (!platform::KeepUserFileAside(path, kept, why)) {
+        KeepSaveFile(path, problem + " and cannot be kept aside (" + why + ")", outcome);
+        return false;
+    }
+    ReportSaveProblemOnce(path + ": " + problem + ": kept aside as '" + kept.substr(kept.rfind('/') + 1) + "'; " +
+                          outcome);
+    return true;
 }
 
 // The outcome of a save of the name; true when it was saved.
@@ -167,6 +203,7 @@ bool WriteTextModeFile(const std::string& path, const std::string& record)
 
 bool SetAsideSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
 {
+    gBadSaveFiles.insert(path);
     if (gKeptSaveFiles.count(path))
         return false; // reported already
     if (SavingStopped()) {
@@ -186,10 +223,17 @@ bool SetAsideSaveFile(const std::string& path, const std::string& problem, const
 
 void KeepSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
 {
+    gBadSaveFiles.insert(path);
     if (!gKeptSaveFiles.insert(path).second)
         return; // reported already
     ReportBadFile("%s: %s: it is kept and not saved over while the game runs; %s", path.c_str(), problem.c_str(),
                   outcome.c_str());
+}
+
+void ReportSaveProblemOnce(const std::string& problem)
+{
+    if (gProblemsSaid.insert(problem).second)
+        ReportBadFile("%s", problem.c_str());
 }
 
 SaveTrouble LastSaveTrouble() { return gLastTrouble; }
@@ -277,8 +321,9 @@ bool RemoveSaveFile(const std::string& name)
         return SaveOutcome(name, SaveTrouble::None); // no folder, no file
     if (platform::RemoveUserFile(path, why))
         return SaveOutcome(name, SaveTrouble::None);
+    const int error = errno;
     ReportBadFile("%s: cannot be removed (%s); it stays", path.c_str(), why.c_str());
-    return Trouble(SaveTrouble::File);
+    return Trouble(FileTrouble(error));
 }
 
 void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage, const std::string& salvaged)
@@ -287,11 +332,28 @@ void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage
     // What this run kept in memory was never damaged on any disk.
     if (!damage || gSavesInMemory.count(name) || !GetSaveFilePath(name, path, false))
         return;
-    // The name is free once the damaged file is aside: what the game read
-    // from it is saved there at once, so the next run finds it too, whether
-    // or not this one saves again.
-    if (SetAsideSaveFile(path, "is damaged (" + damage.problem + ")", damage.outcome))
+    gBadSaveFiles.insert(path);
+    // What the game read from the file replaces it at once, in one step, so
+    // the next run finds it too, whether or not this one saves again. Till
+    // then the damaged file keeps its name: a save that fails, or a stop in
+    // between, leaves it there to be read again, never an empty name.
+    if (KeepDamagedBytes(path, "is damaged (" + damage.problem + ")", damage.outcome))
         WriteSaveFile(name, salvaged);
+}
+
+bool FoundBadSaveFile(const std::string& name)
+{
+    std::string path;
+    return GetSaveFilePath(name, path, false) && gBadSaveFiles.count(path);
+}
+
+std::vector<std::string> SaveFolderFileNames()
+{
+    std::vector<std::string> names;
+    std::string folder;
+    if (GetSaveFolder(folder, false))
+        platform::ListFolderFiles(folder, names);
+    return names;
 }
 
 void ClaimSaveFolder()
@@ -331,9 +393,10 @@ void ResetSaveStore()
 {
     gSaveFolderLock.Unlock();
     gKeptSaveFiles.clear();
+    gBadSaveFiles.clear();
     gSavesInMemory.clear();
     gSavingStoppedBy = SaveTrouble::None;
     gLastTrouble = SaveTrouble::None;
     gFailedSaves.clear();
-    gFolderProblemsSaid.clear();
+    gProblemsSaid.clear();
 }

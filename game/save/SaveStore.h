@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // Where the save files live and how they reach the disk. A save is written
 // to a temporary file of its own beside the old one, checked at every step,
@@ -41,12 +42,12 @@ bool ReadTextModeFile(const std::string& path, std::string& record);
 // nor set aside.
 bool WriteTextModeFile(const std::string& path, const std::string& record);
 
-// A save file that exists but cannot be read or holds a damaged record is
-// never saved over: it is moved aside to "<name>.bad" (or "<name>.bad2" and
-// on) and the move is reported on standard error and in the log, with the
-// problem and the outcome ("the progress starts anew"); the game then saves
-// afresh under the name. When it cannot be moved, it stays where it is and
-// is not saved over while the game runs. True when it was moved.
+// A save file that exists but cannot be read is never saved over: it is
+// moved aside to "<name>.bad" (or "<name>.bad2" and on) and the move is
+// reported on standard error and in the log, with the problem and the
+// outcome ("the game goes on without it"); the game then saves afresh under
+// the name. When it cannot be moved, it stays where it is and is not saved
+// over while the game runs. True when it was moved.
 bool SetAsideSaveFile(const std::string& path, const std::string& problem, const std::string& outcome);
 // Keeps a save file that could not be read in place and saves nothing over
 // it while the game runs, reported as SetAsideSaveFile does: for a file that
@@ -54,10 +55,14 @@ bool SetAsideSaveFile(const std::string& path, const std::string& problem, const
 // an input/output error).
 void KeepSaveFile(const std::string& path, const std::string& problem, const std::string& outcome);
 
+// Says a problem of the save files on standard error and in the log, the
+// first time in this run that it comes up.
+void ReportSaveProblemOnce(const std::string& problem);
+
 // What kept a save from the disk.
 enum class SaveTrouble {
     None,
-    Folder,    // no save folder: none found, or it cannot be made
+    Folder,    // no save folder: none found, it cannot be made, or it refuses to be written
     File,      // a file in the save folder cannot be written, made or removed
     DiskFull,  // a file cannot be written or made: the disk (or the user's quota) is full
     OtherCopy, // another running copy of the game keeps the save folder
@@ -92,10 +97,18 @@ enum class NewSaveFile { Made, Taken, Failed };
 NewSaveFile MakeEmptySaveFile(const std::string& name);
 // Removes the file of the name; false, reported, when it stays.
 bool RemoveSaveFile(const std::string& name);
-// Sets the save file of the name aside when its record was damaged: "is
-// damaged (<problem>)"; once it is aside, the record salvaged from it (what
-// the game goes on with) is saved under the name at once.
+// When the record of the save file of that name was damaged, keeps its
+// bytes aside (as platform::KeepUserFileAside does: "<name>.bad", the file
+// keeping its name meanwhile), says so ("is damaged (<problem>): kept aside
+// as ..."), and saves the record salvaged from it (what the game goes on
+// with) over it at once. When that save fails, the damaged file stays under
+// its name, told as any failed save; when its bytes cannot be kept aside, it
+// is kept as KeepSaveFile says.
 void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage, const std::string& salvaged);
+// This run found the save file of that name unreadable or damaged.
+bool FoundBadSaveFile(const std::string& name);
+// The names of the files in the save folder.
+std::vector<std::string> SaveFolderFileNames();
 
 // The file in the save folder whose lock marks the copy of the game that
 // saves there.

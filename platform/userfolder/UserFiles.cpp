@@ -1,5 +1,7 @@
 #include "platform/userfolder/UserFiles.h"
 
+#include "platform/userfolder/UserLink.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,9 +19,11 @@ namespace {
 
 ssize_t StandardWrite(int file, const void* data, size_t size) { return write(file, data, size); }
 int StandardOpen(const char* path, int flags, mode_t mode) { return open(path, flags, mode); }
+int StandardLink(const char* from, const char* to) { return link(from, to); }
 
 UserFileWriteFunction gUserFileWrite = StandardWrite;
 UserFileOpenFunction gUserFileOpen = StandardOpen;
+UserFileLinkFunction gUserFileLink = StandardLink;
 
 constexpr int kSetAsideNames = 9;
 
@@ -109,11 +114,104 @@ int RenameNoReplace(const std::string& from, const std::string& to)
     return rename(from.c_str(), to.c_str());
 }
 
+std::string SetAsideName(const std::string& path, int n)
+{
+    return path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+}
+
+std::string SetAsideNamesTaken(const std::string& path)
+{
+    return "every name from " + NameOf(path) + ".bad to " + NameOf(path) + ".bad" + std::to_string(kSetAsideNames) +
+           " is taken";
+}
+
+// The whole file, whatever it is; false with errno.
+bool ReadWhole(const std::string& path, std::string& bytes)
+{
+    Descriptor file(gUserFileOpen(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
+    if (file.value < 0)
+        return false;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(file.value, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+// The name holds that very file, or a regular file of the same bytes.
+bool HoldsSame(const std::string& name, const struct stat& file, const std::string& bytes)
+{
+    struct stat info;
+    if (lstat(name.c_str(), &info) != 0)
+        return false;
+    if (info.st_dev == file.st_dev && info.st_ino == file.st_ino)
+        return true;
+    std::string held;
+    return S_ISREG(info.st_mode) && static_cast<size_t>(info.st_size) == bytes.size() && ReadWhole(name, held) &&
+           held == bytes;
+}
+
+// A new file of this write's own beside the file, "<name>.tmp." and six
+// random letters, made exclusively (never through anything under its name)
+// through the open function; -1 with errno when none can be made.
+int OpenNewTemporary(const std::string& path, std::string& temporary)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr int kTries = 100;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        unsigned char random[6];
+        if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random))
+            return -1;
+        temporary = path + ".tmp.";
+        for (const unsigned char r : random)
+            temporary += kLetters[r % (sizeof kLetters - 1)];
+        const int file = gUserFileOpen(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    return -1;
+}
+
+// The file system makes no second link to this file.
+bool NoLinksHere(int error)
+{
+    return error == EPERM || error == EMLINK || error == EOPNOTSUPP || error == ENOSYS || error == EXDEV;
+}
+
+// A new file of the bytes under a name that nothing holds yet, synced; false
+// with errno, and nothing left under the name, when it cannot be made whole.
+bool WriteNewFile(const std::string& name, const std::string& bytes)
+{
+    Descriptor file(gUserFileOpen(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (file.value < 0)
+        return false;
+    bool whole = WriteAll(file.value, bytes) && fsync(file.value) == 0;
+    int error = errno;
+    if (close(file.value) != 0 && whole) {
+        whole = false;
+        error = errno;
+    }
+    file.value = -1;
+    if (!whole) {
+        unlink(name.c_str());
+        errno = error;
+    }
+    return whole;
+}
+
 } // namespace
 
 void SetUserFileWriteFunction(UserFileWriteFunction write) { gUserFileWrite = write ? write : StandardWrite; }
 
 void SetUserFileOpenFunction(UserFileOpenFunction open) { gUserFileOpen = open ? open : StandardOpen; }
+
+void SetUserFileLinkFunction(UserFileLinkFunction link) { gUserFileLink = link ? link : StandardLink; }
 
 int OpenUserFile(const char* path, int flags, mode_t mode) { return gUserFileOpen(path, flags, mode); }
 
@@ -121,10 +219,17 @@ UserFileRead ReadUserFile(const std::string& path, size_t maxBytes, std::string&
 {
     Descriptor file(gUserFileOpen(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
     if (file.value < 0) {
+        const int error = errno;
+        // A link to nowhere is no file that was never made: someone put it
+        // there, and what it stood for is not read.
+        if (const std::string link = error == ENOENT ? DescribeLink(path) : ""; !link.empty()) {
+            why = "it is " + link;
+            return UserFileRead::Unreadable;
+        }
         // No file, or no folder to hold one.
-        if (errno == ENOENT || errno == ENOTDIR)
+        if (error == ENOENT || error == ENOTDIR)
             return UserFileRead::Missing;
-        return Failure(errno, why);
+        return Failure(error, why);
     }
     struct stat info;
     if (fstat(file.value, &info) != 0)
@@ -160,8 +265,8 @@ UserFileRead ReadUserFile(const std::string& path, size_t maxBytes, std::string&
 
 bool ReplaceUserFile(const std::string& path, const std::string& bytes, std::string& why)
 {
-    std::string temporary = path + ".tmp.XXXXXX";
-    Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    std::string temporary;
+    Descriptor file(OpenNewTemporary(path, temporary));
     if (file.value < 0) {
         const int error = errno;
         why = Error("temporary file", error);
@@ -196,7 +301,7 @@ bool ReplaceUserFile(const std::string& path, const std::string& bytes, std::str
 bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string& why)
 {
     for (int n = 1; n <= kSetAsideNames; ++n) {
-        const std::string candidate = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+        const std::string candidate = SetAsideName(path, n);
         if (RenameNoReplace(path, candidate) == 0) {
             SyncFolder(path);
             newPath = candidate;
@@ -207,8 +312,45 @@ bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string
             return false;
         }
     }
-    why = "every name from " + NameOf(path) + ".bad to " + NameOf(path) + ".bad" + std::to_string(kSetAsideNames) +
-          " is taken";
+    why = SetAsideNamesTaken(path);
+    return false;
+}
+
+bool KeepUserFileAside(const std::string& path, std::string& keptPath, std::string& why)
+{
+    struct stat file;
+    std::string bytes;
+    if (lstat(path.c_str(), &file) != 0 || !ReadWhole(path, bytes)) {
+        why = std::strerror(errno);
+        return false;
+    }
+    // A run that stopped before the file was replaced, or whose save of it
+    // failed, kept it already.
+    for (int n = 1; n <= kSetAsideNames; ++n) {
+        if (HoldsSame(SetAsideName(path, n), file, bytes)) {
+            keptPath = SetAsideName(path, n);
+            return true;
+        }
+    }
+    for (int n = 1; n <= kSetAsideNames; ++n) {
+        const std::string candidate = SetAsideName(path, n);
+        // A second link costs no room for the bytes, so it is made on a full
+        // disk too; a link to a link would keep no bytes.
+        const bool regular = S_ISREG(file.st_mode);
+        bool kept = regular && gUserFileLink(path.c_str(), candidate.c_str()) == 0;
+        if (!kept && (!regular || NoLinksHere(errno)))
+            kept = WriteNewFile(candidate, bytes);
+        if (kept) {
+            SyncFolder(path);
+            keptPath = candidate;
+            return true;
+        }
+        if (errno != EEXIST) {
+            why = std::strerror(errno);
+            return false;
+        }
+    }
+    why = SetAsideNamesTaken(path);
     return false;
 }
 

@@ -11,8 +11,9 @@ namespace platform {
 
 enum class UserFileRead {
     Read,       // the whole file is in bytes
-    Missing,    // nothing under the name (a link to nowhere too)
-    Unreadable, // it is there but cannot be read whole; why says what stops it
+    Missing,    // nothing under the name
+    Unreadable, // it is there but cannot be read whole (a link to nowhere
+                // too); why says what stops it
     Failed,     // the system could not read it this time (no descriptor or
                 // memory left, an input/output error): it may read next time
 };
@@ -33,6 +34,15 @@ bool ReplaceUserFile(const std::string& path, const std::string& bytes, std::str
 // "<name>.bad2" .. "<name>.bad9" when those are taken, never replacing
 // anything. Gives the new path; false, with why, when it cannot be moved.
 bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string& why);
+
+// Keeps the file's bytes under "<name>.bad" (or "<name>.bad2" .. "<name>.bad9")
+// while the file keeps its own name, so that a save over it can fail, or the
+// program stop, without leaving the name empty: a second link to the file,
+// or a synced copy where the file system makes no links. Never replaces
+// anything. When one of those names holds that file or the same bytes
+// already, that one is given and nothing is made. False, with why, when the
+// bytes cannot be kept.
+bool KeepUserFileAside(const std::string& path, std::string& keptPath, std::string& why);
 
 // Makes an empty regular file under the name only when nothing lies there
 // yet (not even a link to nowhere), so no file is ever taken over.
@@ -63,6 +73,11 @@ using UserFileWriteFunction = ssize_t (*)(int file, const void* data, size_t siz
 void SetUserFileWriteFunction(UserFileWriteFunction write);
 using UserFileOpenFunction = int (*)(const char* path, int flags, mode_t mode);
 void SetUserFileOpenFunction(UserFileOpenFunction open);
+// The second links that keep a file aside are made through this, as
+// link(2) makes them; tests replace it to stand for a file system without
+// links.
+using UserFileLinkFunction = int (*)(const char* from, const char* to);
+void SetUserFileLinkFunction(UserFileLinkFunction link);
 // Opens through that function, as open(2) does.
 int OpenUserFile(const char* path, int flags, mode_t mode);
 

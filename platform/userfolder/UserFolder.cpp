@@ -1,8 +1,12 @@
 #include "platform/userfolder/UserFolder.h"
 
+#include "platform/userfolder/UserLink.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,15 +18,11 @@ namespace {
 // Why the folder, on the way to the one asked for, could not be made.
 std::string FolderProblem(const std::string& folder, const std::string& asked, int error)
 {
-    struct stat info;
     // A link to nowhere holds the name: no folder lies behind it, though
     // mkdir says that the name is taken.
-    if (error == ENOTDIR && lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode) &&
-        stat(folder.c_str(), &info) != 0 && errno == ENOENT) {
-        char target[4096];
-        const ssize_t length = readlink(folder.c_str(), target, sizeof target);
-        const std::string to = length > 0 ? std::string(target, static_cast<size_t>(length)) : "?";
-        return "'" + folder + "' is a link to '" + to + "', which does not exist";
+    if (error == ENOTDIR) {
+        if (const std::string link = DescribeLink(folder); !link.empty())
+            return "'" + folder + "' is " + link;
     }
     if (folder != asked)
         return "'" + folder + "': " + std::strerror(error);
@@ -90,6 +90,20 @@ bool MakeFolderPath(const std::string& path, std::string& why)
         if (slash == std::string::npos)
             return true;
     }
+}
+
+bool ListFolderFiles(const std::string& folder, std::vector<std::string>& names)
+{
+    DIR* listing = opendir(folder.c_str());
+    if (!listing)
+        return false;
+    while (const dirent* entry = readdir(listing)) {
+        struct stat info;
+        if (fstatat(dirfd(listing), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            names.emplace_back(entry->d_name);
+    }
+    closedir(listing);
+    return true;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -16,5 +17,8 @@ bool FolderExists(const std::string& path);
 // the one asked for when it is that one, or that a link to nowhere holds a
 // folder's name.
 bool MakeFolderPath(const std::string& path, std::string& why);
+// Appends the names of the folder's regular files (not through links);
+// false when it cannot be listed.
+bool ListFolderFiles(const std::string& folder, std::vector<std::string>& names);
 
 } // namespace platform

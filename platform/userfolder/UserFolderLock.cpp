@@ -1,6 +1,7 @@
 #include "platform/userfolder/UserFolderLock.h"
 
 #include "platform/userfolder/UserFiles.h"
+#include "platform/userfolder/UserLink.h"
 
 #include <cerrno>
 #include <cstring>
@@ -30,7 +31,9 @@ UserFolderLock::Result UserFolderLock::Lock(const std::string& lockFile, std::st
     }
     if (file < 0) {
         const int error = errno;
-        why = std::strerror(error);
+        // Never opened through a link, whose refusal would read as a loop.
+        const std::string link = error == ELOOP ? DescribeLink(lockFile) : "";
+        why = link.empty() ? std::strerror(error) : "it is " + link;
         // Something lies under the name that is no file this user can open:
         // the folder itself may well take the saves.
         const bool there = error == EACCES || error == EPERM || error == ELOOP || error == EISDIR;

@@ -168,7 +168,7 @@ TEST_F(FileSysTest, AnEmptyFileIsReportedAndReadAsEmpty)
     FileData data;
     ReportCatcher reports;
     EXPECT_TRUE(files.FindFileData("e.txt", data));
-    EXPECT_EQ(reports.Descriptions(), (std::vector<std::string>{"Empty file: media/e.txt", "size==0"}));
+    EXPECT_EQ(reports.Descriptions(), (std::vector<std::string>{"Empty file: media/e.txt"}));
     EXPECT_EQ(data.GetSize(), 0u);
     ASSERT_NE(data.GetData(), nullptr);
     EXPECT_EQ(data.GetData()[0], '\0');

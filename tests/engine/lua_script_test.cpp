@@ -272,7 +272,7 @@ TEST_F(LuaScriptTest, AnEmptyFileIsReportedAndDefinesNothing)
     WriteTestFile("media/empty.lua", "");
     ReportCatcher reports;
     EXPECT_EQ(script.DoFile("empty.lua", true), 0);
-    EXPECT_EQ(reports.Descriptions(), (std::vector<std::string>{"Empty file: media/empty.lua", "size==0"}));
+    EXPECT_EQ(reports.Descriptions(), (std::vector<std::string>{"Empty file: media/empty.lua"}));
 }
 
 TEST_F(LuaScriptTest, RunningOutOfMemoryIsReportedAndTheStateLivesOn)

@@ -7,25 +7,37 @@
 #include "game/screens/MainMenuScreen.h"
 #include "platform/window/VirtualKeys.h"
 #include "support/CapturedStderr.h"
+#include "support/ChildRun.h"
 #include "support/MenuMedia.h"
 #include "support/Reports.h"
 #include "support/SaveFixture.h"
 #include "support/SceneLayouts.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
+#include "support/TestFolder.h"
 
 #include "engine/Gui/CursorManager.h"
 #include "engine/Gui/Font.h"
 #include "engine/Gui/FontManager.h"
+#include "engine/Gui/GuiFind.h"
+#include "engine/Gui/GuiManager.h"
+#include "engine/Gui/GuiText.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/Texture.h"
 #include "engine/Sound/SoundManager.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <sys/mount.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -192,7 +204,72 @@ TEST(StartUpRoad, TheSplashClickIsNoClickOnExitButTheOptionsAndExitAnswer)
     EXPECT_EQ(gScreenMode, kModeMainMenu);
 }
 
-// Save files found damaged as the game starts are moved aside, and what the
+// Damaged save files: Ann and Bob with Bob selected, and a third player cut
+// short; Bob at world 3, level 2, with 500 points, then bytes past the
+// record; music 0.25, sound 0.5, no tips, the game's cursor, a window, then
+// bytes past them.
+struct DamagedFile {
+    const char* name;
+    std::string bytes;
+};
+std::vector<DamagedFile> DamagedFiles()
+{
+    return {
+        {"Users.dat", Hex("03 00 00 00 01 00 00 00 41 6E 6E 00 00 00 00 00 00 00 00 00 00 00 "
+                          "42 6F 62 00 00 00 00 00 00 00 01 00 00 00 43 79")},
+        {"User1.dat", Hex("02 00 00 00 03 00 00 00 00 F4 01 00 00 00 00 00 00 00 00 41 41")},
+        {"Settings.dat", Hex("00 00 80 3E 00 00 00 3F 00 00 01 46 6F 6F")},
+    };
+}
+
+// What a run read of the player and the options.
+struct RunSeen {
+    float music = 0, sound = 0;
+    bool systemCursor = true;
+    std::string notice;
+};
+
+// One run of the game on the save folder as it is: the menu, then Play,
+// which reads the player's progress and asks to continue; the player leaves
+// there. False when the run stopped short.
+bool RunToTheContinueQuestion(RunSeen& seen)
+{
+    ResetGameGlobals();
+    ResetSaveStore(); // a new run of the program
+    ScriptedPlatform platform;
+    ReportCatcher gameReports; // the game screen loads ahead without its board's data
+    ScriptedRun game(platform);
+    game.steps.push_back(game.Until([] { return gScreenMode == kModeMainMenu; }));
+    game.steps.push_back(game.Wait(3));
+    game.steps.push_back([&] {
+        seen.music = SoundManager::GetSingleton()->GetVolume(SoundType::Music);
+        seen.sound = SoundManager::GetSingleton()->GetVolume(SoundType::Sound);
+        seen.systemCursor = CursorManager::GetSingleton()->GetUseSystemCursor();
+        const auto* menu = dynamic_cast<GuiContainer*>(GuiManager::GetSingleton()->GetGuiElement("MainMenu"));
+        const GuiText* notice = Find<GuiText>(menu, "MainMenu_Notice");
+        seen.notice = notice && notice->IsVisible() ? notice->mCaption.GetText() : "";
+        return true;
+    });
+    game.AddClick("MainMenu_Play");
+    game.steps.push_back(game.Until([] { return gWorld == 3; }));
+    EXPECT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
+    EXPECT_EQ(game.done, game.steps.size()) << "stopped at step " << game.done << " of " << game.steps.size();
+    return game.done == game.steps.size();
+}
+
+// Bob, his progress and his options, as the damaged files hold them.
+void ExpectBobAsTheFilesHoldHim(const RunSeen& seen)
+{
+    EXPECT_EQ(gPlayerName, "Bob");
+    EXPECT_EQ(gLevel, 2);
+    EXPECT_EQ(gSavedTotalScore, 500);
+    EXPECT_EQ(seen.music, 0.25f);
+    EXPECT_EQ(seen.sound, 0.5f);
+    EXPECT_EQ(gTipsEnabled, 0);
+    EXPECT_FALSE(seen.systemCursor);
+}
+
+// Save files found damaged as the game starts are kept aside, and what the
 // game read from them is saved in their place at once: though the player
 // leaves without touching the players or playing a level, the next start
 // finds the same player, progress and options, with nothing to report.
@@ -203,56 +280,18 @@ TEST(StartUpRoad, WhatIsReadFromDamagedFilesIsThereAtTheNextStart)
     const std::string folder = SaveFolderPath();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    const struct {
-        const char* name;
-        std::string bytes;
-    } damaged[] = {
-        // Ann and Bob, Bob selected, and a third player cut short.
-        {"Users.dat", Hex("03 00 00 00 01 00 00 00 41 6E 6E 00 00 00 00 00 00 00 00 00 00 00 "
-                          "42 6F 62 00 00 00 00 00 00 00 01 00 00 00 43 79")},
-        // Bob at world 3, level 2, with 500 points; then bytes past the record.
-        {"User1.dat", Hex("02 00 00 00 03 00 00 00 00 F4 01 00 00 00 00 00 00 00 00 41 41")},
-        // Music 0.25, sound 0.5, no tips, the game's cursor, a window; then bytes past them.
-        {"Settings.dat", Hex("00 00 80 3E 00 00 00 3F 00 00 01 46 6F 6F")},
-    };
-    for (const auto& file : damaged)
+    for (const auto& file : DamagedFiles())
         std::ofstream(folder + "/" + file.name, std::ios::binary) << file.bytes;
 
-    // Each run: the menu, then Play, which reads the player's progress and
-    // asks to continue; the player leaves there.
-    float music = 0, sound = 0;
-    bool systemCursor = true;
     for (const int runNumber : {1, 2}) {
         SCOPED_TRACE(runNumber == 1 ? "the run that finds the damage" : "the next run");
-        ResetGameGlobals();
-        ResetSaveStore(); // a new run of the program
-        ScriptedPlatform platform;
-        ReportCatcher gameReports; // the game screen loads ahead without its board's data
-        ScriptedRun game(platform);
-        game.steps.push_back(game.Until([] { return gScreenMode == kModeMainMenu; }));
-        game.steps.push_back(game.Wait(3));
-        game.steps.push_back([&] {
-            music = SoundManager::GetSingleton()->GetVolume(SoundType::Music);
-            sound = SoundManager::GetSingleton()->GetVolume(SoundType::Sound);
-            systemCursor = CursorManager::GetSingleton()->GetUseSystemCursor();
-            return true;
-        });
-        game.AddClick("MainMenu_Play");
-        game.steps.push_back(game.Until([] { return gWorld == 3; }));
+        RunSeen seen;
         CapturedStderr err;
-        ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
-        ASSERT_EQ(game.done, game.steps.size()) << "stopped at step " << game.done << " of " << game.steps.size();
-
-        EXPECT_EQ(gPlayerName, "Bob");
-        EXPECT_EQ(gLevel, 2);
-        EXPECT_EQ(gSavedTotalScore, 500);
-        EXPECT_EQ(music, 0.25f);
-        EXPECT_EQ(sound, 0.5f);
-        EXPECT_EQ(gTipsEnabled, 0);
-        EXPECT_FALSE(systemCursor);
+        ASSERT_TRUE(RunToTheContinueQuestion(seen));
+        ExpectBobAsTheFilesHoldHim(seen);
         if (runNumber == 1) {
             EXPECT_EQ(err.CountLinesWith(folder), 3) << err.Text();
-            for (const auto& file : damaged) {
+            for (const auto& file : DamagedFiles()) {
                 EXPECT_EQ(err.CountLinesWith(std::string(file.name) + ": is damaged ("), 1) << err.Text();
                 EXPECT_EQ(ReadTestFile(folder + "/" + file.name + ".bad"), file.bytes) << file.name;
             }
@@ -260,9 +299,97 @@ TEST(StartUpRoad, WhatIsReadFromDamagedFilesIsThereAtTheNextStart)
             EXPECT_EQ(err.CountLinesWith(folder), 0) << err.Text();
         }
     }
-    for (const auto& file : damaged)
+    for (const auto& file : DamagedFiles())
         EXPECT_FALSE(std::filesystem::exists(folder + "/" + file.name + ".bad2")) << file.name;
     ResetSaveStore();
+}
+
+// Run in a process of its own, in a mount namespace of its own, by the test
+// after it: the user data folder is a small file system of its own, filled
+// to the last block. The damaged files keep their names while what was read
+// from them cannot be saved, the menu tells it, and once there is room again
+// the next start reads them again and saves what it read.
+TEST(StartUpRoadOnAFullDisk, DISABLED_DamagedFilesStayUntilWhatWasReadFromThemIsSaved)
+{
+    const std::string data = TestFolder() + "/userdata";
+    if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=256k,mode=0700") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here (" << std::strerror(errno) << ")";
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{data};
+
+    ResetSaveStore();
+    const std::string folder = SaveFolderPath();
+    std::filesystem::create_directories(folder);
+    for (const auto& file : DamagedFiles())
+        std::ofstream(folder + "/" + file.name, std::ios::binary) << file.bytes;
+    // Every block of the disk taken.
+    const std::string filler = data + "/filler";
+    {
+        const int fill = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fill, 0);
+        const std::vector<char> block(4096, 'f');
+        while (write(fill, block.data(), block.size()) > 0) {}
+        EXPECT_EQ(errno, ENOSPC);
+        close(fill);
+    }
+
+    {
+        SCOPED_TRACE("the full disk");
+        RunSeen seen;
+        CapturedStderr err;
+        ASSERT_TRUE(RunToTheContinueQuestion(seen));
+        ExpectBobAsTheFilesHoldHim(seen);
+        // The progress is read once Play is clicked.
+        EXPECT_EQ(seen.notice, "Your list of players and options were not saved:\nthe disk is full.");
+        for (const auto& file : DamagedFiles()) {
+            EXPECT_EQ(err.CountLinesWith(folder + "/" + file.name + ": is damaged ("), 1) << err.Text();
+            EXPECT_GE(err.CountLinesWith(folder + "/" + file.name + ": saving failed ("), 1) << err.Text();
+            EXPECT_EQ(ReadTestFile(folder + "/" + file.name), file.bytes) << file.name << " is still there";
+            EXPECT_EQ(ReadTestFile(folder + "/" + file.name + ".bad"), file.bytes) << file.name;
+        }
+    }
+    std::filesystem::remove(filler);
+    for (const int runNumber : {2, 3}) {
+        SCOPED_TRACE(runNumber == 2 ? "room again" : "the run after");
+        RunSeen seen;
+        CapturedStderr err;
+        ASSERT_TRUE(RunToTheContinueQuestion(seen));
+        ExpectBobAsTheFilesHoldHim(seen);
+        EXPECT_EQ(seen.notice, "");
+        EXPECT_EQ(err.CountLinesWith(folder), runNumber == 2 ? 3 : 0) << err.Text();
+        for (const auto& file : DamagedFiles()) {
+            EXPECT_NE(ReadTestFile(folder + "/" + file.name), file.bytes) << file.name << " is saved anew";
+            EXPECT_EQ(ReadTestFile(folder + "/" + file.name + ".bad"), file.bytes) << file.name;
+            EXPECT_FALSE(std::filesystem::exists(folder + "/" + file.name + ".bad2")) << file.name;
+        }
+    }
+    ResetSaveStore();
+}
+
+// The way to a mount namespace of its own that works here, as root or not;
+// none when neither does.
+std::vector<std::string> MountNamespace()
+{
+    for (const char* way : {"unshare --mount", "unshare --user --map-root-user --mount"}) {
+        if (std::system((std::string(way) + " true >/dev/null 2>&1").c_str()) == 0) {
+            std::vector<std::string> words;
+            std::istringstream split(way);
+            for (std::string word; split >> word;)
+                words.push_back(word);
+            return words;
+        }
+    }
+    return {};
+}
+
+TEST(StartUpRoad, OnAFullDiskDamagedFilesStayUntilWhatWasReadFromThemIsSaved)
+{
+    const std::vector<std::string> wrapper = MountNamespace();
+    if (wrapper.empty())
+        GTEST_SKIP() << "no mount namespace of its own for a test here ('unshare --mount' fails)";
+    EXPECT_CHILD_RUN_PASSES("StartUpRoadOnAFullDisk.*", wrapper);
 }
 
 // The game that keeps what the device drew in the first frame that shows

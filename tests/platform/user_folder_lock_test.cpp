@@ -64,6 +64,7 @@ TEST(UserFolderLock, NoLockThroughALinkOrWithoutAFolder)
     std::string why;
     UserFolderLock lock;
     EXPECT_EQ(lock.Lock(link, why), UserFolderLock::Result::Unavailable);
+    EXPECT_EQ(why, "it is a link to '" + target + "', which does not exist");
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_EQ(lock.Lock(TestFolder() + "/missing/folder.lock", why), UserFolderLock::Result::Failed);
     EXPECT_EQ(why, "No such file or directory");

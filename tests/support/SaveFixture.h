@@ -2,6 +2,7 @@
 #include "engine/Log/LogManager.h"
 #include "game/GameGlobals.h"
 #include "game/save/SaveFiles.h"
+#include "support/FailingWrite.h"
 #include "support/RenderHarness.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ protected:
         SetSaveWriteFunction(nullptr);
         SetSaveOpenFunction(nullptr);
         gRefusedCreateError = EROFS;
+        gWriteError = ENOSPC;
         ResetSaveStore();
         ResetGameGlobals();
     }

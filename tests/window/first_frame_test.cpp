@@ -3,7 +3,7 @@
 #include "game/GameGlobals.h"
 #include "platform/window/WindowSystem.h"
 
-#include "ChildRun.h"
+#include "support/ChildRun.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -112,12 +112,15 @@ std::string DisplayName()
 // (1024 x 768); the game starts on each in a process of its own.
 TEST(FirstLoadingFrame, FillsTheScreenInFullScreenOnAWideAndA4To3Desktop)
 {
+    // The display without a screen number again, whichever way the test ends.
+    struct DisplayBack {
+        ~DisplayBack() { setenv("DISPLAY", DisplayName().c_str(), 1); }
+    } back;
     for (const char* screen : {".0", ".1"}) {
-        const std::string display = DisplayName() + screen;
-        setenv("DISPLAY", display.c_str(), 1);
-        EXPECT_TRUE(RunDisabledTestsInChild("FirstLoadingFrameOnThisDisplay.*")) << "on display " << display;
+        SCOPED_TRACE(std::string("on screen ") + screen);
+        setenv("DISPLAY", (DisplayName() + screen).c_str(), 1);
+        EXPECT_CHILD_RUN_PASSES("FirstLoadingFrameOnThisDisplay.*");
     }
-    setenv("DISPLAY", DisplayName().c_str(), 1);
 }
 
 } // namespace

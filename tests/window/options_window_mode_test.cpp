@@ -27,9 +27,9 @@
 #include <unistd.h>
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
-#include "ChildRun.h"
 #include "ModeSwitchProbe.h"
 #include "XPointer.h"
+#include "support/ChildRun.h"
 
 namespace {
 
@@ -272,7 +272,7 @@ TEST(OptionsWindowModeOnThisDisplay, DISABLED_DragsASliderAndSwitchesToFullScree
 // The virtual display's screen 0 is wide (1280 x 720), so full screen has side bars.
 TEST(OptionsWindowMode, ASliderDragsAndTheModeSwitchesToFullScreenAndBackFromTheOptionsWindow)
 {
-    EXPECT_TRUE(RunDisabledTestsInChild("OptionsWindowModeOnThisDisplay.*"));
+    EXPECT_CHILD_RUN_PASSES("OptionsWindowModeOnThisDisplay.*");
 }
 
 } // namespace

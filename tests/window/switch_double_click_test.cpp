@@ -19,9 +19,9 @@
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
 #include "ActionScript.h"
-#include "ChildRun.h"
 #include "ModeSwitchProbe.h"
 #include "XPointer.h"
+#include "support/ChildRun.h"
 
 namespace {
 
@@ -263,7 +263,7 @@ TEST(SwitchDoubleClickOnThisDisplay, DISABLED_TheSecondClickOfASlowDoubleClickOn
 
 TEST(SwitchDoubleClick, TheSecondClickOfASlowDoubleClickOnOkNeverQuits)
 {
-    EXPECT_TRUE(RunDisabledTestsInChild("SwitchDoubleClickOnThisDisplay.*"));
+    EXPECT_CHILD_RUN_PASSES("SwitchDoubleClickOnThisDisplay.*");
 }
 
 } // namespace

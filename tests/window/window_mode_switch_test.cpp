@@ -29,9 +29,9 @@
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
 #include "ActionScript.h"
-#include "ChildRun.h"
 #include "ModeSwitchProbe.h"
 #include "XPointer.h"
+#include "support/ChildRun.h"
 
 namespace {
 
@@ -345,7 +345,7 @@ TEST(WindowModeSwitchOnThisDisplay, DISABLED_SwitchesAgainAndAgainAndEveryClickL
 
 TEST(WindowModeSwitch, SwitchesAgainAndAgainAndEveryClickLandsUnderThePointer)
 {
-    EXPECT_TRUE(RunDisabledTestsInChild("WindowModeSwitchOnThisDisplay.*"));
+    EXPECT_CHILD_RUN_PASSES("WindowModeSwitchOnThisDisplay.*");
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST_F(PlayerProfilesTest, AMissingListChangesNothing)
 // A damaged list gives its sound entries only: whole, counted, each on a
 // file number of its own within 0..99999; with none the first-player dialog
 // follows (false); a stored selection outside what is kept selects 0. A
-// damaged file (an empty one too: a crash's leftover) is moved aside and said
+// damaged file (an empty one too: a crash's leftover) is kept aside and said
 // on standard error, and the list read from it is saved in its place at once.
 TEST_F(PlayerProfilesTest, ADamagedListGivesItsSoundEntriesOnly)
 {
@@ -151,7 +151,7 @@ TEST_F(PlayerProfilesTest, ADamagedListGivesItsSoundEntriesOnly)
         EXPECT_EQ(std::filesystem::exists(Path("Users.dat.bad")), c.damage != nullptr);
         if (c.damage) {
             EXPECT_EQ(err.CountLinesWith(Path("Users.dat") + ": is damaged (" + c.damage +
-                                         "): moved aside as 'Users.dat.bad'"),
+                                         "): kept aside as 'Users.dat.bad'"),
                       1);
             EXPECT_EQ(ReadRaw("Users.dat.bad"), Hex(c.disk));
             EXPECT_EQ(ReadRaw("Users.dat"), EncodeTextMode(EncodeUsers(list))) << "what was read is saved";
@@ -162,9 +162,9 @@ TEST_F(PlayerProfilesTest, ADamagedListGivesItsSoundEntriesOnly)
             EXPECT_EQ(ReadRaw("Users.dat"), Hex(c.disk));
         }
     }
-    EXPECT_TRUE(Logged("Users.dat: is damaged (it ends after 1 of its 2 players): moved aside as "
+    EXPECT_TRUE(Logged("Users.dat: is damaged (it ends after 1 of its 2 players): kept aside as "
                        "'Users.dat.bad'; the players read whole are kept"));
-    EXPECT_TRUE(Logged("Users.dat: is damaged (player 'Cy' has the file number -1): moved aside as "
+    EXPECT_TRUE(Logged("Users.dat: is damaged (player 'Cy' has the file number -1): kept aside as "
                        "'Users.dat.bad'; players without a file number of their own are left out"));
 }
 
@@ -185,6 +185,89 @@ TEST_F(PlayerProfilesTest, DeletingAfterAListWithASharedNumberKeepsTheFirstPlaye
     ASSERT_TRUE(DeletePlayer(&list));
     EXPECT_EQ(ReadRaw("User4.dat"), "Ann's");
     EXPECT_FALSE(std::filesystem::exists(Path("User5.dat")));
+}
+
+// A list that is there but cannot be read, or is damaged, is set aside and
+// said, a link to nowhere in its place too; the progress files that no player
+// of what was read owns are then named on standard error, so that a person
+// can find them, and left alone: a new player takes a number of its own.
+TEST_F(PlayerProfilesTest, TheProgressOfPlayersNoLongerListedIsNamed)
+{
+    const std::string ann = "41 6E 6E 00 00 00 00 00 00 00 01 00 00 00";
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make; // lays out Users.dat
+        std::vector<std::string> listed;
+        const char* problem;
+        const char* unlisted;
+        int newNumber;
+    } cases[] = {
+        {"a link to nowhere",
+         [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); },
+         {},
+         "cannot be read (it is a link to '",
+         "User0.dat, User1.dat, User7.dat hold progress of no listed player; they are left as they are",
+         2},
+        {"a folder",
+         [](const std::string& path) { std::filesystem::create_directory(path); },
+         {},
+         "cannot be read (not a regular file)",
+         "User0.dat, User1.dat, User7.dat hold progress of no listed player; they are left as they are",
+         2},
+        {"a list cut short",
+         [&](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << Hex("02 00 00 00 00 00 00 00 " + ann + " 42");
+         },
+         {"Ann"},
+         "is damaged (it ends after 1 of its 2 players)",
+         "User0.dat, User7.dat hold progress of no listed player; they are left as they are",
+         2},
+        {"a whole list",
+         [&](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << Hex("01 00 00 00 00 00 00 00 " + ann);
+         },
+         {"Ann"},
+         nullptr,
+         nullptr,
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        ResetSaveStore();
+        for (const char* progress : {"User0.dat", "User1.dat", "User7.dat", "User01.dat", "Userx.dat"})
+            WriteRaw(progress, "");
+        c.make(Path("Users.dat"));
+        PlayerEntryList list;
+        {
+            CapturedStderr err;
+            EXPECT_EQ(LoadUsers(&list), !c.listed.empty());
+            std::vector<std::string> names;
+            for (const PlayerEntry& entry : list.Entries())
+                names.push_back(entry.mName);
+            EXPECT_EQ(names, c.listed);
+            if (c.problem) {
+                EXPECT_EQ(err.CountLinesWith(Path("Users.dat") + ": " + c.problem), 1) << err.Text();
+                EXPECT_EQ(err.CountLinesWith(folder + ": " + c.unlisted), 1) << err.Text();
+                EXPECT_EQ(err.Lines().size(), 2u) << err.Text();
+                EXPECT_TRUE(Logged(folder + ": " + c.unlisted));
+            } else {
+                EXPECT_TRUE(err.Lines().empty()) << err.Text();
+            }
+        }
+        // Read again in the same run, nothing more is said.
+        CapturedStderr again;
+        PlayerEntryList reread;
+        LoadUsers(&reread);
+        EXPECT_EQ(again.CountLinesWith("no listed player"), 0) << again.Text();
+        const int number = CreatePlayerFile(&list);
+        EXPECT_EQ(number, c.newNumber);
+        list.AddItem({"Nia", number});
+        EXPECT_TRUE(SaveUsers(&list));
+        EXPECT_TRUE(std::filesystem::is_regular_file(Path("Users.dat")));
+        EXPECT_EQ(ReadRaw("User0.dat") + ReadRaw("User7.dat"), "") << "left as they are";
+    }
 }
 
 TEST_F(PlayerProfilesTest, SelectingTakesTheSelectedEntryOrKeepsTheCurrentPlayer)
@@ -253,7 +336,7 @@ TEST_F(PlayerProfilesTest, CreatingAPlayerFileThatCannotBeMadeGivesMinusOneAndSa
              gRefusedCreateError = EROFS;
              SetSaveOpenFunction(RefusingCreate);
          },
-         folder + "/User0.dat: cannot be made (Read-only file system)", SaveTrouble::File},
+         folder + "/User0.dat: cannot be made (Read-only file system)", SaveTrouble::Folder},
         {"a full disk",
          [] {
              gRefusedCreateError = ENOSPC;
@@ -269,7 +352,7 @@ TEST_F(PlayerProfilesTest, CreatingAPlayerFileThatCannotBeMadeGivesMinusOneAndSa
         ScopedDataHome data(home);
         c.make();
         CapturedStderr err;
-        EXPECT_EQ(CreatePlayerFile(nullptr), -1);
+        EXPECT_EQ(CreatePlayerFile(nullptr), kPlayerFileNotMade);
         EXPECT_EQ(LastSaveTrouble(), c.trouble);
         EXPECT_EQ(err.Lines().size(), 1u) << err.Text();
         EXPECT_EQ(err.CountLinesWith(c.said), 1) << err.Text();

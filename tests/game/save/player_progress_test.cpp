@@ -70,7 +70,7 @@ TEST_F(PlayerProgressTest, EdgeValuesComeBackWhole)
 
 // A score no game reaches (a damaged file, or one saved after an overflow)
 // is kept within 0..kMaxScore, so the next group cannot overflow it; the
-// file is moved aside as damaged.
+// file is kept aside as damaged.
 TEST_F(PlayerProgressTest, StoredScoresAreKeptWithinWhatTheGameCanReach)
 {
     const struct {
@@ -97,8 +97,10 @@ TEST_F(PlayerProgressTest, StoredScoresAreKeptWithinWhatTheGameCanReach)
         EXPECT_EQ(Progress(), (std::vector<int>{3, 2, c.loaded, c.loaded, 1, 0, c.loaded}));
         EXPECT_EQ(std::filesystem::exists(Path("User4.dat.bad")), c.loaded != c.stored);
     }
-    EXPECT_TRUE(Logged("User4.dat: is damaged (its level score 2147483647 lies outside 0..999999999): moved aside as "
-                       "'User4.dat.bad'; scores are kept within that range"));
+    // Every score that was not taken is named.
+    EXPECT_TRUE(Logged("User4.dat: is damaged (its level score 2147483647 lies outside 0..999999999; its total "
+                       "score 2147483647 lies outside 0..999999999; its medal total 2147483647 lies outside "
+                       "0..999999999): kept aside as 'User4.dat.bad'; scores are kept within that range"));
 }
 
 TEST_F(PlayerProgressTest, FlagsAreStoredAndReadAsZeroOrOne)
@@ -173,11 +175,11 @@ TEST_F(PlayerProgressTest, ADamagedFileGivesAProgressTheGameCanEnter)
             EXPECT_EQ(ReadRaw("User1.dat.bad"), Hex(c.disk)) << c.disk;
         }
     }
-    EXPECT_TRUE(Logged("User1.dat: is damaged (it holds world 6, level 3): moved aside as 'User1.dat.bad'; the "
+    EXPECT_TRUE(Logged("User1.dat: is damaged (it holds world 6, level 3): kept aside as 'User1.dat.bad'; the "
                        "progress starts anew"));
-    EXPECT_TRUE(Logged("User1.dat: is damaged (4 of its 19 bytes): moved aside as 'User1.dat.bad'; its missing "
+    EXPECT_TRUE(Logged("User1.dat: is damaged (4 of its 19 bytes): kept aside as 'User1.dat.bad'; its missing "
                        "fields start anew"));
-    EXPECT_TRUE(Logged("User1.dat: is damaged (21 bytes, more than its 19): moved aside as 'User1.dat.bad'; the "
+    EXPECT_TRUE(Logged("User1.dat: is damaged (21 bytes, more than its 19): kept aside as 'User1.dat.bad'; the "
                        "progress at its start is read"));
 }
 

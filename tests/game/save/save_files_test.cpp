@@ -115,12 +115,42 @@ TEST_F(SaveFilesTest, AShortOrDamagedSettingsFileNeverGivesWildValues)
     CapturedStderr err;
     ASSERT_TRUE(LoadSettings(settings));
     EXPECT_EQ(settings, (GameSettings{1.0f, 0.5f, 0, 1, 1}));
-    EXPECT_EQ(err.CountLinesWith("Settings.dat: is damaged (14 bytes, more than its 11): moved aside as "
+    EXPECT_EQ(err.CountLinesWith("Settings.dat: is damaged (14 bytes, more than its 11): kept aside as "
                                  "'Settings.dat.bad'; the options at its start are read"),
               1);
     EXPECT_EQ(ReadRaw("Settings.dat"), EncodeTextMode(EncodeSettings(settings))) << "what was read is saved";
     ASSERT_TRUE(SaveSettings(settings));
     EXPECT_EQ(ReadRaw("Settings.dat.bad"), longer);
+}
+
+// Whatever was not taken from a damaged file is named, each outcome once.
+TEST_F(SaveFilesTest, EveryProblemOfADamagedSettingsFileIsNamed)
+{
+    const struct {
+        const char* disk;
+        GameSettings read;
+        const char* said;
+    } cases[] = {
+        {"00 00 C0 7F 00 00 C0 7F 00 01 01 46 6F 6F",
+         {0.5f, 0.7f, 0, 1, 1},
+         "(14 bytes, more than its 11; its music volume is not a number; its sound volume is not a number): kept "
+         "aside as 'Settings.dat.bad'; the options at its start are read; such a volume keeps its value"},
+        {"00 00 00 40 00 00 C0 7F 01",
+         {1.0f, 0.7f, 1, 1, 0},
+         "(9 of its 11 bytes; its music volume 2 lies outside 0..1; its sound volume is not a number): kept aside as "
+         "'Settings.dat.bad'; the missing options keep their values; volumes are kept within 0..1; such a volume "
+         "keeps its value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.disk);
+        std::filesystem::remove(Path("Settings.dat.bad"));
+        WriteRaw("Settings.dat", Hex(c.disk));
+        GameSettings settings{0.5f, 0.7f, 0, 1, 0};
+        CapturedStderr err;
+        ASSERT_TRUE(LoadSettings(settings));
+        EXPECT_EQ(settings, c.read);
+        EXPECT_EQ(err.CountLinesWith(Path("Settings.dat") + ": is damaged " + c.said), 1) << err.Text();
+    }
 }
 
 // The options as a running game has them, set in its first frame.

@@ -2,6 +2,7 @@
 #include "game/save/TextModeCodec.h"
 #include "platform/userfolder/UserFolderLock.h"
 #include "support/CapturedStderr.h"
+#include "support/FailingWrite.h"
 #include "support/GuardedFile.h"
 #include "support/SaveFixture.h"
 #include "support/TestFolder.h"
@@ -277,7 +278,7 @@ std::map<std::string, std::string> FolderFiles(const std::string& folder)
 
 // Two copies of the game on one save folder: the first holds the folder; the
 // second says so and, whatever its player does, writes nothing there (not
-// even a damaged file moved aside) while it plays on from memory.
+// even a damaged file kept aside) while it plays on from memory.
 TEST_F(SaveStoreTest, ASecondCopyOnTheFolderSavesNothingThereAndSaysSo)
 {
     PlayerEntryList players;
@@ -440,14 +441,6 @@ TEST_F(SaveStoreTest, ALockFileThatCannotBeWrittenStopsNoSaving)
 // A save that fails says what is left under its name, the old file or none;
 // the store keeps the failure, a full disk told apart, until a save of the
 // name works.
-int gWriteError = 0;
-
-ssize_t FailingWrite(int, const void*, size_t)
-{
-    errno = gWriteError;
-    return -1;
-}
-
 TEST_F(SaveStoreTest, AFailedSaveSaysWhatIsLeftAndIsKeptUntilASaveWorks)
 {
     for (const SaveKind& kind : Kinds()) {
@@ -483,6 +476,56 @@ TEST_F(SaveStoreTest, AFailedSaveSaysWhatIsLeftAndIsKeptUntilASaveWorks)
                 EXPECT_TRUE(FailedSaves().empty());
             }
         }
+    }
+}
+
+// A damaged file keeps its name until what was read from it is saved over
+// it: when that save fails (a full disk) the damaged file is still there,
+// its bytes kept aside too, and the failure is told as any other; the next
+// run reads it again, keeps no second copy, and saves what it read.
+TEST_F(SaveStoreTest, ADamagedFileKeepsItsNameUntilWhatWasReadFromItIsSaved)
+{
+    for (const SaveKind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ResetSaveStore();
+        ASSERT_TRUE(kind.save());
+        const std::string whole = ReadRaw(kind.name);
+        const std::string damaged = whole + "xyz"; // bytes past the record
+        WriteRaw(kind.name, damaged);
+        const std::string keptAside = Path(kind.name) + ": is damaged (";
+        for (const bool full : {true, false}) {
+            SCOPED_TRACE(full ? "a full disk" : "room again");
+            ResetSaveStore(); // a new run of the game
+            SetSaveWriteFunction(full ? FailingWrite : nullptr);
+            CapturedStderr err;
+            EXPECT_TRUE(kind.load());
+            EXPECT_EQ(err.CountLinesWith(keptAside), 1) << err.Text();
+            EXPECT_EQ(err.CountLinesWith(std::string("): kept aside as '") + kind.name + ".bad'"), 1) << err.Text();
+            EXPECT_EQ(ReadRaw(std::string(kind.name) + ".bad"), damaged);
+            EXPECT_FALSE(fs::exists(Path(std::string(kind.name) + ".bad2")));
+            if (full) {
+                EXPECT_EQ(ReadRaw(kind.name), damaged) << "the name is never left empty";
+                EXPECT_EQ(err.CountLinesWith(Path(kind.name) + ": saving failed (write: No space left on device); "
+                                                               "the old file is kept"),
+                          1)
+                    << err.Text();
+                EXPECT_EQ(FailedSaves(), (std::map<std::string, SaveTrouble>{{kind.name, SaveTrouble::DiskFull}}));
+                // Read again in this run, it is not said again.
+                CapturedStderr again;
+                EXPECT_TRUE(kind.load());
+                EXPECT_EQ(again.CountLinesWith(keptAside), 0) << again.Text();
+            } else {
+                EXPECT_EQ(ReadRaw(kind.name), whole);
+                EXPECT_TRUE(FailedSaves().empty());
+            }
+        }
+        ResetSaveStore();
+        SetSaveWriteFunction(nullptr);
+        CapturedStderr err;
+        EXPECT_TRUE(kind.load());
+        EXPECT_TRUE(err.Lines().empty()) << err.Text();
     }
 }
 

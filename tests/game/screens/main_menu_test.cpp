@@ -20,6 +20,7 @@
 #include "platform/userfolder/UserFolderLock.h"
 #include "platform/window/VirtualKeys.h"
 #include "support/CapturedStderr.h"
+#include "support/FailingWrite.h"
 #include "support/GuiHarness.h"
 #include "support/MenuMedia.h"
 #include "support/Reports.h"
@@ -44,15 +45,6 @@
 namespace {
 
 using namespace platform;
-
-// A save write that fails at once, as on a full disk unless a test says otherwise.
-int gWriteError = ENOSPC;
-
-ssize_t FailingWrite(int, const void*, size_t)
-{
-    errno = gWriteError;
-    return -1;
-}
 
 // One run of the menu: the GUI with the scripted mouse and keyboard, the
 // particles, and the screens the menu hands over to, dispatched each frame.
@@ -113,6 +105,7 @@ protected:
         SetSaveWriteFunction(nullptr);
         SetSaveOpenFunction(nullptr);
         gWriteError = ENOSPC;
+        gRefusedCreateError = EROFS;
         ResetSaveStore();
         ResetGameGlobals();
     }
@@ -127,6 +120,7 @@ protected:
     {
         run.reset();
         gWriteError = ENOSPC;
+        gRefusedCreateError = EROFS;
         ResetGameGlobals();
         ResetSaveStore();
         std::filesystem::remove_all(folder);
@@ -461,7 +455,8 @@ std::vector<Unsaveable> UnsaveableWays()
          UnsavedCause::Folder, "userdata' is a link to '" + TestFolder() + "/userdata.nowhere', which does not exist)"},
         {"the data folder the root", [](const std::string&) { setenv("XDG_DATA_HOME", "/", 1); }, UnsavedCause::Folder,
          "The user data folder '/' is not usable"},
-        {"a read-only disk", [](const std::string&) { SetSaveOpenFunction(RefusingCreate); }, UnsavedCause::PlayerFile,
+        // The saves make files of their own in the folder: a refusal is the folder's.
+        {"a read-only disk", [](const std::string&) { SetSaveOpenFunction(RefusingCreate); }, UnsavedCause::Folder,
          ".dat: cannot be made (Read-only file system)"},
         {"a full disk", [](const std::string&) { SetSaveWriteFunction(&FailingWrite); }, UnsavedCause::DiskFull,
          "Users.dat: saving failed (write: No space left on device)"},
@@ -491,7 +486,7 @@ std::map<std::string, std::string> DataFiles()
 TEST_F(MainMenuTest, ANewPlayerThatCannotBeSavedIsNotMadeAndTheDialogSaysWhy)
 {
     for (const Unsaveable& way : UnsaveableWays()) {
-        if (way.cause == UnsavedCause::Folder && std::string(way.what) != "the save folder a file")
+        if (std::string(way.what).starts_with("the data folder"))
             continue; // no players to begin with
         SCOPED_TRACE(way.what);
         Fresh();
@@ -792,12 +787,23 @@ TEST_F(MainMenuTest, WithoutAPlayerNoPlayersProgressIsReadOrWritten)
 TEST_F(MainMenuTest, ASaveThatFailsWhileTheGameRunsIsToldUnderTheMenu)
 {
     const struct {
-        int error;
+        std::function<void()> fail;
         std::string why;
         std::string whyBoth;
     } cases[] = {
-        {ENOSPC, "the disk is full.", "the disk is full."},
-        {EIO, "its file cannot be written.", "their files cannot be written."},
+        {[] { SetSaveWriteFunction(&FailingWrite); }, "the disk is full.", "the disk is full."},
+        {[] {
+             gWriteError = EIO;
+             SetSaveWriteFunction(&FailingWrite);
+         },
+         "its file cannot be written.", "their files cannot be written."},
+        // A save folder made read-only after the game claimed it: no save
+        // can make its file there, whatever file it is.
+        {[] {
+             gRefusedCreateError = EACCES;
+             SetSaveOpenFunction(&RefusingCreate);
+         },
+         "the game's data folder cannot be written.", "the game's data folder cannot be written."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -805,8 +811,7 @@ TEST_F(MainMenuTest, ASaveThatFailsWhileTheGameRunsIsToldUnderTheMenu)
         WritePlayers({{"Ann", 0}}, 0);
         ShowMenu();
         EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "");
-        gWriteError = c.error;
-        SetSaveWriteFunction(&FailingWrite);
+        c.fail();
         CapturedStderr err;
         // The game leaves a level and comes back to the menu.
         gLevel = 2;
@@ -821,6 +826,7 @@ TEST_F(MainMenuTest, ASaveThatFailsWhileTheGameRunsIsToldUnderTheMenu)
         EXPECT_FALSE(SavingStopped()) << "the next save may work";
 
         SetSaveWriteFunction(nullptr);
+        SetSaveOpenFunction(nullptr);
         ASSERT_TRUE(SaveSettings(GameSettings()));
         Idle();
         EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), "Your progress was not saved:\n" + c.why);

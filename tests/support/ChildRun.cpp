@@ -1,0 +1,86 @@
+#include "support/ChildRun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// The first whole number after `"key": ` in the child's JSON report: the
+// report's own totals come before any suite's.
+long FirstCount(const std::string& report, const std::string& key)
+{
+    const size_t at = report.find("\"" + key + "\":");
+    if (at == std::string::npos)
+        return -1;
+    return std::strtol(report.c_str() + at + key.size() + 3, nullptr, 10);
+}
+
+// How many tests of the report ended with that result.
+long Results(const std::string& report, const std::string& result)
+{
+    const std::string entry = "\"result\": \"" + result + "\"";
+    long count = 0;
+    for (size_t at = report.find(entry); at != std::string::npos; at = report.find(entry, at + entry.size()))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& out, ChildRun result)
+{
+    switch (result) {
+    case ChildRun::Passed:
+        return out << "passed";
+    case ChildRun::Skipped:
+        return out << "skipped";
+    case ChildRun::Failed:
+        return out << "failed";
+    }
+    return out;
+}
+
+ChildRun RunDisabledTestsInChild(const std::string& filter, const std::vector<std::string>& wrapper)
+{
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return ChildRun::Failed;
+    char reportPath[] = "/tmp/orv_child_run_XXXXXX.json";
+    const int reportFd = mkstemps(reportPath, 5);
+    if (reportFd < 0)
+        return ChildRun::Failed;
+    close(reportFd);
+    std::vector<std::string> words = wrapper;
+    words.push_back(self);
+    words.push_back("--gtest_filter=" + filter);
+    words.push_back("--gtest_also_run_disabled_tests");
+    words.push_back(std::string("--gtest_output=json:") + reportPath);
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ChildRun result = ChildRun::Failed;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        const bool ended = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        std::ifstream in(reportPath);
+        const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        // A filter that matches nothing also ends with exit code 0: a child
+        // run counts only when it ran a test and none failed, and passes
+        // only when a test it ran went to its end.
+        if (ended && FirstCount(report, "tests") > 0 && FirstCount(report, "failures") == 0)
+            result = Results(report, "COMPLETED") > 0 ? ChildRun::Passed
+                     : Results(report, "SKIPPED") > 0 ? ChildRun::Skipped
+                                                      : ChildRun::Failed;
+    }
+    std::remove(reportPath);
+    return result;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Tests that change process-wide state (the display, the window system's
+// singletons, SDL, the mounts) run in a child process of this test program:
+// the child runs only the disabled tests named here, and the parent sees
+// its result.
+#include <ostream>
+#include <string>
+#include <vector>
+
+enum class ChildRun {
+    Passed,  // ran at least one test to its end, and none failed
+    Skipped, // every test it ran skipped: it checked nothing
+    Failed,  // a test failed, it ended badly, or it ran no test at all
+};
+std::ostream& operator<<(std::ostream& out, ChildRun result);
+
+// Runs, in a child process, the tests matched by `filter` (as --gtest_filter
+// takes it; their names begin with DISABLED_), and reads the child's own
+// report: a filter that matches no test does not pass. With a wrapper the
+// child is started by that command and its words (`unshare --mount`), which
+// run the test program.
+ChildRun RunDisabledTestsInChild(const std::string& filter, const std::vector<std::string>& wrapper = {});
+
+// In a test's body: the test passes when the child passed, skips when the
+// child only skipped, and fails otherwise.
+#define EXPECT_CHILD_RUN_PASSES(...)                                    \
+    do {                                                                \
+        const ChildRun childRun = RunDisabledTestsInChild(__VA_ARGS__); \
+        if (childRun == ChildRun::Skipped)                              \
+            GTEST_SKIP() << "every test of the child process skipped";  \
+        EXPECT_EQ(childRun, ChildRun::Passed);                          \
+    } while (false)
