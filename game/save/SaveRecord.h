@@ -48,7 +48,7 @@ private:
 // new player's progress is).
 struct RecordDamage {
     std::string problem; // "10 of its 19 bytes; its music volume is not a number"
-    std::string outcome; // "its missing fields start anew; that volume keeps its value"
+    std::string outcome; // "its missing fields start anew; such a volume keeps its value"
 
     explicit operator bool() const { return !problem.empty(); }
     // Adds a problem, so that everything that was not taken is named; an

@@ -75,25 +75,34 @@ SaveTrouble FileTrouble(int error)
     }
 }
 
-// Keeps the damaged file's bytes aside while it keeps its name; said once a
-// run, as it is found again while a save over it fails. False when they could not be kept: the file then stays and is not
-// saved over while the game runs.
-bool KeepDamagedBytes(const std::string& path, const std::string& problem, const std::string& outcome)
+// Sets a save file that cannot be used aside, and says so: keeping its name
+// (as a second link or a copy) while what was read from it is yet to be
+// saved over it, or moving it away when nothing was. False when that
+// cannot be done: the file then stays and is not saved over while the game
+// runs.
+bool PutSaveFileAside(const std::string& path, const std::string& problem, const std::string& outcome, bool keepName)
 {
+    gBadSaveFiles.insert(path);
     if (gKeptSaveFiles.count(path))
         return false; // reported already
     if (SavingStopped()) {
-        // Not even a link aside touches the folder now.
+        // Nothing touches the folder now.
         KeepSaveFile(path, problem, outcome);
         return false;
     }
-    std::string kept, why;
-    if (!platform::KeepUserFileAside(path, kept, why)) {
-        KeepSaveFile(path, problem + " and cannot be kept aside (" + why + ")", outcome);
+    std::string aside, why;
+    const std::string how = keepName ? "kept aside" : "moved aside";
+    if (!(keepName ? platform::KeepUserFileAside(path, aside, why) : platform::SetAsideUserFile(path, aside, why))) {
+        KeepSaveFile(path, problem + " and cannot be " + how + " (" + why + ")", outcome);
         return false;
     }
-    ReportSaveProblemOnce(path + ": " + problem + ": kept aside as '" + kept.substr(kept.rfind('/') + 1) + "'; " +
-                          outcome);
+    const std::string said =
+        path + ": " + problem + ": " + how + " as '" + aside.substr(aside.rfind('/') + 1) + "'; " + outcome;
+    // A file that keeps its name is found again while a save over it fails.
+    if (keepName)
+        ReportSaveProblemOnce(said);
+    else
+        ReportBadFile("%s", said.c_str());
     return true;
 }
 
@@ -203,22 +212,7 @@ bool WriteTextModeFile(const std::string& path, const std::string& record)
 
 bool SetAsideSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
 {
-    gBadSaveFiles.insert(path);
-    if (gKeptSaveFiles.count(path))
-        return false; // reported already
-    if (SavingStopped()) {
-        // Not even a move aside touches the folder now.
-        KeepSaveFile(path, problem, outcome);
-        return false;
-    }
-    std::string moved, why;
-    if (platform::SetAsideUserFile(path, moved, why)) {
-        const std::string name = moved.substr(moved.rfind('/') + 1);
-        ReportBadFile("%s: %s: moved aside as '%s'; %s", path.c_str(), problem.c_str(), name.c_str(), outcome.c_str());
-        return true;
-    }
-    KeepSaveFile(path, problem + " and cannot be moved aside (" + why + ")", outcome);
-    return false;
+    return PutSaveFileAside(path, problem, outcome, false);
 }
 
 void KeepSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
@@ -332,12 +326,11 @@ void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage
     // What this run kept in memory was never damaged on any disk.
     if (!damage || gSavesInMemory.count(name) || !GetSaveFilePath(name, path, false))
         return;
-    gBadSaveFiles.insert(path);
     // What the game read from the file replaces it at once, in one step, so
     // the next run finds it too, whether or not this one saves again. Till
     // then the damaged file keeps its name: a save that fails, or a stop in
     // between, leaves it there to be read again, never an empty name.
-    if (KeepDamagedBytes(path, "is damaged (" + damage.problem + ")", damage.outcome))
+    if (PutSaveFileAside(path, "is damaged (" + damage.problem + ")", damage.outcome, true))
         WriteSaveFile(name, salvaged);
 }
 

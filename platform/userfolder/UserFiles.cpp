@@ -9,6 +9,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,10 +120,28 @@ std::string SetAsideName(const std::string& path, int n)
     return path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
 }
 
-std::string SetAsideNamesTaken(const std::string& path)
+// Puts the file under the first of "<name>.bad", "<name>.bad2" ..
+// "<name>.bad9" that put can take: it is tried on each name in turn while
+// it fails with EEXIST, as it must when the name is taken. False with why
+// when it fails otherwise or every name is taken.
+bool OntoFreeSetAsideName(const std::string& path, const std::function<bool(const std::string&)>& put,
+                          std::string& newPath, std::string& why)
 {
-    return "every name from " + NameOf(path) + ".bad to " + NameOf(path) + ".bad" + std::to_string(kSetAsideNames) +
-           " is taken";
+    for (int n = 1; n <= kSetAsideNames; ++n) {
+        const std::string candidate = SetAsideName(path, n);
+        if (put(candidate)) {
+            SyncFolder(path);
+            newPath = candidate;
+            return true;
+        }
+        if (errno != EEXIST) {
+            why = std::strerror(errno);
+            return false;
+        }
+    }
+    why = "every name from " + NameOf(path) + ".bad to " + NameOf(path) + ".bad" + std::to_string(kSetAsideNames) +
+          " is taken";
+    return false;
 }
 
 // The whole file, whatever it is; false with errno.
@@ -300,20 +319,8 @@ bool ReplaceUserFile(const std::string& path, const std::string& bytes, std::str
 
 bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string& why)
 {
-    for (int n = 1; n <= kSetAsideNames; ++n) {
-        const std::string candidate = SetAsideName(path, n);
-        if (RenameNoReplace(path, candidate) == 0) {
-            SyncFolder(path);
-            newPath = candidate;
-            return true;
-        }
-        if (errno != EEXIST) {
-            why = std::strerror(errno);
-            return false;
-        }
-    }
-    why = SetAsideNamesTaken(path);
-    return false;
+    return OntoFreeSetAsideName(
+        path, [&path](const std::string& candidate) { return RenameNoReplace(path, candidate) == 0; }, newPath, why);
 }
 
 bool KeepUserFileAside(const std::string& path, std::string& keptPath, std::string& why)
@@ -332,26 +339,15 @@ bool KeepUserFileAside(const std::string& path, std::string& keptPath, std::stri
             return true;
         }
     }
-    for (int n = 1; n <= kSetAsideNames; ++n) {
-        const std::string candidate = SetAsideName(path, n);
+    const bool regular = S_ISREG(file.st_mode);
+    auto keep = [&](const std::string& candidate) {
         // A second link costs no room for the bytes, so it is made on a full
         // disk too; a link to a link would keep no bytes.
-        const bool regular = S_ISREG(file.st_mode);
-        bool kept = regular && gUserFileLink(path.c_str(), candidate.c_str()) == 0;
-        if (!kept && (!regular || NoLinksHere(errno)))
-            kept = WriteNewFile(candidate, bytes);
-        if (kept) {
-            SyncFolder(path);
-            keptPath = candidate;
+        if (regular && gUserFileLink(path.c_str(), candidate.c_str()) == 0)
             return true;
-        }
-        if (errno != EEXIST) {
-            why = std::strerror(errno);
-            return false;
-        }
-    }
-    why = SetAsideNamesTaken(path);
-    return false;
+        return (!regular || NoLinksHere(errno)) && WriteNewFile(candidate, bytes);
+    };
+    return OntoFreeSetAsideName(path, keep, keptPath, why);
 }
 
 UserFileCreate CreateEmptyUserFile(const std::string& path, std::string& why)

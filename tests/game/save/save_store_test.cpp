@@ -97,6 +97,9 @@ TEST_F(SaveStoreTest, AnUnreadableSaveIsMovedAsideAndNeverSavedOver)
          "cannot be read (not a regular file)", fs::file_type::directory},
         {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
          "cannot be read (not a regular file)", fs::file_type::fifo},
+        // Not a file that was never made: what it stood for is not read.
+        {"a link to nowhere", [](const std::string& path) { fs::create_symlink("/nowhere/Users.dat", path); },
+         "cannot be read (it is a link to '/nowhere/Users.dat', which does not exist)", fs::file_type::symlink},
     };
     for (const SaveKind& kind : Kinds()) {
         for (const auto& way : ways) {
