@@ -38,6 +38,10 @@ void InputManager::Update()
     std::memset(mButtons, 0, sizeof mButtons);
 
     mWindow->GetKeyboardState(mKeys);
+    if (mForgetAtNextSample) {
+        mForgetAtNextSample = false;
+        DropTypedKeys();
+    }
     if (mHasNext) {
         mTyped = mNext;
         mHasNext = false;
@@ -130,7 +134,7 @@ void InputManager::Clear()
     mWindow->ReadMouse(ignored);
     uint8_t ignoredKeys[256];
     mWindow->GetKeyboardState(ignoredKeys);
-    ForgetTypedKeys();
+    DropTypedKeys();
 }
 
 bool InputManager::TakeWaitingKey(platform::KeyPress& out, int stop)
@@ -145,6 +149,12 @@ bool InputManager::TakeWaitingKey(platform::KeyPress& out, int stop)
 }
 
 void InputManager::ForgetTypedKeys()
+{
+    DropTypedKeys();
+    mForgetAtNextSample = true;
+}
+
+void InputManager::DropTypedKeys()
 {
     mTyped = {};
     mHasNext = false;

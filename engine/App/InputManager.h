@@ -63,8 +63,10 @@ public:
     // field can catch up with the typing before its text is taken; false when
     // none waits or when the next one is `stop`, which keeps its turn.
     bool TakeWaitingKey(platform::KeyPress& out, int stop);
-    // Drops this sample's press and every one still waiting: typing from
-    // now on starts afresh.
+    // Drops this sample's press, every one still waiting, and every one
+    // that comes in before the next sample: keys typed while this frame runs
+    // were typed before the player saw what it shows (a field that opens in
+    // it), so typing starts afresh with what comes in after that sample.
     void ForgetTypedKeys();
     // This sample's 256 key entries (bit 7 down, bit 0 toggled).
     const uint8_t* GetKeyboardState() const { return mKeys; }
@@ -85,6 +87,8 @@ private:
     void GuardSwitchPresses(const platform::MouseState& mouse);
     // A press made then, in counts of the platform clock, counts.
     bool CountsPress(int64_t madeAt) const;
+    // Drops this sample's press and every one still waiting.
+    void DropTypedKeys();
 
     uint8_t mKeys[256] = {};
     uint8_t mPrevKeys[256] = {};
@@ -100,6 +104,8 @@ private:
     // it for its turn.
     platform::KeyPress mNext;
     bool mHasNext = false;
+    // The next sample drops the presses that came in since ForgetTypedKeys.
+    bool mForgetAtNextSample = false;
     // The last switch of window mode: when it ended and when its pause
     // does, by the platform clock; where the pointer was on the screen, and
     // whether a sample has found it moved since, up to the first sample
