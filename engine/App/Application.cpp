@@ -149,7 +149,8 @@ void Application::ResetDevice(bool windowed)
     // corner meanwhile.
     // The pointer is where it was, but the window around it changed: what
     // the rest of this frame reads of it is read anew, and a press counts
-    // again once the player can have seen what now lies under it.
+    // again once the player can have seen what now lies under it, which is
+    // reckoned from here, where the switch has ended, however long it took.
     if (mInputManager) {
         mInputManager->OnWindowModeSwitch();
         if (mActive)

@@ -1,11 +1,12 @@
 #include "engine/App/InputManager.h"
 
-#include "engine/App/TimerManager.h"
 #include "engine/Log/LogManager.h"
 #include "engine/Render/RenderSystem.h"
+#include "platform/clock/Clock.h"
 #include "platform/window/CursorPoint.h"
 #include "platform/window/WindowSystem.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,6 +38,10 @@ void InputManager::Update()
     std::memset(mButtons, 0, sizeof mButtons);
 
     mWindow->GetKeyboardState(mKeys);
+    if (mForgetAtNextSample) {
+        mForgetAtNextSample = false;
+        DropTypedKeys();
+    }
     if (mHasNext) {
         mTyped = mNext;
         mHasNext = false;
@@ -58,37 +63,48 @@ void InputManager::Update()
     } else {
         mWheel = 0.0f;
     }
-    GuardSwitchPresses();
+    GuardSwitchPresses(mouse);
 }
 
 void InputManager::OnWindowModeSwitch()
 {
-    const TimerManager* timer = TimerManager::GetSingletonPtr();
-    mSwitchGuard = true;
-    mSwitchAt = timer ? timer->GetTotal() : 0.0f;
+    platform::Clock& clock = platform::GetClock();
+    mSwitched = true;
+    mSwitchEnd = clock.Counter();
+    mPauseEnd = mSwitchEnd + std::llround(static_cast<double>(kSwitchPause) * static_cast<double>(clock.Frequency()));
     mWindow->GetScreenCursorPos(mSwitchX, mSwitchY);
+    mMovedSinceSwitch = false;
+    mPauseOver = false;
 }
 
-bool InputManager::SwitchSeen() const
+bool InputManager::CountsPress(int64_t madeAt) const
 {
-    int x = 0, y = 0;
-    mWindow->GetScreenCursorPos(x, y);
-    if (std::abs(x - mSwitchX) > kSwitchSlop || std::abs(y - mSwitchY) > kSwitchSlop)
+    if (!mSwitched)
         return true;
-    // Without a frame clock the pause counts as passed: no guard keeps the
-    // mouse from the player for good.
-    const TimerManager* timer = TimerManager::GetSingletonPtr();
-    return !timer || timer->GetTotal() - mSwitchAt >= kSwitchPause;
+    // Made while the window changed: aimed at the old layout.
+    if (madeAt < mSwitchEnd)
+        return false;
+    return mMovedSinceSwitch || madeAt >= mPauseEnd;
 }
 
-void InputManager::GuardSwitchPresses()
+bool InputManager::TakesPresses() const { return CountsPress(platform::GetClock().Counter()); }
+
+void InputManager::GuardSwitchPresses(const platform::MouseState& mouse)
 {
-    if (mSwitchGuard && SwitchSeen())
-        mSwitchGuard = false;
+    // A move counts while the pause lasts; after it the pointer is left
+    // alone, and a press made in the pause and read later is judged by
+    // where the pointer had been until then.
+    if (mSwitched && !mPauseOver) {
+        int x = 0, y = 0;
+        mWindow->GetScreenCursorPos(x, y);
+        if (std::abs(x - mSwitchX) > kSwitchSlop || std::abs(y - mSwitchY) > kSwitchSlop)
+            mMovedSinceSwitch = true;
+        mPauseOver = platform::GetClock().Counter() >= mPauseEnd;
+    }
     for (int i = 0; i < 2; ++i) {
         if (mButtons[i] == 0)
             mDropped[i] = false;
-        else if (mSwitchGuard && mPrevButtons[i] == 0)
+        else if (mPrevButtons[i] == 0 && !CountsPress(mouse.pressedAt[i]))
             mDropped[i] = true;
         if (mDropped[i])
             mButtons[i] = 0;
@@ -118,7 +134,7 @@ void InputManager::Clear()
     mWindow->ReadMouse(ignored);
     uint8_t ignoredKeys[256];
     mWindow->GetKeyboardState(ignoredKeys);
-    ForgetTypedKeys();
+    DropTypedKeys();
 }
 
 bool InputManager::TakeWaitingKey(platform::KeyPress& out, int stop)
@@ -133,6 +149,12 @@ bool InputManager::TakeWaitingKey(platform::KeyPress& out, int stop)
 }
 
 void InputManager::ForgetTypedKeys()
+{
+    DropTypedKeys();
+    mForgetAtNextSample = true;
+}
+
+void InputManager::DropTypedKeys()
 {
     mTyped = {};
     mHasNext = false;

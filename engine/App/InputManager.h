@@ -7,7 +7,8 @@
 
 namespace platform {
 class WindowSystem;
-}
+struct MouseState;
+} // namespace platform
 
 // Samples the keyboard and the mouse once per frame: the 256-entry key state
 // by virtual-key code (mouse buttons as keys 1, 2, 4), the left and right
@@ -31,13 +32,15 @@ public:
     // Reads the cursor again, with the window's size as it is now: the
     // window changed its mode within the frame.
     void UpdatePointer();
-    // The window changed its mode: the still pointer now lies over another
-    // part of the picture, which the player has not seen yet. A press that
-    // begins before the pointer has moved more than kSwitchSlop screen pixels
-    // or before kSwitchPause seconds have passed is dropped whole, until its
-    // release, so a click aimed at the old layout (the second click of a slow
-    // double-click, 0.3 to 0.4 s after the first) reaches nothing in the new.
-    // A press under way at the switch goes on.
+    // The window changed its mode, and the switch has just ended: the still
+    // pointer now lies over another part of the picture, which the player
+    // has not seen yet. A press made before the end is dropped whole, until
+    // its release, and so is one made before the pointer has moved more than
+    // kSwitchSlop screen pixels and before kSwitchPause seconds have passed
+    // since the end, by the platform clock, however long the switch took and
+    // whenever a frame reads the press: a click aimed at the old layout (the
+    // second click of a slow double-click, 0.3 to 0.4 s after the first)
+    // reaches nothing in the new. A press under way at the switch goes on.
     void OnWindowModeSwitch();
     // A double-click is at most half a second apart on most desktops; a
     // player who looks at the new layout and means to click there takes
@@ -45,8 +48,9 @@ public:
     static constexpr float kSwitchPause = 0.75f;
     // The jitter of a hand resting on the mouse, as double-clicks allow it.
     static constexpr int kSwitchSlop = 4;
-    // False while presses are dropped after a switch of window mode.
-    bool TakesPresses() const { return !mSwitchGuard; }
+    // False while a press made now would be dropped after a switch of
+    // window mode.
+    bool TakesPresses() const;
     // Takes the mouse for this window (always shared: the pointer stays the
     // system's); reports when there is no window to take it for.
     void SetExclusive(bool exclusive);
@@ -59,8 +63,10 @@ public:
     // field can catch up with the typing before its text is taken; false when
     // none waits or when the next one is `stop`, which keeps its turn.
     bool TakeWaitingKey(platform::KeyPress& out, int stop);
-    // Drops this sample's press and every one still waiting: typing from
-    // now on starts afresh.
+    // Drops this sample's press, every one still waiting, and every one
+    // that comes in before the next sample: keys typed while this frame runs
+    // were typed before the player saw what it shows (a field that opens in
+    // it), so typing starts afresh with what comes in after that sample.
     void ForgetTypedKeys();
     // This sample's 256 key entries (bit 7 down, bit 0 toggled).
     const uint8_t* GetKeyboardState() const { return mKeys; }
@@ -77,9 +83,12 @@ public:
     static InputManager* GetSingleton();
 
 private:
-    // Drops the presses that begin while the switch guard holds.
-    void GuardSwitchPresses();
-    bool SwitchSeen() const;
+    // Drops the presses that the last switch of window mode keeps out.
+    void GuardSwitchPresses(const platform::MouseState& mouse);
+    // A press made then, in counts of the platform clock, counts.
+    bool CountsPress(int64_t madeAt) const;
+    // Drops this sample's press and every one still waiting.
+    void DropTypedKeys();
 
     uint8_t mKeys[256] = {};
     uint8_t mPrevKeys[256] = {};
@@ -95,12 +104,19 @@ private:
     // it for its turn.
     platform::KeyPress mNext;
     bool mHasNext = false;
-    // The switch of window mode whose layout the player may not have seen:
-    // when, by the frame clock, and where the pointer was on the screen.
-    bool mSwitchGuard = false;
-    float mSwitchAt = 0.0f;
+    // The next sample drops the presses that came in since ForgetTypedKeys.
+    bool mForgetAtNextSample = false;
+    // The last switch of window mode: when it ended and when its pause
+    // does, by the platform clock; where the pointer was on the screen, and
+    // whether a sample has found it moved since, up to the first sample
+    // after the pause.
+    bool mSwitched = false;
+    int64_t mSwitchEnd = 0;
+    int64_t mPauseEnd = 0;
     int mSwitchX = 0;
     int mSwitchY = 0;
+    bool mMovedSinceSwitch = false;
+    bool mPauseOver = false;
     // A press (left, right) that began under the guard, hidden until released.
     bool mDropped[2] = {};
 };

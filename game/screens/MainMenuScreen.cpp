@@ -235,8 +235,13 @@ void MainMenuScreen::ApplyWindows()
         if (window && window != live && !window->IsDisabled())
             window->SetDisabled(true);
     }
-    if (live && live->IsDisabled())
+    if (live && live->IsDisabled()) {
         live->SetDisabled(false);
+        // What was typed before it opened was meant for what was there
+        // before: a new player's name starts empty.
+        if (InputManager* input = InputManager::GetSingletonPtr())
+            input->ForgetTypedKeys();
+    }
 }
 
 void MainMenuScreen::HideWindows()
@@ -267,7 +272,7 @@ bool MainMenuScreen::TakeInput()
     if (input && input->IsMouseDown())
         return false;
     // The windows take the mouse from the next frame's update on; what was
-    // pressed or typed before this frame never reaches them.
+    // pressed before this frame, or typed before the next, never reaches them.
     mAwaitRelease = false;
     if (input)
         input->ForgetTypedKeys();

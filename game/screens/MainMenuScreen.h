@@ -71,7 +71,8 @@ private:
     void LoadOnce();
     void ReadTexts();
     // Enables exactly the window of the dialog state, and only once the
-    // mouse button has been seen up.
+    // mouse button has been seen up; a window that opens takes no key typed
+    // before the next frame.
     void SetDialogState(int state);
     void ApplyWindows();
     void HideWindows();

@@ -1,5 +1,6 @@
 #include "platform/window/MessageInput.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/window/VirtualKeys.h"
 
 #include <cstring>
@@ -28,6 +29,8 @@ int GenericOf(int vk)
 
 int ButtonSlot(int vk) { return vk == kVkLButton ? 0 : vk == kVkRButton ? 1 : vk == kVkMButton ? 2 : -1; }
 
+int64_t MadeAt(const Message& message) { return message.time != kUnstamped ? message.time : GetClock().Counter(); }
+
 } // namespace
 
 void MessageInput::Apply(const Message& message)
@@ -52,6 +55,8 @@ void MessageInput::Apply(const Message& message)
         if (slot >= 0) {
             mButtons[slot] = down ? 0x80 : 0;
             mButtonLatched[slot] = mButtonLatched[slot] || down;
+            if (down)
+                mPressedAt[slot] = MadeAt(message);
         }
         break;
     }
@@ -124,6 +129,7 @@ void MessageInput::ReadMouse(MouseState& out)
     mWheel = 0;
     for (int i = 0; i < 4; ++i) {
         out.buttons[i] = mButtonLatched[i] ? 0x80 : mButtons[i];
+        out.pressedAt[i] = mPressedAt[i];
         mButtonLatched[i] = false;
     }
 }

@@ -12,13 +12,16 @@ namespace platform {
 // when it is up again, so a tap shorter than a frame is held for one sample
 // and released at the next. Besides the table, every key that goes down (not
 // the modifiers, not the mouse buttons) joins a queue in order with the
-// modifiers of its moment, for typing.
+// modifiers of its moment, for typing. A button keeps the time it last went
+// down: the message's, or the platform clock's when it is applied for an
+// unstamped one.
 class MessageInput {
 public:
     void Apply(const Message& message);
     void ReleaseAll();
     void ReadKeys(uint8_t out[256]);
-    // The wheel movement since the previous read, and the buttons now.
+    // The wheel movement since the previous read, the buttons now, and when
+    // each last went down.
     void ReadMouse(MouseState& out);
     uint8_t Key(int vk) const { return (vk >= 0 && vk < 256) ? mKeys[vk] : 0; }
     // The oldest key press not yet taken; false when none waits.
@@ -34,6 +37,7 @@ private:
     // Went down since the last ReadKeys / ReadMouse.
     bool mKeyLatched[256] = {};
     bool mButtonLatched[4] = {};
+    int64_t mPressedAt[4] = {};
     int32_t mWheel = 0;
     KeyPressQueue mPresses;
 };

@@ -23,9 +23,16 @@ enum class MessageType {
     MouseWheel, // param: wheel movement, 120 per notch, positive away from the user
 };
 
+// A message that its window system gave no time.
+constexpr int64_t kUnstamped = INT64_MIN;
+
 struct Message {
     MessageType type = MessageType::Quit;
     int param = 0;
+    // When the system took the input in, in counts of the platform clock
+    // (platform/clock/Clock.h); an unstamped one counts as made when it is
+    // dispatched.
+    int64_t time = kUnstamped;
 };
 
 // What the window procedure answers for a set-cursor message is carried out
@@ -38,10 +45,12 @@ struct Size {
 };
 
 // The mouse as the engine samples it once per frame: wheel movement since the
-// previous read, and the buttons (left, right, middle, fourth), each 0x80 when down.
+// previous read, and the buttons (left, right, middle, fourth), each 0x80 when
+// down, with the time each last went down, in counts of the platform clock.
 struct MouseState {
     int32_t wheel = 0;
     uint8_t buttons[4] = {};
+    int64_t pressedAt[4] = {};
 };
 
 // The window and its message queue. There is one main window; its OpenGL
@@ -59,6 +68,9 @@ public:
     // Shows the window and makes it the active one: the procedure receives
     // Activate(1) before this returns.
     virtual void ShowMainWindow() = 0;
+    // A switch of style returns once the window has its new one, with the
+    // input made meanwhile taken in from the system and stamped as made by
+    // then, so that it can be told from what comes after.
     // Caption and border, client width x height, centred on the screen.
     virtual void SetWindowedStyle(int width, int height) = 0;
     // No caption or border, covering the whole desktop; the display mode is

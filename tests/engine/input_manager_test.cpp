@@ -213,6 +213,33 @@ TEST_F(InputManagerTest, TypingNotYetTakenIsDroppedWhileInactiveOrWhenForgotten)
     EXPECT_EQ(input->GetTypedKey().key, 0);
 }
 
+// Keys that come in while the frame that forgot the typing runs on were typed
+// before the player saw what it shows: the next sample drops them too, and
+// typing starts with the keys after it. A frame's clearing while the window
+// is inactive drops only what came before it.
+TEST_F(InputManagerTest, ForgottenTypingAlsoDropsTheKeysThatComeBeforeTheNextSample)
+{
+    const struct {
+        const char* what;
+        bool forget; // else the window is inactive in that frame
+        std::vector<int> typed;
+    } cases[] = {
+        {"forgotten", true, {0, kKeyA + 2}},
+        {"cleared while inactive", false, {kKeyA + 1, kKeyA + 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame({{MessageType::KeyDown, kKeyA}, {MessageType::KeyUp, kKeyA}});
+        c.forget ? input->ForgetTypedKeys() : input->Clear();
+        std::vector<int> typed;
+        for (int key : {kKeyA + 1, kKeyA + 2}) {
+            Frame({{MessageType::KeyDown, key}, {MessageType::KeyUp, key}});
+            typed.push_back(input->GetTypedKey().key);
+        }
+        EXPECT_EQ(typed, c.typed);
+    }
+}
+
 TEST_F(InputManagerTest, TheWheelCountsNotchesOfOneFrame)
 {
     Frame({{MessageType::MouseWheel, 120}, {MessageType::MouseWheel, 120}});

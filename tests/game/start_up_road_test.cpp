@@ -19,6 +19,7 @@
 #include "engine/Gui/CursorManager.h"
 #include "engine/Gui/Font.h"
 #include "engine/Gui/FontManager.h"
+#include "engine/Gui/GuiEdit.h"
 #include "engine/Gui/GuiFind.h"
 #include "engine/Gui/GuiManager.h"
 #include "engine/Gui/GuiText.h"
@@ -74,6 +75,8 @@ public:
     std::vector<std::function<bool()>> steps;
     size_t done = 0; // steps done
     int frames = 0;  // frames after loading
+    // Runs after the game's part of each frame, while the frame goes on.
+    std::function<void()> whileFrameRuns;
 
     // Steps of the player.
     std::function<bool()> Wait(int count)
@@ -124,7 +127,10 @@ protected:
             if (done == steps.size() || frames > 2000)
                 DestroyWindow();
         }
-        return GameApplication::Update();
+        const bool goesOn = GameApplication::Update();
+        if (whileFrameRuns)
+            whileFrameRuns();
+        return goesOn;
     }
 
 private:
@@ -202,6 +208,95 @@ TEST(StartUpRoad, TheSplashClickIsNoClickOnExitButTheOptionsAndExitAnswer)
     ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
     EXPECT_EQ(game.done, game.steps.size() - 2) << "the program ended on the click";
     EXPECT_EQ(gScreenMode, kModeMainMenu);
+}
+
+// The first player's dialog, when it takes input.
+GuiContainer* LiveFirstPlayerDialog()
+{
+    for (GuiElement* window : GuiManager::GetSingleton()->GetChildren())
+        if (window->GetName() == "FirstPlayerName" && !window->IsDisabled())
+            return dynamic_cast<GuiContainer*>(window);
+    return nullptr;
+}
+
+// On a first start, keys typed before the first player's dialog opened never
+// reach its name, whatever frame takes them in: one that runs long while it
+// opens the dialog (the menu still loading as the splash ends), whether the
+// splash ended by itself or its click was let go in it, or the frame of the
+// splash's click itself.
+TEST(StartUpRoad, KeysTypedBeforeTheFirstPlayersDialogOpenedNeverReachItsName)
+{
+    const struct {
+        const char* what;
+        bool clickAway;    // the splash is clicked away, else it ends by itself
+        bool withTheClick; // the keys come with that click, else while the dialog's opening frame runs
+    } cases[] = {
+        {"the splash ends by itself in a long frame", false, false},
+        {"the splash's click is let go in a long frame", true, false},
+        {"the keys come with the splash's click", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGameGlobals();
+        ResetSaveStore();
+        std::filesystem::remove_all(SaveFolderPath());
+        std::filesystem::create_directories(SaveFolderPath());
+        ScriptedPlatform platform;
+        ScriptedRun game(platform);
+        // "jv", then a click on the name's field.
+        auto typeAndClick = [&platform] {
+            for (int key : {'J', 'V'}) {
+                platform.window.Push(MessageType::KeyDown, key);
+                platform.clock.Advance(100);
+                platform.window.Push(MessageType::KeyUp, key);
+            }
+            platform.clock.Advance(600);
+            platform.window.SetCursor(400, 265);
+            platform.window.Push(MessageType::ButtonDown, 1);
+            platform.window.Push(MessageType::ButtonUp, 1);
+        };
+        if (c.clickAway && !c.withTheClick) {
+            PressDuringLoading(platform, 10, 10);
+            game.steps.push_back(game.Until([] { return gScreenMode == kModeMainMenu; }));
+            game.steps.push_back(game.Wait(3));
+            game.steps.push_back(game.Send(MessageType::ButtonUp, 1));
+        }
+        if (c.withTheClick) {
+            game.steps.push_back(game.Until([] { return gScreenMode == kModeLogo; }));
+            game.steps.push_back([&] { return typeAndClick(), true; });
+        } else {
+            // Typed while the frame that opens the dialog runs on, 0.8 s long.
+            game.whileFrameRuns = [&, typed = false]() mutable {
+                if (!typed && LiveFirstPlayerDialog())
+                    typed = true, typeAndClick();
+            };
+        }
+        std::string shown = "(no dialog)";
+        game.steps.push_back(game.Until([] { return LiveFirstPlayerDialog() != nullptr; }));
+        game.steps.push_back(game.Wait(8));
+        game.steps.push_back([&] {
+            const GuiEdit* edit = Find<GuiEdit>(LiveFirstPlayerDialog(), "FirstPlayerName_Edit");
+            shown = edit ? edit->GetText() : "(no field)";
+            return true;
+        });
+        game.steps.push_back(game.Send(MessageType::KeyDown, platform::kVkShift));
+        game.AddKey('N');
+        game.steps.push_back(game.Send(MessageType::KeyUp, platform::kVkShift));
+        game.AddKey('I');
+        game.AddKey('A');
+        game.AddClick("FirstPlayerName_OK");
+        game.steps.push_back(game.Until([] { return !gPlayerName.empty(); }));
+        ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
+
+        EXPECT_EQ(game.done, game.steps.size()) << "stopped at step " << game.done << " of " << game.steps.size();
+        EXPECT_EQ(shown, "");
+        EXPECT_EQ(gPlayerName, "Nia");
+        PlayerEntryList players;
+        ASSERT_TRUE(LoadUsers(&players));
+        ASSERT_EQ(players.GetCount(), 1);
+        EXPECT_EQ(players.Entries()[0].mName, "Nia");
+    }
+    ResetSaveStore();
 }
 
 // Damaged save files: Ann and Bob with Bob selected, and a third player cut

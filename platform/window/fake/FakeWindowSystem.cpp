@@ -1,5 +1,7 @@
 #include "platform/window/fake/FakeWindowSystem.h"
 
+#include "platform/clock/Clock.h"
+
 namespace platform {
 
 bool FakeWindowSystem::CreateMainWindow(const std::string& title, int width, int height, bool fullScreen,
@@ -43,16 +45,23 @@ void FakeWindowSystem::MoveTo(Size client, bool fullScreen)
     mFullScreen = fullScreen;
 }
 
+void FakeWindowSystem::EndSwitch()
+{
+    ++mStyleSwitches;
+    if (mWhileSwitching)
+        mWhileSwitching();
+}
+
 void FakeWindowSystem::SetWindowedStyle(int width, int height)
 {
     MoveTo({width, height}, false);
-    ++mStyleSwitches;
+    EndSwitch();
 }
 
 bool FakeWindowSystem::SetFullScreenStyle()
 {
     MoveTo(mDesktop, true);
-    ++mStyleSwitches;
+    EndSwitch();
     return true;
 }
 
@@ -68,6 +77,11 @@ void FakeWindowSystem::ReleaseMainWindow()
 {
     mProc = nullptr;
     mCreated = false;
+}
+
+void FakeWindowSystem::Push(MessageType type, int param)
+{
+    mScript.push_back(Message{type, param, GetClock().Counter()});
 }
 
 void FakeWindowSystem::RefreshCursor()

@@ -3,6 +3,7 @@
 #include "platform/window/WindowSystem.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,10 @@ public:
     }
 
     // Script and settings. A scripted Destroy stands for the close box: when
-    // it is taken the window is destroyed, as a real one would be.
-    void Push(MessageType type, int param = 0) { mScript.push_back(Message{type, param}); }
+    // it is taken the window is destroyed, as a real one would be. A message
+    // is stamped with the platform clock's time when it is scripted: it
+    // waits in the queue as the system's input would.
+    void Push(MessageType type, int param = 0);
     void FailCreation(bool fail) { mFailCreation = fail; }
     void SetDesktopSize(int width, int height) { mDesktop = {width, height}; }
     // The pointer in client pixels. It stays where it is on the screen when
@@ -68,6 +71,10 @@ public:
         mCursorY = y;
     }
     void FailMouseRead(bool fail) { mFailMouseRead = fail; }
+    // Runs at the end of each switch of style, before it returns: a real
+    // switch takes its time (a display's mode change, a compositor), and
+    // the test moves its clock and scripts the player's input there.
+    void WhileSwitching(std::function<void()> work) { mWhileSwitching = std::move(work); }
     void SetRefreshRate(int hz) { mRefreshRate = hz; }
 
     // What happened.
@@ -89,6 +96,7 @@ private:
     // The client area's new place on the desktop: windowed centred, full
     // screen at the corner.
     void MoveTo(Size client, bool fullScreen);
+    void EndSwitch();
 
     WindowProc mProc;
     MessageInput mInput;
@@ -102,6 +110,7 @@ private:
     int mLeft = 0;
     int mTop = 0;
     int mRefreshRate = 0;
+    std::function<void()> mWhileSwitching;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/window/sdl/SdlWindowSystem.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/window/VideoDriverChoice.h"
 #include "platform/window/VirtualKeys.h"
 
@@ -65,6 +66,17 @@ int ButtonKey(uint8_t sdlButton)
     default:
         return 0;
     }
+}
+
+// SDL stamps an event with its milliseconds when it takes the event in from
+// the system. On the platform clock that is as long ago, and a millisecond
+// more, so that whatever the rounding an event taken in by some moment reads
+// as made before it.
+int64_t ClockTimeOf(Uint32 ticks)
+{
+    Clock& clock = GetClock();
+    const int64_t ago = static_cast<int64_t>(static_cast<Uint32>(SDL_GetTicks() - ticks)) + 1;
+    return clock.Counter() - ago * clock.Frequency() / 1000;
 }
 
 } // namespace
@@ -142,6 +154,7 @@ void SdlWindowSystem::SetWindowedStyle(int width, int height)
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
     SDL_ShowWindow(mWindow);
     OnWindowChanged();
+    TakeInPendingInput();
 }
 
 bool SdlWindowSystem::SetFullScreenStyle()
@@ -160,6 +173,7 @@ bool SdlWindowSystem::SetFullScreenStyle()
     SDL_ShowWindow(mWindow);
     SDL_RaiseWindow(mWindow);
     OnWindowChanged();
+    TakeInPendingInput();
     return true;
 }
 
@@ -167,6 +181,13 @@ void SdlWindowSystem::OnWindowChanged()
 {
     mPointerFollowsWindow = false;
     RefreshCursor();
+}
+
+void SdlWindowSystem::TakeInPendingInput()
+{
+    // A press made while the window changed waits in the system's queue and
+    // would be stamped when the next message is peeked, maybe long after.
+    SDL_PumpEvents();
 }
 
 void SdlWindowSystem::DestroyMainWindow()
@@ -294,8 +315,10 @@ bool SdlWindowSystem::PeekMessage(Message& out)
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (Translate(&event, out))
+        if (Translate(&event, out)) {
+            out.time = ClockTimeOf(event.common.timestamp);
             return true;
+        }
     }
     if (mQuitPosted) {
         mQuitPosted = false;

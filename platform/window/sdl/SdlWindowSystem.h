@@ -49,6 +49,8 @@ private:
     // The window changed its place or size: the pointer is read from the
     // screen until it moves, and the cursor is asked for again.
     void OnWindowChanged();
+    // What the system holds for the window now is taken in and stamped.
+    void TakeInPendingInput();
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;

@@ -367,6 +367,40 @@ TEST_F(MainMenuTest, OkTakesEveryLetterTypedBeforeItsClick)
     }
 }
 
+// Keys typed before a new player's dialog opened never reach its name: those
+// that come in with the click on Create, and those typed while the click's
+// frame runs on.
+TEST_F(MainMenuTest, KeysTypedBeforeANewPlayersDialogOpenedNeverReachItsName)
+{
+    for (const bool withTheClick : {true, false}) {
+        SCOPED_TRACE(withTheClick ? "with the click" : "while the click's frame runs");
+        Fresh();
+        WritePlayers({{"Ann", 0}}, 0);
+        ShowMenu();
+        Click("MainMenu_Profiles");
+        float x = 0, y = 0;
+        ASSERT_TRUE(FindElementCentre("Profiles_Create", x, y));
+        MoveTo(x, y);
+        Idle(6);
+        Frame(true);
+        bool typeWhileRunning = !withTheClick;
+        run->h.afterGui = [this, screens = run->h.afterGui, &typeWhileRunning] {
+            screens();
+            if (std::exchange(typeWhileRunning, false))
+                TypeWithinOneFrame("jv");
+        };
+        if (withTheClick)
+            TypeWithinOneFrame("jv");
+        Frame(false); // the click opens the dialog
+        Idle(3);
+        ASSERT_EQ(Menu().GetDialogState(), kDialogNewPlayer);
+        EXPECT_EQ(Edited("PlayerName", "PlayerName_Edit"), "");
+        Type("Nia");
+        Click("PlayerName_OK");
+        EXPECT_EQ(SavedNames(), (std::vector<std::string>{"Ann", "Nia"}));
+    }
+}
+
 TEST_F(MainMenuTest, ANewPlayerFromTheProfilesIsSelectedAndWelcomedOnOk)
 {
     WritePlayers({{"Ann", 0}}, 0);
