@@ -3,6 +3,7 @@
 #include "platform/userfolder/UserLink.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -144,23 +145,35 @@ bool OntoFreeSetAsideName(const std::string& path, const std::function<bool(cons
     return false;
 }
 
-// The whole file, whatever it is; false with errno.
-bool ReadWhole(const std::string& path, std::string& bytes)
+// The bytes of a regular file, however many.
+bool ReadWhole(const std::string& path, std::string& bytes, std::string& why)
 {
-    Descriptor file(gUserFileOpen(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
-    if (file.value < 0)
-        return false;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = read(file.value, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        bytes.append(buffer, static_cast<size_t>(got));
-    }
+    return ReadUserFile(path, SIZE_MAX, bytes, why) == UserFileRead::Read;
+}
+
+// Makes a new file for writing, exclusively and never through a link:
+// whatever holds the name keeps it. -1 with errno when it cannot.
+int OpenNew(const std::string& name)
+{
+    return gUserFileOpen(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+// Writes the bytes to the file, syncs and closes it. The step that failed
+// ("write", "sync", "close"), with errno, or null.
+const char* WriteSyncClose(Descriptor& file, const std::string& bytes)
+{
+    const char* failed = nullptr;
+    if (!WriteAll(file.value, bytes))
+        failed = "write";
+    else if (fsync(file.value) != 0)
+        failed = "sync";
+    const int error = errno;
+    if (close(file.value) != 0 && !failed)
+        failed = "close";
+    else
+        errno = error;
+    file.value = -1;
+    return failed;
 }
 
 // The name holds that very file, or a regular file of the same bytes.
@@ -171,14 +184,14 @@ bool HoldsSame(const std::string& name, const struct stat& file, const std::stri
         return false;
     if (info.st_dev == file.st_dev && info.st_ino == file.st_ino)
         return true;
-    std::string held;
-    return S_ISREG(info.st_mode) && static_cast<size_t>(info.st_size) == bytes.size() && ReadWhole(name, held) &&
+    std::string held, why;
+    return S_ISREG(info.st_mode) && static_cast<size_t>(info.st_size) == bytes.size() && ReadWhole(name, held, why) &&
            held == bytes;
 }
 
 // A new file of this write's own beside the file, "<name>.tmp." and six
-// random letters, made exclusively (never through anything under its name)
-// through the open function; -1 with errno when none can be made.
+// random letters, made as OpenNew makes a file; -1 with errno when none can
+// be made.
 int OpenNewTemporary(const std::string& path, std::string& temporary)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -190,7 +203,7 @@ int OpenNewTemporary(const std::string& path, std::string& temporary)
         temporary = path + ".tmp.";
         for (const unsigned char r : random)
             temporary += kLetters[r % (sizeof kLetters - 1)];
-        const int file = gUserFileOpen(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int file = OpenNew(temporary);
         if (file >= 0 || errno != EEXIST)
             return file;
     }
@@ -207,21 +220,15 @@ bool NoLinksHere(int error)
 // with errno, and nothing left under the name, when it cannot be made whole.
 bool WriteNewFile(const std::string& name, const std::string& bytes)
 {
-    Descriptor file(gUserFileOpen(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    Descriptor file(OpenNew(name));
     if (file.value < 0)
         return false;
-    bool whole = WriteAll(file.value, bytes) && fsync(file.value) == 0;
-    int error = errno;
-    if (close(file.value) != 0 && whole) {
-        whole = false;
-        error = errno;
-    }
-    file.value = -1;
-    if (!whole) {
-        unlink(name.c_str());
-        errno = error;
-    }
-    return whole;
+    if (!WriteSyncClose(file, bytes))
+        return true;
+    const int error = errno;
+    unlink(name.c_str());
+    errno = error;
+    return false;
 }
 
 } // namespace
@@ -292,22 +299,11 @@ bool ReplaceUserFile(const std::string& path, const std::string& bytes, std::str
         errno = error;
         return false;
     }
-    const char* failed = nullptr;
-    if (!WriteAll(file.value, bytes))
-        failed = "write";
-    else if (fsync(file.value) != 0)
-        failed = "sync";
-    int error = errno;
-    if (close(file.value) != 0 && !failed) {
-        failed = "close";
-        error = errno;
-    }
-    file.value = -1;
-    if (!failed && rename(temporary.c_str(), path.c_str()) != 0) {
+    const char* failed = WriteSyncClose(file, bytes);
+    if (!failed && rename(temporary.c_str(), path.c_str()) != 0)
         failed = "rename";
-        error = errno;
-    }
     if (failed) {
+        const int error = errno;
         unlink(temporary.c_str());
         why = Error(failed, error);
         errno = error;
@@ -326,11 +322,13 @@ bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string
 bool KeepUserFileAside(const std::string& path, std::string& keptPath, std::string& why)
 {
     struct stat file;
-    std::string bytes;
-    if (lstat(path.c_str(), &file) != 0 || !ReadWhole(path, bytes)) {
+    if (lstat(path.c_str(), &file) != 0) {
         why = std::strerror(errno);
         return false;
     }
+    std::string bytes;
+    if (!ReadWhole(path, bytes, why))
+        return false;
     // A run that stopped before the file was replaced, or whose save of it
     // failed, kept it already.
     for (int n = 1; n <= kSetAsideNames; ++n) {
@@ -352,8 +350,7 @@ bool KeepUserFileAside(const std::string& path, std::string& keptPath, std::stri
 
 UserFileCreate CreateEmptyUserFile(const std::string& path, std::string& why)
 {
-    // Exclusive and never through a link: whatever holds the name keeps it.
-    Descriptor file(gUserFileOpen(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    Descriptor file(OpenNew(path));
     if (file.value >= 0)
         return UserFileCreate::Made;
     if (errno == EEXIST)
