@@ -150,7 +150,8 @@ void Application::ResetDevice(bool windowed)
     // The pointer is where it was, but the window around it changed: what
     // the rest of this frame reads of it is read anew, and a press counts
     // again once the player can have seen what now lies under it, which is
-    // reckoned from here, where the switch has ended, however long it took.
+    // reckoned from the present of this frame, however long the switch and
+    // the frame take.
     if (mInputManager) {
         mInputManager->OnWindowModeSwitch();
         if (mActive)
@@ -202,6 +203,8 @@ bool Application::Frame()
     Render();
     if (mRenderSystem)
         mRenderSystem->Present();
+    // What the player does from now on answers what this frame shows.
+    mInputManager->OnFramePresented();
     return true;
 }
 

@@ -38,21 +38,19 @@ void InputManager::Update()
     std::memset(mButtons, 0, sizeof mButtons);
 
     mWindow->GetKeyboardState(mKeys);
-    if (mForgetAtNextSample) {
-        mForgetAtNextSample = false;
-        DropTypedKeys();
-    }
     if (mHasNext) {
         mTyped = mNext;
         mHasNext = false;
-    } else if (!mWindow->TakeKeyPress(mTyped)) {
+    } else if (!TakeKey(mTyped)) {
         mTyped = {};
     }
 
     platform::MouseState mouse;
     bool read = mWindow->ReadMouse(mouse);
 
-    UpdatePointer();
+    if (!mTapped)
+        UpdatePointer();
+    mTapped = read && mouse.tapped[0];
 
     // A failed read (the mouse lost to another program) leaves this frame
     // without buttons and wheel.
@@ -66,13 +64,27 @@ void InputManager::Update()
     GuardSwitchPresses(mouse);
 }
 
+void InputManager::OnFramePresented()
+{
+    mWindow->TakeInInput();
+    platform::Clock& clock = platform::GetClock();
+    const int64_t now = clock.Counter();
+    if (mTypingFromPresent) {
+        mTypingFromPresent = false;
+        mTypingFrom = now;
+    }
+    if (mSwitchShowing) {
+        mSwitchShowing = false;
+        mSwitchShownAt = now;
+        mPauseEnd = now + std::llround(static_cast<double>(kSwitchPause) * static_cast<double>(clock.Frequency()));
+        mWindow->GetScreenCursorPos(mSwitchX, mSwitchY);
+    }
+}
+
 void InputManager::OnWindowModeSwitch()
 {
-    platform::Clock& clock = platform::GetClock();
     mSwitched = true;
-    mSwitchEnd = clock.Counter();
-    mPauseEnd = mSwitchEnd + std::llround(static_cast<double>(kSwitchPause) * static_cast<double>(clock.Frequency()));
-    mWindow->GetScreenCursorPos(mSwitchX, mSwitchY);
+    mSwitchShowing = true;
     mMovedSinceSwitch = false;
     mPauseOver = false;
 }
@@ -81,8 +93,8 @@ bool InputManager::CountsPress(int64_t madeAt) const
 {
     if (!mSwitched)
         return true;
-    // Made while the window changed: aimed at the old layout.
-    if (madeAt < mSwitchEnd)
+    // Made before the new layout was on the screen: aimed at the old one.
+    if (mSwitchShowing || madeAt < mSwitchShownAt)
         return false;
     return mMovedSinceSwitch || madeAt >= mPauseEnd;
 }
@@ -94,7 +106,7 @@ void InputManager::GuardSwitchPresses(const platform::MouseState& mouse)
     // A move counts while the pause lasts; after it the pointer is left
     // alone, and a press made in the pause and read later is judged by
     // where the pointer had been until then.
-    if (mSwitched && !mPauseOver) {
+    if (mSwitched && !mSwitchShowing && !mPauseOver) {
         int x = 0, y = 0;
         mWindow->GetScreenCursorPos(x, y);
         if (std::abs(x - mSwitchX) > kSwitchSlop || std::abs(y - mSwitchY) > kSwitchSlop)
@@ -126,6 +138,7 @@ void InputManager::Clear()
     std::memset(mPrevButtons, 0, sizeof mPrevButtons);
     mMousePos = Vector2();
     mWheel = 0.0f;
+    mTapped = false;
     mDropped[0] = mDropped[1] = false;
     // The mouse and keyboard belong to the window only while it is active:
     // what they did meanwhile (turns, taps) is dropped, not handed to the
@@ -137,9 +150,17 @@ void InputManager::Clear()
     DropTypedKeys();
 }
 
+bool InputManager::TakeKey(platform::KeyPress& out)
+{
+    while (mWindow->TakeKeyPress(out))
+        if (!mTypingFromPresent && out.time >= mTypingFrom)
+            return true;
+    return false;
+}
+
 bool InputManager::TakeWaitingKey(platform::KeyPress& out, int stop)
 {
-    if (!mHasNext && !mWindow->TakeKeyPress(mNext))
+    if (!mHasNext && !TakeKey(mNext))
         return false;
     mHasNext = mNext.key == stop;
     if (mHasNext)
@@ -150,8 +171,9 @@ bool InputManager::TakeWaitingKey(platform::KeyPress& out, int stop)
 
 void InputManager::ForgetTypedKeys()
 {
-    DropTypedKeys();
-    mForgetAtNextSample = true;
+    mTyped = {};
+    mHasNext = false;
+    mTypingFromPresent = true;
 }
 
 void InputManager::DropTypedKeys()

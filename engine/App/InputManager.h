@@ -16,7 +16,9 @@ struct MouseState;
 // Edges (newly pressed keys, clicks) are relative to the previous sample, so
 // they last exactly one frame. A press released again before the next sample
 // (a touchpad tap, a quick click on a busy machine) is read as held for one
-// sample and released at the following one.
+// sample and released at the following one, at the point where that sample
+// saw it: the player let go there, however long the frame in between took
+// and wherever the pointer went meanwhile.
 class InputManager : public Singleton<InputManager> {
 public:
     // Reads the window system's keyboard, mouse and cursor; the back buffer
@@ -32,15 +34,20 @@ public:
     // Reads the cursor again, with the window's size as it is now: the
     // window changed its mode within the frame.
     void UpdatePointer();
-    // The window changed its mode, and the switch has just ended: the still
-    // pointer now lies over another part of the picture, which the player
-    // has not seen yet. A press made before the end is dropped whole, until
-    // its release, and so is one made before the pointer has moved more than
-    // kSwitchSlop screen pixels and before kSwitchPause seconds have passed
-    // since the end, by the platform clock, however long the switch took and
-    // whenever a frame reads the press: a click aimed at the old layout (the
-    // second click of a slow double-click, 0.3 to 0.4 s after the first)
-    // reaches nothing in the new. A press under way at the switch goes on.
+    // The frame was presented: the player can see what it shows from now on.
+    // The frame calls it right after presenting; the input made before then
+    // is taken in from the system first, so that it reads as made before.
+    void OnFramePresented();
+    // The window changed its mode: the still pointer now lies over another
+    // part of the picture, which the player sees once the frame that draws
+    // it is presented. A press made before that present is dropped whole,
+    // until its release, and so is one made before the pointer has moved
+    // more than kSwitchSlop screen pixels and before kSwitchPause seconds
+    // have passed since that present, by the platform clock, however long
+    // the switch and the frame took and whenever a frame reads the press: a
+    // click aimed at the old layout (the second click of a slow double-click,
+    // 0.3 to 0.4 s after the first) reaches nothing in the new. A press under
+    // way at the switch goes on.
     void OnWindowModeSwitch();
     // A double-click is at most half a second apart on most desktops; a
     // player who looks at the new layout and means to click there takes
@@ -63,10 +70,11 @@ public:
     // field can catch up with the typing before its text is taken; false when
     // none waits or when the next one is `stop`, which keeps its turn.
     bool TakeWaitingKey(platform::KeyPress& out, int stop);
-    // Drops this sample's press, every one still waiting, and every one
-    // that comes in before the next sample: keys typed while this frame runs
-    // were typed before the player saw what it shows (a field that opens in
-    // it), so typing starts afresh with what comes in after that sample.
+    // Drops this sample's press and every key made before this frame is
+    // presented: a field that opens in this frame is first seen then, and
+    // what was typed before was meant for what was there before; what is
+    // typed after it showed is the player's answer to it, and is kept
+    // however long the frames take.
     void ForgetTypedKeys();
     // This sample's 256 key entries (bit 7 down, bit 0 toggled).
     const uint8_t* GetKeyboardState() const { return mKeys; }
@@ -87,6 +95,9 @@ private:
     void GuardSwitchPresses(const platform::MouseState& mouse);
     // A press made then, in counts of the platform clock, counts.
     bool CountsPress(int64_t madeAt) const;
+    // The oldest waiting key press that typing takes: those made before
+    // the field that forgot the typing was shown are dropped on the way.
+    bool TakeKey(platform::KeyPress& out);
     // Drops this sample's press and every one still waiting.
     void DropTypedKeys();
 
@@ -104,14 +115,20 @@ private:
     // it for its turn.
     platform::KeyPress mNext;
     bool mHasNext = false;
-    // The next sample drops the presses that came in since ForgetTypedKeys.
-    bool mForgetAtNextSample = false;
-    // The last switch of window mode: when it ended and when its pause
-    // does, by the platform clock; where the pointer was on the screen, and
-    // whether a sample has found it moved since, up to the first sample
-    // after the pause.
+    // The last sample read a tap of the left button: the next one releases
+    // it where this one saw the pointer.
+    bool mTapped = false;
+    // Typing takes the keys made from then on, by the platform clock; until
+    // the next present when that is still to come.
+    int64_t mTypingFrom = INT64_MIN;
+    bool mTypingFromPresent = false;
+    // The last switch of window mode: whether its new layout is still to be
+    // presented, when it was and when its pause ends, by the platform clock;
+    // where the pointer was on the screen then, and whether a sample has
+    // found it moved since, up to the first sample after the pause.
     bool mSwitched = false;
-    int64_t mSwitchEnd = 0;
+    bool mSwitchShowing = false;
+    int64_t mSwitchShownAt = 0;
     int64_t mPauseEnd = 0;
     int mSwitchX = 0;
     int mSwitchY = 0;

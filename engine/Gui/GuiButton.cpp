@@ -67,7 +67,8 @@ void GuiButton::Update()
     GuiManager* gui = GuiManager::GetSingletonPtr();
     if (!gui || gui->GetEvent() != this)
         return;
-    Sound* sound = mState == kClicked ? mSoundPressed : mState == kHover ? mSoundHover : nullptr;
+    const int state = gui->GetEventState();
+    Sound* sound = state == kClicked ? mSoundPressed : state == kHover ? mSoundHover : nullptr;
     if (sound)
         sound->Play(false);
 }

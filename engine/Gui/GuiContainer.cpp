@@ -160,7 +160,7 @@ void GuiContainer::SetDisabled(bool disabled)
     const bool wasShown = IsShown();
     mDisabled = disabled;
     for (GuiElement* child : mChildren)
-        child->ResetState();
+        child->Withdraw();
     OnShowChange(wasShown);
 }
 

@@ -59,6 +59,12 @@ void GuiElement::ResetState()
     mPrevState = kReset;
 }
 
+void GuiElement::Withdraw()
+{
+    ResetState();
+    ++mWithdrawals;
+}
+
 void GuiElement::SetHitSize(const Rect& source)
 {
     mHitRect.Set(0.0f, 0.0f, source.x2 - source.x1, source.y2 - source.y1);

@@ -50,6 +50,12 @@ public:
     void SetState(int state) { mState = state; }
     // Back to state 0, not pressed, mouse not over; no event.
     void ResetState();
+    // Its window was closed or opened anew: the state starts over as with
+    // ResetState, and a click of it that still waits in the event queue is
+    // void, as the player has seen the window go.
+    void Withdraw();
+    // How often it was withdrawn: a queued click stands while this stays.
+    unsigned GetWithdrawals() const { return mWithdrawals; }
     const Rect& GetHitRect() const { return mHitRect; }
     // False while the element's window takes no presses yet: the button then
     // counts as up for the element, so the mouse only hovers.
@@ -75,4 +81,5 @@ protected:
     Rect mHitRect;
     bool mMouseOver = false;
     bool mTakesPresses = true;
+    unsigned mWithdrawals = 0;
 };

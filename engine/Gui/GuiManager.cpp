@@ -31,25 +31,37 @@ void GuiManager::Update()
 void GuiManager::PushEvent(GuiElement* element)
 {
     if (element)
-        mEvents.push_back({element, element->GetState()});
+        mEvents.push_back({element, element->GetState(), element->GetWithdrawals()});
+}
+
+bool GuiManager::Stands(const Event& event)
+{
+    const GuiElement& element = *event.element;
+    if (event.state != GuiElement::kClicked)
+        return element.GetState() == event.state;
+    return element.GetWithdrawals() == event.withdrawals && element.IsVisible() && !element.IsDisabled();
 }
 
 GuiElement* GuiManager::GetEvent() const
 {
-    if (mEvents.empty())
-        return nullptr;
-    const Event& front = mEvents.front();
-    return front.element->GetState() == front.state ? front.element : nullptr;
+    return !mEvents.empty() && Stands(mEvents.front()) ? mEvents.front().element : nullptr;
 }
+
+int GuiManager::GetEventState() const { return mEvents.empty() ? GuiElement::kReset : mEvents.front().state; }
+
+GuiElement* GuiManager::GetClick() const { return GetEventState() == GuiElement::kClicked ? GetEvent() : nullptr; }
 
 void GuiManager::PushKeyClick(const std::string& name)
 {
     mKeyElement.Click(name);
-    mEvents.push_front({&mKeyElement, GuiElement::kClicked});
+    mEvents.push_front({&mKeyElement, GuiElement::kClicked, mKeyElement.GetWithdrawals()});
 }
 
 void GuiManager::PopEvent()
 {
-    if (!mEvents.empty())
+    if (mEvents.empty())
+        return;
+    mEvents.pop_front();
+    while (!mEvents.empty() && !Stands(mEvents.front()))
         mEvents.pop_front();
 }

@@ -23,12 +23,21 @@ public:
 
     // Queues the element with the state it has now.
     void PushEvent(GuiElement* element);
-    // The element of the oldest event, while the element is still in the
-    // state it was queued with; null otherwise and when nothing is queued.
-    // So a click reaches the screens once, however many older events of the
-    // same element wait before it.
+    // The element of the oldest event while that event stands; null
+    // otherwise and when nothing is queued. A click stands until its element
+    // is withdrawn (its window closed or opened anew) or hidden: it counts
+    // for what the player saw when making it, whatever the pointer did since
+    // and however many events waited before it on slow frames. Any other
+    // event stands while its element is still in the state it was queued
+    // with: a hover the pointer has left plays no sound.
     GuiElement* GetEvent() const;
-    // Removes the oldest event; the frame calls it once.
+    // The state the oldest event was queued with; kReset when none waits.
+    int GetEventState() const;
+    // The element of the oldest event when that is a click that stands.
+    GuiElement* GetClick() const;
+    // Removes the oldest event, and the ones behind it that no longer stand
+    // and would show nothing, so that they hold up no click; the frame calls
+    // it once.
     void PopEvent();
     // A click from the keyboard on the element of that name, put before every
     // queued event, so the screens see it in this frame and the frame removes
@@ -54,7 +63,9 @@ private:
     struct Event {
         GuiElement* element;
         int state;
+        unsigned withdrawals;
     };
+    static bool Stands(const Event& event);
     std::deque<Event> mEvents;
     KeyElement mKeyElement;
 };

@@ -65,8 +65,8 @@ bool GameScreenPort::IsWindowActive() { return !Application::mInstance || Applic
 const char* GameScreenPort::GetClickedElement()
 {
     GuiManager* gui = GuiManager::GetSingletonPtr();
-    GuiElement* element = gui ? gui->GetEvent() : nullptr;
-    return element && element->GetState() == GuiElement::kClicked ? element->GetName().c_str() : nullptr;
+    GuiElement* element = gui ? gui->GetClick() : nullptr;
+    return element ? element->GetName().c_str() : nullptr;
 }
 
 bool GameScreenPort::IsSceneBusy() { return mScreen.mScene && mScreen.mScene->IsBusy(); }

@@ -95,6 +95,7 @@ void MainMenuScreen::Show(bool playMusic)
     mTypedKeys = gDebugAccessCode;
     LoadOnce();
     mLeft = false;
+    mShowPending = true;
     mAwaitRelease = true;
     mSavedGameOf = -2; // a game played since may have been saved
     HideWindows();
@@ -216,7 +217,7 @@ GuiContainer* MainMenuScreen::WindowOfState(int state) const
 void MainMenuScreen::SetDialogState(int state)
 {
     mDialogState = state;
-    if (!mAwaitRelease && !mLeft)
+    if (!mShowPending && !mLeft)
         ApplyWindows();
 }
 
@@ -237,8 +238,9 @@ void MainMenuScreen::ApplyWindows()
     }
     if (live && live->IsDisabled()) {
         live->SetDisabled(false);
-        // What was typed before it opened was meant for what was there
-        // before: a new player's name starts empty.
+        // It is drawn first in this frame: what was typed before that was
+        // meant for what was there before, and a new player's name starts
+        // empty; what is typed once it shows is its own.
         if (InputManager* input = InputManager::GetSingletonPtr())
             input->ForgetTypedKeys();
     }
@@ -266,18 +268,22 @@ void MainMenuScreen::Leave()
 
 bool MainMenuScreen::TakeInput()
 {
+    // The windows are drawn from this frame on, and enabled with it, so a
+    // name typed once the dialog shows reaches it however long the frames
+    // take; a press held from the screen before is kept out by the windows
+    // until its release.
+    if (mShowPending) {
+        mShowPending = false;
+        if (!mLeft)
+            ApplyWindows();
+    }
     if (!mAwaitRelease)
         return true;
     InputManager* input = InputManager::GetSingletonPtr();
     if (input && input->IsMouseDown())
         return false;
-    // The windows take the mouse from the next frame's update on; what was
-    // pressed before this frame, or typed before the next, never reaches them.
+    // The menu reads clicks and keys from the next frame on.
     mAwaitRelease = false;
-    if (input)
-        input->ForgetTypedKeys();
-    if (!mLeft)
-        ApplyWindows();
     return false;
 }
 
@@ -304,8 +310,8 @@ bool MainMenuScreen::Run(float dt)
                 stays = OnClick("FirstPlayerName_OK");
         }
         const GuiManager* gui = GuiManager::GetSingletonPtr();
-        const GuiElement* event = gui ? gui->GetEvent() : nullptr;
-        if (stays && event && event->GetState() == GuiElement::kClicked) {
+        const GuiElement* event = gui ? gui->GetClick() : nullptr;
+        if (stays && event) {
             OnOptionsClick(event);
             stays = OnClick(event->GetName());
         }

@@ -70,15 +70,16 @@ public:
 private:
     void LoadOnce();
     void ReadTexts();
-    // Enables exactly the window of the dialog state, and only once the
-    // mouse button has been seen up; a window that opens takes no key typed
-    // before the next frame.
+    // Enables exactly the window of the dialog state, from the first frame
+    // the menu runs after Show on; a window that opens takes no key typed
+    // before the frame that first shows it is presented.
     void SetDialogState(int state);
     void ApplyWindows();
     void HideWindows();
     void StopMusic();
     GuiContainer* WindowOfState(int state) const;
-    // False while the menu still waits for the button's release.
+    // Shows the windows in the first frame the menu runs after Show; false
+    // while the menu still waits for the button's release.
     bool TakeInput();
     void DetectDebugCode();
     void UpdateEffects(float dt);
@@ -134,7 +135,11 @@ private:
     GuiList* mPlayerList = nullptr;
     float mTitleSparkleTimer = 0.0f; // gTitleSparkleTimer
     float mMenuEffectTimer = 0.0f;   // gMenuEffectTimer
-    // Set by Show until a frame of the menu sees the mouse button up.
+    // Set by Show until the menu's first frame shows its windows.
+    bool mShowPending = false;
+    // Set by Show until a frame of the menu sees the mouse button up: the
+    // menu reads no click, Enter or code before (its windows keep a held
+    // press out themselves).
     bool mAwaitRelease = false;
     // Off to the game or the map: no window of the menu takes input.
     bool mLeft = false;

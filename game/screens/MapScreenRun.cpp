@@ -65,8 +65,8 @@ bool MapScreen::Run(float dt)
     mDrawStepDue = true;
 
     const GuiManager* gui = GuiManager::GetSingletonPtr();
-    const GuiElement* event = gui ? gui->GetEvent() : nullptr;
-    if (event && event->GetState() == GuiElement::kClicked && mScreens) {
+    const GuiElement* event = gui ? gui->GetClick() : nullptr;
+    if (event && mScreens) {
         const std::string& name = event->GetName();
         if (name == "Map_Back" && mSlide == 0.0f && mScreens->mMainMenu) {
             LeaveMap();

@@ -14,10 +14,13 @@ enum KeyModifier : uint8_t {
 
 // One key going down: its virtual-key code (0: no press) and the modifiers
 // of that moment, so that it types what it typed then, whatever Shift does
-// before it is taken.
+// before it is taken; and when it was made, in counts of the platform clock
+// (platform/clock/Clock.h), so that it can be told whether the player could
+// see a field when typing it.
 struct KeyPress {
     int key = 0;
     uint8_t modifiers = 0;
+    int64_t time = 0;
 };
 
 // The modifiers of a keyboard state (256 entries by virtual-key code, bit 7

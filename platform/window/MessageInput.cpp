@@ -41,7 +41,7 @@ void MessageInput::Apply(const Message& message)
         // a press that types.
         if (message.param > 0 && message.param < 256 && !(mKeys[message.param] & kKeyDownBit) &&
             !IsModifierKey(message.param))
-            mPresses.Push({message.param, ModifiersOf(mKeys)});
+            mPresses.Push({message.param, ModifiersOf(mKeys), MadeAt(message)});
         KeyDown(message.param);
         break;
     case MessageType::KeyUp:
@@ -130,6 +130,7 @@ void MessageInput::ReadMouse(MouseState& out)
     for (int i = 0; i < 4; ++i) {
         out.buttons[i] = mButtonLatched[i] ? 0x80 : mButtons[i];
         out.pressedAt[i] = mPressedAt[i];
+        out.tapped[i] = mButtonLatched[i] && !mButtons[i];
         mButtonLatched[i] = false;
     }
 }

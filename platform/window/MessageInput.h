@@ -12,9 +12,9 @@ namespace platform {
 // when it is up again, so a tap shorter than a frame is held for one sample
 // and released at the next. Besides the table, every key that goes down (not
 // the modifiers, not the mouse buttons) joins a queue in order with the
-// modifiers of its moment, for typing. A button keeps the time it last went
-// down: the message's, or the platform clock's when it is applied for an
-// unstamped one.
+// modifiers of its moment, for typing. A key press, and a button, keep the
+// time they went down: the message's, or the platform clock's when it is
+// applied for an unstamped one.
 class MessageInput {
 public:
     void Apply(const Message& message);

@@ -46,11 +46,14 @@ struct Size {
 
 // The mouse as the engine samples it once per frame: wheel movement since the
 // previous read, and the buttons (left, right, middle, fourth), each 0x80 when
-// down, with the time each last went down, in counts of the platform clock.
+// down, with the time each last went down, in counts of the platform clock,
+// and whether it went down and up again since the previous read (a tap,
+// which reads as down once).
 struct MouseState {
     int32_t wheel = 0;
     uint8_t buttons[4] = {};
     int64_t pressedAt[4] = {};
+    bool tapped[4] = {};
 };
 
 // The window and its message queue. There is one main window; its OpenGL
@@ -68,9 +71,7 @@ public:
     // Shows the window and makes it the active one: the procedure receives
     // Activate(1) before this returns.
     virtual void ShowMainWindow() = 0;
-    // A switch of style returns once the window has its new one, with the
-    // input made meanwhile taken in from the system and stamped as made by
-    // then, so that it can be told from what comes after.
+    // A switch of style returns once the window has its new one.
     // Caption and border, client width x height, centred on the screen.
     virtual void SetWindowedStyle(int width, int height) = 0;
     // No caption or border, covering the whole desktop; the display mode is
@@ -87,6 +88,12 @@ public:
 
     // Takes the next waiting message off the queue; false when none waits.
     virtual bool PeekMessage(Message& out) = 0;
+    // Called right after a frame was presented: what the system holds for
+    // the window is taken in now and stamped, so that all the input made
+    // before the player could see that frame reads as made before the
+    // platform clock's time when this returns, however long the frame took
+    // and whenever the messages are peeked.
+    virtual void TakeInInput() = 0;
     // Keeps the keyboard state up to date, then calls the window procedure.
     virtual void DispatchMessage(const Message& message) = 0;
     // Queues the quit message behind everything else that waits.

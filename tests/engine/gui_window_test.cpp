@@ -2,6 +2,7 @@
 #include "engine/Gui/GuiFind.h"
 #include "engine/Gui/GuiImage.h"
 #include "engine/Gui/GuiText.h"
+#include "platform/window/VirtualKeys.h"
 #include "support/GuiHarness.h"
 #include "support/Reports.h"
 #include "support/TestFiles.h"
@@ -190,6 +191,64 @@ TEST_F(GuiWindowTest, OneClickIsSeenOnceBehindABacklog)
         frame(120, 120, false);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(h.gui.GetEventCount(), 0u);
+}
+
+// A click that waits behind other events (frames slower than the events come
+// in: a window just shown queues one for each of its widgets) counts for
+// what the player saw when making it: it reaches the screens once, though the
+// pointer left the button since, but not once its window has closed. Events
+// that no longer stand (their window closed) hold it up no frame.
+TEST_F(GuiWindowTest, AClickBehindOtherEventsStandsUntilItsWindowCloses)
+{
+    std::string many = "Many = {\n";
+    for (int i = 0; i < 8; ++i)
+        many += "  {Type = 'button', Name = 'M" + std::to_string(i) + "', Pos = {" + std::to_string(i * 50) +
+                ", 500}, Normal = {0, 0, 40, 20}},\n";
+    WriteTestFile("many.gui", many + "}\n");
+    GuiContainer* other = h.gui.CreateContainer("many.gui", "Many");
+
+    const struct {
+        const char* what;
+        float awayX;      // where the pointer goes right after the click
+        bool closeWindow; // the click's window closes before its turn
+        bool closeOther;  // the other window closes before the click's turn
+        int within;       // the most frames after the click's until it shows; -1 never
+    } cases[] = {
+        {"the pointer stays on the button", 120, false, false, 12},
+        {"the pointer leaves the button at once", 5, false, false, 12},
+        {"the other window closes meanwhile", 5, false, true, 3},
+        {"the button's window closes meanwhile", 120, true, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.fronts.clear();
+        win->SetDisabled(true);
+        other->SetDisabled(true);
+        win->SetDisabled(false);
+        other->SetDisabled(false);
+        // Five frames a second. The pointer goes straight to A, and clicks
+        // once the window takes presses, while both windows' events wait; a
+        // press and release between two frames.
+        h.Frame(120, 120, false, {}, 0, 0.2f);
+        h.Frame(120, 120, false, {}, 0, 0.2f);
+        h.platform.window.DispatchMessage({platform::MessageType::ButtonDown, platform::kVkLButton});
+        h.platform.window.DispatchMessage({platform::MessageType::ButtonUp, platform::kVkLButton});
+        h.Frame(120, 120, false, {}, 0, 0.2f);
+        const long clickFrame = static_cast<long>(h.fronts.size());
+        h.Frame(c.awayX, 120, false, {}, 0, 0.2f);
+        if (c.closeWindow)
+            win->SetDisabled(true);
+        if (c.closeOther)
+            other->SetDisabled(true);
+        for (int i = 0; i < 24; ++i)
+            h.Frame(c.awayX, 120, false, {}, 0, 0.2f);
+        const auto click = std::find(h.fronts.begin(), h.fronts.end(), "A:2");
+        EXPECT_EQ(std::count(h.fronts.begin(), h.fronts.end(), "A:2"), c.within < 0 ? 0 : 1);
+        if (c.within >= 0) {
+            EXPECT_LE(click - h.fronts.begin() - clickFrame, c.within);
+        }
+        EXPECT_EQ(h.gui.GetEventCount(), 0u);
+    }
 }
 
 // A key that stands for a button: its click is the front of the frame it is

@@ -213,28 +213,44 @@ TEST_F(InputManagerTest, TypingNotYetTakenIsDroppedWhileInactiveOrWhenForgotten)
     EXPECT_EQ(input->GetTypedKey().key, 0);
 }
 
-// Keys that come in while the frame that forgot the typing runs on were typed
-// before the player saw what it shows: the next sample drops them too, and
-// typing starts with the keys after it. A frame's clearing while the window
-// is inactive drops only what came before it.
-TEST_F(InputManagerTest, ForgottenTypingAlsoDropsTheKeysThatComeBeforeTheNextSample)
+// What a frame that forgets the typing shows (a field that opens) is seen
+// when it is presented: the keys made before then, also those that a later
+// sample takes, were typed before the player saw it and are dropped; every
+// key made after it is kept, however long the frames take. A frame's
+// clearing while the window is inactive drops only what came before it.
+TEST_F(InputManagerTest, ForgottenTypingDropsTheKeysMadeBeforeTheFrameIsPresentedAndKeepsTheRest)
 {
     const struct {
         const char* what;
         bool forget; // else the window is inactive in that frame
         std::vector<int> typed;
     } cases[] = {
-        {"forgotten", true, {0, kKeyA + 2}},
-        {"cleared while inactive", false, {kKeyA + 1, kKeyA + 2}},
+        {"forgotten", true, {kKeyA + 2, kKeyA + 3, 0}},
+        {"cleared while inactive", false, {kKeyA + 1, kKeyA + 2, kKeyA + 3}},
+    };
+    auto type = [&](int key) {
+        platform.clock.Advance(10);
+        platform.window.DispatchMessage({MessageType::KeyDown, key});
+        platform.window.DispatchMessage({MessageType::KeyUp, key});
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Frame({{MessageType::KeyDown, kKeyA}, {MessageType::KeyUp, kKeyA}});
+        type(kKeyA);
+        Frame();
         c.forget ? input->ForgetTypedKeys() : input->Clear();
+        // Typed while the frame runs on, then after it was presented, while
+        // the next frame takes half a second.
+        type(kKeyA + 1);
+        platform.clock.Advance(10);
+        input->OnFramePresented();
+        type(kKeyA + 2);
+        type(kKeyA + 3);
+        platform.clock.Advance(500);
         std::vector<int> typed;
-        for (int key : {kKeyA + 1, kKeyA + 2}) {
-            Frame({{MessageType::KeyDown, key}, {MessageType::KeyUp, key}});
+        for (int i = 0; i < 3; ++i) {
+            Frame();
             typed.push_back(input->GetTypedKey().key);
+            input->OnFramePresented();
         }
         EXPECT_EQ(typed, c.typed);
     }

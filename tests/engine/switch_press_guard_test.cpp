@@ -1,6 +1,7 @@
 // After a switch of window mode the still pointer lies over another part of
-// the picture: a press counts again only once the pointer has moved, or once
-// the player has had the time to see the new layout.
+// the picture, which the player sees once a frame has presented it: a press
+// counts again only once the pointer has moved since, or once the player has
+// had the time to see the new layout.
 #include "engine/App/Application.h"
 #include "engine/App/InputManager.h"
 #include "engine/App/TimerManager.h"
@@ -36,15 +37,17 @@ struct SwitchBed {
         timer.Start();
         Frame(0.02f);
     }
-    // The window shrinks around the still pointer, whose client pixels change.
+    // The window shrinks around the still pointer, whose client pixels
+    // change; the frame that switched presents the new layout at once.
     void Switch()
     {
         platform.window.SetWindowedStyle(800, 600);
         input->OnWindowModeSwitch();
         platform.window.GetCursorPos(x, y);
+        input->OnFramePresented();
     }
     // One frame dt seconds after the last: the messages, then the sample's
-    // "<down><clicked>".
+    // "<down><clicked>", and the frame presented.
     std::string Frame(float dt, std::initializer_list<platform::Message> messages = {})
     {
         platform.window.SetCursor(x, y);
@@ -53,6 +56,7 @@ struct SwitchBed {
         platform.clock.Advance(static_cast<int64_t>(dt * 1000.0f));
         timer.Update();
         input->Update();
+        input->OnFramePresented();
         return std::to_string(input->IsMouseDown()) + std::to_string(input->IsMouseClicked());
     }
     std::string Press(float dt = 0.02f) { return Frame(dt, {{MessageType::ButtonDown, platform::kVkLButton}}); }
@@ -131,69 +135,77 @@ protected:
 
 int64_t Ms(float seconds) { return static_cast<int64_t>(seconds * 1000.0f + 0.5f); }
 
-// A switch that takes longer than the pause (a display's mode change, a
-// compositor): the pause starts when the switch has ended, and a press made
-// before then, queued meanwhile, never counts, whenever a frame reads it.
-TEST(SwitchPressGuard, ThePauseStartsWhenASlowSwitchHasEndedAndNoPressMadeDuringItCounts)
+// A switch that takes its time (a display's mode change, a compositor), and
+// a first frame in the new mode that takes its time too, to draw or to be
+// shown: the pause starts when that frame has been presented, and a press
+// made before then, queued meanwhile, never counts, whenever a frame reads it
+// and wherever the pointer went.
+TEST(SwitchPressGuard, ThePauseStartsWhenTheNewLayoutIsFirstPresentedAndNoPressMadeBeforeCounts)
 {
     constexpr float kSwitchTakes = 0.8f;
-    static_assert(kSwitchTakes > InputManager::kSwitchPause);
+    constexpr float kPresentTakes = 1.0f;
+    static_assert(kSwitchTakes > InputManager::kSwitchPause && kPresentTakes > InputManager::kSwitchPause);
+    // When the click is made: during the switch, during the first present
+    // in the new mode, or after it.
+    enum Phase { kSwitching, kPresenting, kShown };
     const struct {
         const char* what;
-        float during;    // seconds into the switch the click is made; < 0 none
-        float after;     // seconds after the switch's end the click is made; < 0 none
-        float readAfter; // seconds after the end the next frame reads the messages
-        int move;        // pixels the pointer moved after the switch
+        Phase phase;
+        float at;        // seconds into the phase
+        float readAfter; // seconds after the present the next frame reads the messages
+        int move;        // pixels the pointer moved before the click
         bool counts;
     } cases[] = {
-        {"a double-click's second press, 0.02 s after the end", -1.0f, 0.02f, 0.03f, 0, false},
-        {"a press made during the switch", 0.4f, -1.0f, 0.02f, 0, false},
-        {"a press made during the switch, read after the pause", 0.4f, -1.0f, 1.0f, 0, false},
-        {"a press made during the switch, the pointer moved since", 0.4f, -1.0f, 0.1f, 10, false},
-        {"a still press made in the pause, read after it", -1.0f, 0.3f, 1.0f, 0, false},
-        {"a still press once the pause has passed since the end", -1.0f, 0.8f, 0.82f, 0, true},
-        {"a press soon after the end, the pointer moved", -1.0f, 0.05f, 0.1f, 10, true},
+        {"a press made during the switch", kSwitching, 0.4f, 0.02f, 0, false},
+        {"a press made during the switch, read after the pause", kSwitching, 0.4f, 1.0f, 0, false},
+        {"a press made during the switch, the pointer moved", kSwitching, 0.4f, 0.1f, 10, false},
+        {"a still press made while the first frame is presented", kPresenting, 0.1f, 0.02f, 0, false},
+        {"a press made while the first frame is presented, the pointer moved", kPresenting, 0.3f, 0.5f, 10, false},
+        {"a double-click's second press, 0.02 s after the present", kShown, 0.02f, 0.03f, 0, false},
+        {"a still press made in the pause, read after it", kShown, 0.3f, 1.0f, 0, false},
+        {"a still press once the pause has passed since the present", kShown, 0.8f, 0.82f, 0, true},
+        {"a press soon after the present, the pointer moved", kShown, 0.05f, 0.1f, 10, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedPlatform platform;
         platform.window.SetDesktopSize(1280, 720);
         platform.window.SetCursor(600, 400);
-        auto click = [&platform] {
+        auto click = [&] {
+            int x = 0, y = 0;
+            platform.window.GetCursorPos(x, y);
+            platform.window.SetCursor(x + c.move, y);
             platform.window.Push(MessageType::ButtonDown, platform::kVkLButton);
             platform.window.Push(MessageType::ButtonUp, platform::kVkLButton);
         };
+        // The phase takes that long, and the click comes within it.
+        auto pass = [&](Phase phase, float takes) {
+            platform.clock.Advance(Ms(c.phase == phase ? c.at : 0.0f));
+            if (c.phase == phase)
+                click();
+            platform.clock.Advance(Ms(takes - (c.phase == phase ? c.at : 0.0f)));
+        };
         SwitchingApp app;
-        std::vector<std::string> seen; // frames 2 and 3: "<down><clicked>"
+        std::string seen; // frames 2 to 4: "<down><clicked>" each
         app.onUpdate = [&](int frame) {
             InputManager* input = InputManager::GetSingleton();
-            if (frame == 1) {
-                // The switch is over; the player's hand after it.
-                int x = 0, y = 0;
-                platform.window.GetCursorPos(x, y);
-                platform.window.SetCursor(x + c.move, y);
-                platform.clock.Advance(Ms(std::max(c.after, 0.0f)));
-                if (c.after >= 0.0f)
-                    click();
-                platform.clock.Advance(Ms(c.readAfter - std::max(c.after, 0.0f)));
-                return;
-            }
-            seen.push_back(std::to_string(input->IsMouseDown()) + std::to_string(input->IsMouseClicked()));
-            if (frame == 3)
+            if (frame >= 2)
+                seen += std::to_string(input->IsMouseDown()) + std::to_string(input->IsMouseClicked());
+            if (frame == 2)
+                pass(kShown, c.readAfter);
+            if (frame == 4)
                 app.DestroyWindow();
         };
-        // The first frame's switch takes its time, and the player may click
-        // meanwhile.
         platform.window.WhileSwitching([&] {
-            if (app.frames != 1)
-                return;
-            platform.clock.Advance(Ms(std::max(c.during, 0.0f)));
-            if (c.during >= 0.0f)
-                click();
-            platform.clock.Advance(Ms(kSwitchTakes - std::max(c.during, 0.0f)));
+            if (app.frames == 1)
+                pass(kSwitching, kSwitchTakes);
+        });
+        platform.window.WhilePresenting([&] {
+            if (app.frames == 1)
+                pass(kPresenting, kPresentTakes);
         });
         ASSERT_EQ(app.Run("Orvanthe", 800, 600, false, 0), 0);
-        EXPECT_EQ(seen, c.counts ? (std::vector<std::string>{"11", "00"}) : (std::vector<std::string>{"00", "00"}));
+        EXPECT_EQ(seen, c.counts ? (c.phase == kShown ? "001100" : "110000") : "000000");
     }
 }
 

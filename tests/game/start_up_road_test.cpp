@@ -299,6 +299,65 @@ TEST(StartUpRoad, KeysTypedBeforeTheFirstPlayersDialogOpenedNeverReachItsName)
     ResetSaveStore();
 }
 
+// On a first start with every frame taking 0.2 s, a name typed 0.1 s after
+// the first player's dialog was first presented reaches its field whole,
+// and a click on its OK two seconds after the dialog showed takes it,
+// though the pointer leaves OK right after the click, while the events of
+// the windows just shown still wait before it: whether the splash ended by
+// itself, or its click was held into the menu.
+TEST(StartUpRoad, OnSlowFramesANameTypedOnceTheFirstPlayersDialogShowsAndItsOkClickCount)
+{
+    for (const bool clickAway : {false, true}) {
+        SCOPED_TRACE(clickAway ? "the splash's click is held into the menu" : "the splash ends by itself");
+        ResetGameGlobals();
+        ResetSaveStore();
+        std::filesystem::remove_all(SaveFolderPath());
+        std::filesystem::create_directories(SaveFolderPath());
+        ScriptedPlatform platform;
+        ScriptedRun game(platform);
+        if (clickAway) {
+            PressDuringLoading(platform, 10, 10);
+            game.steps.push_back(game.Until([] { return gScreenMode == kModeMainMenu; }));
+            game.steps.push_back(game.Wait(3));
+            game.steps.push_back(game.Send(MessageType::ButtonUp, 1));
+        }
+        // Each frame takes 0.2 s; the name is typed 0.1 s into the frame
+        // after the one that first showed the dialog.
+        bool shown = false, typed = false;
+        platform.window.WhilePresenting([&] { shown = shown || gScreenMode == kModeMainMenu; });
+        game.whileFrameRuns = [&] {
+            if (shown && !typed) {
+                typed = true;
+                platform.clock.Advance(100);
+                for (int key : {'V', 'O', 'Q', 'Y', 'F'}) {
+                    platform.window.Push(MessageType::KeyDown, key);
+                    platform.window.Push(MessageType::KeyUp, key);
+                    platform.clock.Advance(5);
+                }
+            }
+            platform.clock.Advance(150);
+        };
+        game.steps.push_back(game.Until([&] { return typed; }));
+        game.steps.push_back(game.Wait(9));
+        game.steps.push_back(game.PointAtElement("FirstPlayerName_OK"));
+        game.steps.push_back([&] {
+            platform.window.Push(MessageType::ButtonDown, 1);
+            platform.window.Push(MessageType::ButtonUp, 1);
+            return true;
+        });
+        game.steps.push_back([&] { return platform.window.SetCursor(790, 590), true; });
+        game.steps.push_back(game.Until([] { return !gPlayerName.empty(); }));
+        game.steps.push_back(game.Wait(2));
+        ASSERT_EQ(game.Run("Orvanthe", 800, 600, true, 0), 0);
+
+        EXPECT_EQ(game.done, game.steps.size()) << "stopped at step " << game.done << " of " << game.steps.size();
+        EXPECT_EQ(gPlayerName, "voqyf");
+        PlayerEntryList players;
+        EXPECT_TRUE(LoadUsers(&players) && players.GetCount() == 1 && players.Entries()[0].mName == "voqyf");
+    }
+    ResetSaveStore();
+}
+
 // Damaged save files: Ann and Bob with Bob selected, and a third player cut
 // short; Bob at world 3, level 2, with 500 points, then bytes past the
 // record; music 0.25, sound 0.5, no tips, the game's cursor, a window, then

@@ -47,8 +47,11 @@ void GuiHarness::Frame(float x, float y, bool down, std::initializer_list<int> k
     input->Update();
     gui.Update();
     GuiElement* front = gui.GetEvent();
-    fronts.push_back(front ? front->GetName() + ":" + std::to_string(front->GetState()) : "-");
+    fronts.push_back(front ? front->GetName() + ":" + std::to_string(gui.GetEventState()) : "-");
     if (afterGui)
         afterGui();
     gui.PopEvent();
+    // The frame is drawn and presented a moment after its work.
+    platform.clock.Advance(1);
+    input->OnFramePresented();
 }

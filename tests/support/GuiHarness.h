@@ -30,7 +30,7 @@ struct GuiHarness : SpriteHarness {
     // One frame: the mouse at (x, y), the left button down or up, the keys
     // held this frame, the wheel moved, dt seconds since the last frame; then
     // the GUI's update, the front event noted, the game's part of the frame
-    // (afterGui, when set) and the event popped.
+    // (afterGui, when set), the event popped and the frame presented.
     void Frame(float x, float y, bool down, std::initializer_list<int> keys = {}, int wheel = 0, float dt = 0.0f);
     std::function<void()> afterGui;
     // "<name>:<state>" of the front event of each frame so far, "-" for none.

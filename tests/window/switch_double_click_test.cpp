@@ -68,8 +68,8 @@ protected:
 
     bool Update() override
     {
-        GuiElement* event = GuiManager::GetSingleton()->GetEvent();
-        if (event && event->GetState() == GuiElement::kClicked)
+        GuiElement* event = GuiManager::GetSingleton()->GetClick();
+        if (event)
             OnClick(event->GetName());
         UpdateOptionsVolumes();
         if (!mScript.Step(30.0f)) {

@@ -130,8 +130,8 @@ protected:
                 if (cell->IsMouseOver())
                     look.hovered.push_back(cell->GetName());
         }
-        GuiElement* event = GuiManager::GetSingleton()->GetEvent();
-        if (event && event->GetState() == GuiElement::kClicked)
+        GuiElement* event = GuiManager::GetSingleton()->GetClick();
+        if (event)
             OnClick(event);
         UpdateOptionsVolumes();
         if (!mScript.Step(30.0f)) {

@@ -107,6 +107,12 @@ bool FakeWindowSystem::PeekMessage(Message& out)
     return false;
 }
 
+void FakeWindowSystem::TakeInInput()
+{
+    if (mWhilePresenting)
+        mWhilePresenting();
+}
+
 void FakeWindowSystem::DispatchMessage(const Message& message)
 {
     mDispatched.push_back(message.type);

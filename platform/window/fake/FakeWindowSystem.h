@@ -23,6 +23,9 @@ public:
     void SetIcon(const uint32_t*, int width, int height) override { mIconSize = {width, height}; }
 
     bool PeekMessage(Message& out) override;
+    // Scripted messages are stamped when they are scripted; this only runs
+    // what the test set to happen while the frame was presented.
+    void TakeInInput() override;
     void DispatchMessage(const Message& message) override;
     void PostQuitMessage() override { mQuitPosted = true; }
 
@@ -75,6 +78,11 @@ public:
     // switch takes its time (a display's mode change, a compositor), and
     // the test moves its clock and scripts the player's input there.
     void WhileSwitching(std::function<void()> work) { mWhileSwitching = std::move(work); }
+    // Runs as each frame is presented, before the input made meanwhile is
+    // taken in: a present takes its time too (the first one in a new mode,
+    // a busy machine), and the test moves its clock and scripts the
+    // player's input there.
+    void WhilePresenting(std::function<void()> work) { mWhilePresenting = std::move(work); }
     void SetRefreshRate(int hz) { mRefreshRate = hz; }
 
     // What happened.
@@ -111,6 +119,7 @@ private:
     int mTop = 0;
     int mRefreshRate = 0;
     std::function<void()> mWhileSwitching;
+    std::function<void()> mWhilePresenting;
 };
 
 } // namespace platform

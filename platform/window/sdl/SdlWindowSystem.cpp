@@ -154,7 +154,6 @@ void SdlWindowSystem::SetWindowedStyle(int width, int height)
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
     SDL_ShowWindow(mWindow);
     OnWindowChanged();
-    TakeInPendingInput();
 }
 
 bool SdlWindowSystem::SetFullScreenStyle()
@@ -173,7 +172,6 @@ bool SdlWindowSystem::SetFullScreenStyle()
     SDL_ShowWindow(mWindow);
     SDL_RaiseWindow(mWindow);
     OnWindowChanged();
-    TakeInPendingInput();
     return true;
 }
 
@@ -183,11 +181,14 @@ void SdlWindowSystem::OnWindowChanged()
     RefreshCursor();
 }
 
-void SdlWindowSystem::TakeInPendingInput()
+void SdlWindowSystem::TakeInInput()
 {
-    // A press made while the window changed waits in the system's queue and
-    // would be stamped when the next message is peeked, maybe long after.
-    SDL_PumpEvents();
+    // SDL stamps an event when it takes it in from the system, not when it
+    // was made: a press made while a long frame ran waits in the system's
+    // queue and would be stamped when the next message is peeked, maybe
+    // long after the frame was shown.
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_PumpEvents();
 }
 
 void SdlWindowSystem::DestroyMainWindow()

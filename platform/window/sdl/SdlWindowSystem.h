@@ -21,6 +21,7 @@ public:
     void SetIcon(const uint32_t* argbPixels, int width, int height) override;
 
     bool PeekMessage(Message& out) override;
+    void TakeInInput() override;
     void DispatchMessage(const Message& message) override;
     void PostQuitMessage() override { mQuitPosted = true; }
 
@@ -49,8 +50,6 @@ private:
     // The window changed its place or size: the pointer is read from the
     // screen until it moves, and the cursor is asked for again.
     void OnWindowChanged();
-    // What the system holds for the window now is taken in and stamped.
-    void TakeInPendingInput();
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;

@@ -990,7 +990,8 @@ TEST_F(MainMenuTest, TheAccessCodeIsTypedOnTheMainRowAlignedToItsCycle)
 }
 
 // The click that ends the splash, and what was typed on it, never reach the
-// menu: its windows stay off during the splash and until the button is up.
+// menu: its windows stay off during the splash, and show from the frame the
+// menu first runs, where the press still held reaches none of their buttons.
 TEST_F(MainMenuTest, TheSplashClickAndKeysDoNotReachTheMenu)
 {
     for (bool players : {true, false}) {
@@ -1018,7 +1019,9 @@ TEST_F(MainMenuTest, TheSplashClickAndKeysDoNotReachTheMenu)
         Frame(true, {'X'});
         Frame(true);
         Frame(true);
-        EXPECT_TRUE(Live().empty()) << "the button is still down";
+        EXPECT_EQ(Live(), std::vector<std::string>{players ? "MainMenu" : "FirstPlayerName"});
+        for (GuiElement* element : Window(players ? "MainMenu" : "FirstPlayerName")->GetChildren())
+            EXPECT_FALSE(element->IsPressed()) << element->GetName() << " took the held press";
         Frame(false); // let go over the button
         Idle(3);
         EXPECT_EQ(Menu().GetDialogState(), players ? kDialogNone : kDialogFirstPlayer);

@@ -147,8 +147,8 @@ protected:
 
     bool Update() override
     {
-        GuiElement* event = GuiManager::GetSingleton()->GetEvent();
-        if (event && event->GetState() == GuiElement::kClicked) {
+        GuiElement* event = GuiManager::GetSingleton()->GetClick();
+        if (event) {
             OnOptionsClick(event);
             if (event->GetName() == "Options_OK") {
                 ApplyOptionsDialog(*this);
