@@ -12,6 +12,31 @@ extern char** environ;
 
 namespace {
 
+// Set in the environment of every child process started here.
+constexpr char kChildMark[] = "ORV_CHILD_RUN";
+
+// This process's environment, with the child's mark.
+std::vector<std::string> ChildEnvironment()
+{
+    const std::string mark = std::string(kChildMark) + "=";
+    std::vector<std::string> lines;
+    for (char** line = environ; *line; ++line)
+        if (std::string(*line).rfind(mark, 0) != 0)
+            lines.push_back(*line);
+    lines.push_back(mark + "1");
+    return lines;
+}
+
+// The pointers to each string, as exec takes them.
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (std::string& string : strings)
+        pointers.push_back(string.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // The first whole number after `"key": ` in the child's JSON report: the
 // report's own totals come before any suite's.
 long FirstCount(const std::string& report, const std::string& key)
@@ -47,6 +72,8 @@ std::ostream& operator<<(std::ostream& out, ChildRun result)
     return out;
 }
 
+bool IsChildRun() { return std::getenv(kChildMark) != nullptr; }
+
 ChildRun RunDisabledTestsInChild(const std::string& filter, const std::vector<std::string>& wrapper)
 {
     char self[4096] = {};
@@ -62,13 +89,12 @@ ChildRun RunDisabledTestsInChild(const std::string& filter, const std::vector<st
     words.push_back("--gtest_filter=" + filter);
     words.push_back("--gtest_also_run_disabled_tests");
     words.push_back(std::string("--gtest_output=json:") + reportPath);
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = Pointers(words);
+    std::vector<std::string> environment = ChildEnvironment();
+    std::vector<char*> envp = Pointers(environment);
     pid_t pid = 0;
     ChildRun result = ChildRun::Failed;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         const bool ended = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         std::ifstream in(reportPath);

@@ -21,12 +21,17 @@ std::ostream& operator<<(std::ostream& out, ChildRun result);
 // run the test program.
 ChildRun RunDisabledTestsInChild(const std::string& filter, const std::vector<std::string>& wrapper = {});
 
-// In a test's body: the test passes when the child passed, skips when the
-// child only skipped, and fails otherwise.
-#define EXPECT_CHILD_RUN_PASSES(...)                                    \
-    do {                                                                \
-        const ChildRun childRun = RunDisabledTestsInChild(__VA_ARGS__); \
-        if (childRun == ChildRun::Skipped)                              \
-            GTEST_SKIP() << "every test of the child process skipped";  \
-        EXPECT_EQ(childRun, ChildRun::Passed);                          \
+// True in a child process that RunDisabledTestsInChild started.
+bool IsChildRun();
+
+// In a test's body: a failure when the child did not pass, and a skip when
+// it only skipped. The test goes on after a skip, so in a loop every child
+// runs, and one that fails fails the test whatever the others did.
+#define EXPECT_CHILD_RUN_PASSES(...)                                             \
+    do {                                                                         \
+        const ChildRun childRun = RunDisabledTestsInChild(__VA_ARGS__);          \
+        if (childRun == ChildRun::Skipped)                                       \
+            [] { GTEST_SKIP() << "every test of the child process skipped"; }(); \
+        else                                                                     \
+            EXPECT_EQ(childRun, ChildRun::Passed);                               \
     } while (false)

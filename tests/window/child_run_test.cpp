@@ -1,7 +1,12 @@
 #include "support/ChildRun.h"
+#include "support/TestFiles.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -37,6 +42,56 @@ TEST(ChildRun, PassesOnlyWhenTheChildRanATestAndNoneFailed)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunDisabledTestsInChild(c.filter, c.wrapper), c.result) << c.filter;
+}
+
+// Run by the test below as a test program of its own, as ctest runs one:
+// runs, one after the other, each child probe named in ORV_PROBE_CHILDREN.
+TEST(ChildRunParentProbe, DISABLED_RunsEachChildNamed)
+{
+    const char* names = std::getenv("ORV_PROBE_CHILDREN");
+    std::istringstream list(names ? names : "");
+    for (std::string name; std::getline(list, name, ',');)
+        EXPECT_CHILD_RUN_PASSES("ChildRunProbe.DISABLED_" + name);
+}
+
+// What ctest shows for a run of the probe above with these children: an
+// output that holds the line of a skipped run makes it skipped, whatever the
+// exit code, and otherwise an exit code other than 0 makes it failed.
+std::string ShownByCtest(const std::string& children)
+{
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return "no program";
+    const std::string output = "parent-" + children + ".out";
+    const std::string command = "ORV_PROBE_CHILDREN=" + children + " '" + self +
+                                "' --gtest_filter=ChildRunParentProbe.* --gtest_also_run_disabled_tests >" + output +
+                                " 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string said = ReadTestFile(output);
+    if (said.find(ORV_RUN_SKIPPED) != std::string::npos)
+        return "skipped";
+    if (status == -1 || !WIFEXITED(status))
+        return "ended badly";
+    return WEXITSTATUS(status) == 0 ? "passed" : "failed";
+}
+
+// A window test that runs several children, as on two screens, runs every
+// one of them: one that fails shows the test as failed whatever the others
+// did, and the test shows as skipped only when nothing failed and a child
+// checked nothing.
+TEST(ChildRun, EveryChildRunsAndAFailedOneFailsItsParentWhateverElseSkipped)
+{
+    struct Case {
+        const char* children;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Fails,Skips", "failed"},  {"Skips,Fails", "failed"},   {"Passes,Fails", "failed"},
+        {"Skips,Skips", "skipped"}, {"Skips,Passes", "skipped"}, {"Passes,Passes", "passed"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShownByCtest(c.children), c.shown) << c.children << "\n"
+                                                     << ReadTestFile(std::string("parent-") + c.children + ".out");
 }
 
 } // namespace
