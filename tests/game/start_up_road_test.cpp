@@ -404,7 +404,7 @@ TEST(StartUpRoad, WhatIsReadFromDamagedFilesIsThereAtTheNextStart)
 // to the last block. The damaged files keep their names while what was read
 // from them cannot be saved, the menu tells it, and once there is room again
 // the next start reads them again and saves what it read.
-TEST(StartUpRoadOnAFullDisk, DISABLED_DamagedFilesStayUntilWhatWasReadFromThemIsSaved)
+CHILD_TEST(StartUpRoadOnAFullDisk, DamagedFilesStayUntilWhatWasReadFromThemIsSaved)
 {
     const std::string data = TestFolder() + "/userdata";
     if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=256k,mode=0700") != 0)

@@ -74,7 +74,15 @@ std::ostream& operator<<(std::ostream& out, ChildRun result)
 
 bool IsChildRun() { return std::getenv(kChildMark) != nullptr; }
 
-ChildRun RunDisabledTestsInChild(const std::string& filter, const std::vector<std::string>& wrapper)
+bool RegisterChildTest(const char* suite, const char* name, const char* file, int line, testing::Test* (*make)())
+{
+    if (!IsChildRun())
+        return false;
+    testing::RegisterTest(suite, name, nullptr, nullptr, file, line, make);
+    return true;
+}
+
+ChildRun RunChildTests(const std::string& filter, const std::vector<std::string>& wrapper)
 {
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
