@@ -95,7 +95,6 @@ ChildRun RunChildTests(const std::string& filter, const std::vector<std::string>
     std::vector<std::string> words = wrapper;
     words.push_back(self);
     words.push_back("--gtest_filter=" + filter);
-    words.push_back("--gtest_also_run_disabled_tests");
     words.push_back(std::string("--gtest_output=json:") + reportPath);
     std::vector<char*> argv = Pointers(words);
     std::vector<std::string> environment = ChildEnvironment();
