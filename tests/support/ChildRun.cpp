@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,38 +83,53 @@ bool RegisterChildTest(const char* suite, const char* name, const char* file, in
     return true;
 }
 
-ChildRun RunChildTests(const std::string& filter, const std::vector<std::string>& wrapper)
+ChildTests::ChildTests(const std::string& filter, const std::vector<std::string>& wrapper)
 {
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
-        return ChildRun::Failed;
+        return;
     char reportPath[] = "/tmp/orv_child_run_XXXXXX.json";
     const int reportFd = mkstemps(reportPath, 5);
     if (reportFd < 0)
-        return ChildRun::Failed;
+        return;
     close(reportFd);
+    mReportPath = reportPath;
     std::vector<std::string> words = wrapper;
     words.push_back(self);
     words.push_back("--gtest_filter=" + filter);
-    words.push_back(std::string("--gtest_output=json:") + reportPath);
+    words.push_back("--gtest_output=json:" + mReportPath);
     std::vector<char*> argv = Pointers(words);
     std::vector<std::string> environment = ChildEnvironment();
     std::vector<char*> envp = Pointers(environment);
-    pid_t pid = 0;
-    ChildRun result = ChildRun::Failed;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        const bool ended = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        std::ifstream in(reportPath);
-        const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        // A filter that matches nothing also ends with exit code 0: a child
-        // run counts only when it ran a test and none failed, and passes
-        // only when a test it ran went to its end.
-        if (ended && FirstCount(report, "tests") > 0 && FirstCount(report, "failures") == 0)
-            result = Results(report, "COMPLETED") > 0 ? ChildRun::Passed
-                     : Results(report, "SKIPPED") > 0 ? ChildRun::Skipped
-                                                      : ChildRun::Failed;
+    if (posix_spawnp(&mPid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        mPid = 0;
+}
+
+ChildTests::~ChildTests()
+{
+    if (mPid > 0) {
+        kill(mPid, SIGKILL);
+        waitpid(mPid, nullptr, 0);
     }
-    std::remove(reportPath);
-    return result;
+    if (!mReportPath.empty())
+        std::remove(mReportPath.c_str());
+}
+
+ChildRun ChildTests::Wait()
+{
+    if (mPid <= 0)
+        return ChildRun::Failed;
+    int status = 0;
+    const bool ended = waitpid(mPid, &status, 0) == mPid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    mPid = 0;
+    std::ifstream in(mReportPath);
+    const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // A filter that matches nothing also ends with exit code 0: a child run
+    // counts only when it ran a test and none failed, and passes only when a
+    // test it ran went to its end.
+    if (ended && FirstCount(report, "tests") > 0 && FirstCount(report, "failures") == 0)
+        return Results(report, "COMPLETED") > 0 ? ChildRun::Passed
+               : Results(report, "SKIPPED") > 0 ? ChildRun::Skipped
+                                                : ChildRun::Failed;
+    return ChildRun::Failed;
 }

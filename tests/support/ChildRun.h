@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 enum class ChildRun {
@@ -15,16 +16,40 @@ enum class ChildRun {
 };
 std::ostream& operator<<(std::ostream& out, ChildRun result);
 
-// Runs, in a child process, the child tests matched by `filter` (as
-// --gtest_filter takes it), and reads the child's own report: a filter that
-// matches no test does not pass. With a wrapper the child is started by that
-// command and its words (`unshare --mount`), which run the test program.
-ChildRun RunChildTests(const std::string& filter, const std::vector<std::string>& wrapper = {});
+// A child process that runs the child tests matched by `filter` (as
+// --gtest_filter takes it), started at once. With a wrapper the child is
+// started by that command and its words (`unshare --mount`), which run the
+// test program.
+class ChildTests {
+public:
+    explicit ChildTests(const std::string& filter, const std::vector<std::string>& wrapper = {});
+    // Ends a child that was not waited for.
+    ~ChildTests();
+    ChildTests(const ChildTests&) = delete;
+    ChildTests& operator=(const ChildTests&) = delete;
 
-// True in a child process that RunChildTests started.
+    // The process started (the wrapper's when there is one); 0 once it is
+    // waited for, or when none could be started.
+    pid_t Pid() const { return mPid; }
+    // Waits for the child's end and reads its own report: a filter that
+    // matches no test does not pass.
+    ChildRun Wait();
+
+private:
+    std::string mReportPath;
+    pid_t mPid = 0;
+};
+
+// Runs the child tests of `filter` in a child process, to their end.
+inline ChildRun RunChildTests(const std::string& filter, const std::vector<std::string>& wrapper = {})
+{
+    return ChildTests(filter, wrapper).Wait();
+}
+
+// True in a child process that ChildTests started.
 bool IsChildRun();
 
-// A test that is registered only in a child process that RunChildTests
+// A test that is registered only in a child process that ChildTests
 // started: no other run of the program lists it, so ctest makes no entry of
 // it, and a run by hand does not start it.
 #define CHILD_TEST(suite, name)                                                                                \
