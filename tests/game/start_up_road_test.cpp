@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -36,8 +37,12 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
 #include <sstream>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -463,8 +468,14 @@ TEST(StartUpRoad, WhatIsReadFromDamagedFilesIsThereAtTheNextStart)
 // to the last block. The damaged files keep their names while what was read
 // from them cannot be saved, the menu tells it, and once there is room again
 // the next start reads them again and saves what it read.
-TEST(StartUpRoadOnAFullDisk, DISABLED_DamagedFilesStayUntilWhatWasReadFromThemIsSaved)
+CHILD_TEST(StartUpRoadOnAFullDisk, DamagedFilesStayUntilWhatWasReadFromThemIsSaved)
 {
+    // A mount namespace of its own, however it was started (by hand as root,
+    // too): what it mounts never shows in the namespace it started in, and
+    // goes with the process however it ends. First thing, as unshare moves
+    // only the calling thread, and the threads it starts after.
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace of its own here (" << std::strerror(errno) << ")";
     const std::string data = TestFolder() + "/userdata";
     if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=256k,mode=0700") != 0)
         GTEST_SKIP() << "no small file system can be mounted here (" << std::strerror(errno) << ")";
@@ -544,6 +555,72 @@ TEST(StartUpRoad, OnAFullDiskDamagedFilesStayUntilWhatWasReadFromThemIsSaved)
     if (wrapper.empty())
         GTEST_SKIP() << "no mount namespace of its own for a test here ('unshare --mount' fails)";
     EXPECT_CHILD_RUN_PASSES("StartUpRoadOnAFullDisk.*", wrapper);
+}
+
+// The small file systems that a process ("self" or its number) sees mounted
+// as a test's user data folder.
+std::vector<std::string> UserDataDisks(const std::string& process)
+{
+    std::ifstream in("/proc/" + process + "/mountinfo");
+    std::vector<std::string> points;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string id, parent, device, root, point;
+        fields >> id >> parent >> device >> root >> point;
+        const std::string end = "/userdata";
+        if (line.find(" - tmpfs ") != std::string::npos && point.size() > end.size() &&
+            point.compare(point.size() - end.size(), end.size(), end) == 0)
+            points.push_back(point);
+    }
+    return points;
+}
+
+// True once the child has ended, leaving it to be waited for.
+bool Ended(pid_t pid)
+{
+    siginfo_t info = {};
+    return waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == pid;
+}
+
+// Started by itself, outside the test above (as by hand: here in this
+// process's mount namespace, which stands for the machine's), the full-disk
+// child mounts its small disk in a namespace of its own: it never shows
+// here, neither while the child runs nor once the child is stopped half-way.
+TEST(StartUpRoad, OnAFullDiskTheChildStartedByItselfMountsOnlyInANamespaceOfItsOwn)
+{
+    const std::vector<std::string> before = UserDataDisks("self");
+    ChildTests child("StartUpRoadOnAFullDisk.*");
+    ASSERT_GT(child.Pid(), 0);
+    // The disks that the child mounted, once it has.
+    const auto itsOwn = [&] {
+        std::vector<std::string> disks = UserDataDisks(std::to_string(child.Pid()));
+        std::erase_if(disks, [&](const std::string& point) {
+            return std::find(before.begin(), before.end(), point) != before.end();
+        });
+        return disks;
+    };
+    std::vector<std::string> itsDisks = itsOwn();
+    while (itsDisks.empty() && !Ended(child.Pid())) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        itsDisks = itsOwn();
+    }
+    const std::vector<std::string> whileItRuns = UserDataDisks("self");
+    kill(child.Pid(), SIGKILL);
+    child.Wait();
+    const std::vector<std::string> afterItStopped = UserDataDisks("self");
+    for (const std::string& point : itsDisks) {
+        const bool seenWhileItRuns = std::find(whileItRuns.begin(), whileItRuns.end(), point) != whileItRuns.end();
+        const bool leftAfter = std::find(afterItStopped.begin(), afterItStopped.end(), point) != afterItStopped.end();
+        EXPECT_FALSE(seenWhileItRuns) << point;
+        EXPECT_FALSE(leftAfter) << point;
+        if (leftAfter)
+            umount2(point.c_str(), MNT_DETACH);
+        // The stopped child's own folder, which it had no time to remove.
+        std::error_code ignored;
+        std::filesystem::remove_all(std::filesystem::path(point).parent_path().parent_path(), ignored);
+    }
+    if (itsDisks.empty())
+        GTEST_SKIP() << "the child mounted no disk on this machine";
 }
 
 // The game that keeps what the device drew in the first frame that shows

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,31 @@
 extern char** environ;
 
 namespace {
+
+// Set in the environment of every child process started here.
+constexpr char kChildMark[] = "ORV_CHILD_RUN";
+
+// This process's environment, with the child's mark.
+std::vector<std::string> ChildEnvironment()
+{
+    const std::string mark = std::string(kChildMark) + "=";
+    std::vector<std::string> lines;
+    for (char** line = environ; *line; ++line)
+        if (std::string(*line).rfind(mark, 0) != 0)
+            lines.push_back(*line);
+    lines.push_back(mark + "1");
+    return lines;
+}
+
+// The pointers to each string, as exec takes them.
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (std::string& string : strings)
+        pointers.push_back(string.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
 // The first whole number after `"key": ` in the child's JSON report: the
 // report's own totals come before any suite's.
@@ -47,40 +73,63 @@ std::ostream& operator<<(std::ostream& out, ChildRun result)
     return out;
 }
 
-ChildRun RunDisabledTestsInChild(const std::string& filter, const std::vector<std::string>& wrapper)
+bool IsChildRun() { return std::getenv(kChildMark) != nullptr; }
+
+bool RegisterChildTest(const char* suite, const char* name, const char* file, int line, testing::Test* (*make)())
+{
+    if (!IsChildRun())
+        return false;
+    testing::RegisterTest(suite, name, nullptr, nullptr, file, line, make);
+    return true;
+}
+
+ChildTests::ChildTests(const std::string& filter, const std::vector<std::string>& wrapper)
 {
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
-        return ChildRun::Failed;
+        return;
     char reportPath[] = "/tmp/orv_child_run_XXXXXX.json";
     const int reportFd = mkstemps(reportPath, 5);
     if (reportFd < 0)
-        return ChildRun::Failed;
+        return;
     close(reportFd);
+    mReportPath = reportPath;
     std::vector<std::string> words = wrapper;
     words.push_back(self);
     words.push_back("--gtest_filter=" + filter);
-    words.push_back("--gtest_also_run_disabled_tests");
-    words.push_back(std::string("--gtest_output=json:") + reportPath);
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    ChildRun result = ChildRun::Failed;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        const bool ended = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        std::ifstream in(reportPath);
-        const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        // A filter that matches nothing also ends with exit code 0: a child
-        // run counts only when it ran a test and none failed, and passes
-        // only when a test it ran went to its end.
-        if (ended && FirstCount(report, "tests") > 0 && FirstCount(report, "failures") == 0)
-            result = Results(report, "COMPLETED") > 0 ? ChildRun::Passed
-                     : Results(report, "SKIPPED") > 0 ? ChildRun::Skipped
-                                                      : ChildRun::Failed;
+    words.push_back("--gtest_output=json:" + mReportPath);
+    std::vector<char*> argv = Pointers(words);
+    std::vector<std::string> environment = ChildEnvironment();
+    std::vector<char*> envp = Pointers(environment);
+    if (posix_spawnp(&mPid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        mPid = 0;
+}
+
+ChildTests::~ChildTests()
+{
+    if (mPid > 0) {
+        kill(mPid, SIGKILL);
+        waitpid(mPid, nullptr, 0);
     }
-    std::remove(reportPath);
-    return result;
+    if (!mReportPath.empty())
+        std::remove(mReportPath.c_str());
+}
+
+ChildRun ChildTests::Wait()
+{
+    if (mPid <= 0)
+        return ChildRun::Failed;
+    int status = 0;
+    const bool ended = waitpid(mPid, &status, 0) == mPid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    mPid = 0;
+    std::ifstream in(mReportPath);
+    const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // A filter that matches nothing also ends with exit code 0: a child run
+    // counts only when it ran a test and none failed, and passes only when a
+    // test it ran went to its end.
+    if (ended && FirstCount(report, "tests") > 0 && FirstCount(report, "failures") == 0)
+        return Results(report, "COMPLETED") > 0 ? ChildRun::Passed
+               : Results(report, "SKIPPED") > 0 ? ChildRun::Skipped
+                                                : ChildRun::Failed;
+    return ChildRun::Failed;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Tests that change process-wide state (the display, the window system's
 // singletons, SDL, the mounts) run in a child process of this test program:
-// the child runs only the disabled tests named here, and the parent sees
-// its result.
+// the child runs only the child tests named here, and the parent sees its
+// result.
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 enum class ChildRun {
@@ -14,19 +16,62 @@ enum class ChildRun {
 };
 std::ostream& operator<<(std::ostream& out, ChildRun result);
 
-// Runs, in a child process, the tests matched by `filter` (as --gtest_filter
-// takes it; their names begin with DISABLED_), and reads the child's own
-// report: a filter that matches no test does not pass. With a wrapper the
-// child is started by that command and its words (`unshare --mount`), which
-// run the test program.
-ChildRun RunDisabledTestsInChild(const std::string& filter, const std::vector<std::string>& wrapper = {});
+// A child process that runs the child tests matched by `filter` (as
+// --gtest_filter takes it), started at once. With a wrapper the child is
+// started by that command and its words (`unshare --mount`), which run the
+// test program.
+class ChildTests {
+public:
+    explicit ChildTests(const std::string& filter, const std::vector<std::string>& wrapper = {});
+    // Ends a child that was not waited for.
+    ~ChildTests();
+    ChildTests(const ChildTests&) = delete;
+    ChildTests& operator=(const ChildTests&) = delete;
 
-// In a test's body: the test passes when the child passed, skips when the
-// child only skipped, and fails otherwise.
-#define EXPECT_CHILD_RUN_PASSES(...)                                    \
-    do {                                                                \
-        const ChildRun childRun = RunDisabledTestsInChild(__VA_ARGS__); \
-        if (childRun == ChildRun::Skipped)                              \
-            GTEST_SKIP() << "every test of the child process skipped";  \
-        EXPECT_EQ(childRun, ChildRun::Passed);                          \
+    // The process started (the wrapper's when there is one); 0 once it is
+    // waited for, or when none could be started.
+    pid_t Pid() const { return mPid; }
+    // Waits for the child's end and reads its own report: a filter that
+    // matches no test does not pass.
+    ChildRun Wait();
+
+private:
+    std::string mReportPath;
+    pid_t mPid = 0;
+};
+
+// Runs the child tests of `filter` in a child process, to their end.
+inline ChildRun RunChildTests(const std::string& filter, const std::vector<std::string>& wrapper = {})
+{
+    return ChildTests(filter, wrapper).Wait();
+}
+
+// True in a child process that ChildTests started.
+bool IsChildRun();
+
+// A test that is registered only in a child process that ChildTests
+// started: no other run of the program lists it, so ctest makes no entry of
+// it, and a run by hand does not start it.
+#define CHILD_TEST(suite, name)                                                                                \
+    class suite##_##name##_ChildTest : public testing::Test {                                                  \
+    public:                                                                                                    \
+        void TestBody() override;                                                                              \
+    };                                                                                                         \
+    [[maybe_unused]] const bool suite##_##name##_registered = RegisterChildTest(                               \
+        #suite, #name, __FILE__, __LINE__, []() -> testing::Test* { return new suite##_##name##_ChildTest; }); \
+    void suite##_##name##_ChildTest::TestBody()
+
+// What CHILD_TEST runs as the program starts: true when it registered the test.
+bool RegisterChildTest(const char* suite, const char* name, const char* file, int line, testing::Test* (*make)());
+
+// In a test's body: a failure when the child did not pass, and a skip when
+// it only skipped. The test goes on after a skip, so in a loop every child
+// runs, and one that fails fails the test whatever the others did.
+#define EXPECT_CHILD_RUN_PASSES(...)                                             \
+    do {                                                                         \
+        const ChildRun childRun = RunChildTests(__VA_ARGS__);                    \
+        if (childRun == ChildRun::Skipped)                                       \
+            [] { GTEST_SKIP() << "every test of the child process skipped"; }(); \
+        else                                                                     \
+            EXPECT_EQ(childRun, ChildRun::Passed);                               \
     } while (false)

@@ -1,4 +1,5 @@
 #include "support/Reports.h"
+#include "support/SkippedRun.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     if (!InstallTestFolders())
         return 2;
     InstallReportSink();
+    InstallSkippedRunNote();
     int result = RUN_ALL_TESTS();
     RemoveTestFolders();
     return result;

@@ -50,7 +50,7 @@ bool IsBlack(uint32_t rgb) { return (rgb & 0xF0F0F0u) == 0; }
 
 // Runs in a process of its own on the display that the parent chose: the game
 // from its built data, with no settings file (so full screen).
-TEST(FirstLoadingFrameOnThisDisplay, DISABLED_FillsTheScreen)
+CHILD_TEST(FirstLoadingFrameOnThisDisplay, FillsTheScreen)
 {
     ASSERT_EQ(chdir(ORV_BINARY_DIR), 0);
     LoadingProbe game;

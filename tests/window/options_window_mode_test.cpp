@@ -231,7 +231,7 @@ private:
 };
 
 // Runs in a process of its own on the display the parent chose.
-TEST(OptionsWindowModeOnThisDisplay, DISABLED_DragsASliderAndSwitchesToFullScreenAndBack)
+CHILD_TEST(OptionsWindowModeOnThisDisplay, DragsASliderAndSwitchesToFullScreenAndBack)
 {
     ResetGameGlobals();
     OptionsProbe probe;

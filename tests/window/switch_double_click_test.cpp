@@ -235,7 +235,7 @@ private:
 };
 
 // Runs in a process of its own on the display the parent chose.
-TEST(SwitchDoubleClickOnThisDisplay, DISABLED_TheSecondClickOfASlowDoubleClickOnOkNeverQuits)
+CHILD_TEST(SwitchDoubleClickOnThisDisplay, TheSecondClickOfASlowDoubleClickOnOkNeverQuits)
 {
     ResetGameGlobals();
     DoubleClickProbe probe;

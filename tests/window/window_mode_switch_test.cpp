@@ -314,7 +314,7 @@ private:
 };
 
 // Runs in a process of its own on the display the parent chose.
-TEST(WindowModeSwitchOnThisDisplay, DISABLED_SwitchesAgainAndAgainAndEveryClickLandsUnderThePointer)
+CHILD_TEST(WindowModeSwitchOnThisDisplay, SwitchesAgainAndAgainAndEveryClickLandsUnderThePointer)
 {
     ResetGameGlobals();
     SwitchProbe probe;
