@@ -213,12 +213,16 @@ TEST_F(LuaScriptTest, AFileWithoutTheTableAskedForIsReportedOnceAndReadAsEmpty)
             EXPECT_EQ(err.CountLinesWith(c.told), 1) << err.Text();
         }
     }
-    // A missing file is reported as missing, and not once more for its table.
-    ReportCatcher reports;
-    CapturedStderr err;
-    ReadTableFromFile("nowhere.lua", "walls", [](const LuaObject&) {});
-    EXPECT_EQ(reports.Descriptions().size(), 1u);
-    EXPECT_EQ(err.CountLinesWith("no table"), 0) << err.Text();
+    // A missing or empty file is reported as such, and not once more for its table.
+    WriteTestFile("media/empty.lua", "");
+    for (const char* file : {"nowhere.lua", "empty.lua"}) {
+        SCOPED_TRACE(file);
+        ReportCatcher reports;
+        CapturedStderr err;
+        ReadTableFromFile(file, "walls", [](const LuaObject&) {});
+        EXPECT_EQ(reports.Descriptions().size(), 1u);
+        EXPECT_EQ(err.CountLinesWith("no table"), 0) << err.Text();
+    }
 }
 
 int AppendChunk(lua_State*, const void* data, size_t size, void* out)
