@@ -20,7 +20,13 @@ struct FileCloser {
 
 size_t FileSysLocal::ReadBytes(std::FILE* file, char* into, size_t count) { return std::fread(into, 1, count, file); }
 
-int FileSysLocal::OpenRegular(const std::string& path, uint32_t& size) const
+void FileSysLocal::ReportOnce(const char* fault, const std::string& path)
+{
+    if (mReported.Note(path))
+        ReportAssert(kEngineModule, fault + path, __FILE__, __LINE__);
+}
+
+int FileSysLocal::OpenRegular(const std::string& path, uint32_t& size)
 {
     std::string full = (mRoot.empty() || path.starts_with('/')) ? path : mRoot + "/" + path;
     // Opened without blocking: a named pipe would otherwise wait for a writer
@@ -37,7 +43,7 @@ int FileSysLocal::OpenRegular(const std::string& path, uint32_t& size) const
     }
     size = static_cast<uint32_t>(info.st_size);
     if (size == 0)
-        ReportAssert(kEngineModule, "Empty file: " + path, __FILE__, __LINE__);
+        ReportOnce("Empty file: ", path);
     return descriptor;
 }
 
@@ -61,7 +67,7 @@ bool FileSysLocal::ReadFile(const std::string& path, FileData& out)
         return false;
     if (size && ReadBytes(file.get(), block, size) != size) {
         // Never hand a parser bytes that were not read.
-        ReportAssert(kEngineModule, "Problem reading file: " + path, __FILE__, __LINE__);
+        ReportOnce("Problem reading file: ", path);
         return false;
     }
     out = std::move(data);

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Log/ReportedFaults.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,7 +23,8 @@ public:
     // untouched, when there is no such file, when it is not a regular file
     // (a directory, a named pipe, a device: none is ever waited on), when it
     // is 4 GiB or larger, or when it cannot be read whole. An empty file is
-    // reported and counts as read.
+    // reported and counts as read. Each path is reported once: later reads
+    // of the same faulty file give the same result in silence.
     bool ReadFile(const std::string& path, FileData& out);
     // Opens the same files ReadFile reads, with the same reports, and keeps
     // them open in out to be read piece by piece. False, with out untouched,
@@ -35,7 +38,10 @@ protected:
 private:
     // A read-only descriptor of the regular file at path, under 4 GiB, and
     // its size (an empty file is reported); -1 when there is none.
-    int OpenRegular(const std::string& path, uint32_t& size) const;
+    int OpenRegular(const std::string& path, uint32_t& size);
+    // Reports "<fault><path>" unless the file at path was reported before.
+    void ReportOnce(const char* fault, const std::string& path);
 
     std::string mRoot;
+    ReportedFaults mReported;
 };

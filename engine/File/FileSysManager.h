@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/File/FileSysLocal.h"
+#include "engine/Log/ReportedFaults.h"
 #include "engine/Util/Singleton.h"
 
 #include <string>
@@ -26,6 +27,11 @@ public:
     // Opens the file FindFileData would read, to be read piece by piece.
     bool FindFile(const std::string& name, FileReader& out);
 
+    // The files, by the names they were asked under, that a reader found
+    // faulty (missing, or failing as it ran) and reported: kept with the
+    // search for as long as the run lasts, so each is reported once.
+    ReportedFaults& GetReportedFiles() { return mReportedFiles; }
+
     const std::vector<std::string>& GetDirectories() const { return mDirectories; }
     const std::string& GetBaseDir() const { return mBaseDir; }
 
@@ -42,4 +48,5 @@ private:
     // later changes the current directory.
     std::string mBaseDir;
     FileSysLocal mLocal;
+    ReportedFaults mReportedFiles;
 };

@@ -31,20 +31,13 @@ int TileCount(float length, float step)
 
 } // namespace
 
-GuiContainer::GuiContainer(const std::string& file, const std::string& table)
+GuiContainer::GuiContainer(const std::string& name, const LuaObject& table)
 {
-    mName = table;
-    LuaScript script;
-    script.DoFile(file, true);
-    LuaStackGuard guard(script);
-    LuaObject window = script.GetGlobal(table);
-    if (!window.IsTable()) {
-        ReportAssert(kEngineModule, table + " not found: " + file + " (GuiManager::CreateContainer)", __FILE__,
-                     __LINE__);
+    mName = name;
+    if (!table.IsTable())
         return;
-    }
-    ReadWindow(window);
-    ReadWidgets(window);
+    ReadWindow(table);
+    ReadWidgets(table);
     // Placed at once, so the first update tests the mouse against the widgets
     // where they are drawn, not at the screen's corner.
     for (GuiElement* child : mChildren)

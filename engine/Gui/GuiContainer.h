@@ -18,9 +18,10 @@ public:
 
     // An empty window: no background, no children.
     GuiContainer() = default;
-    // The window of the global table of that name in the file; a missing
-    // table is reported and leaves the window empty.
-    GuiContainer(const std::string& file, const std::string& table);
+    // The window of that name read from its table, of a script that has run
+    // (the manager's one run of the window's file); a value that is no table
+    // leaves the window empty.
+    GuiContainer(const std::string& name, const LuaObject& table);
     ~GuiContainer() override;
 
     // Aligns the window on the point by its flags and size.

@@ -9,15 +9,15 @@ GuiManager::~GuiManager() { mEvents.clear(); }
 
 GuiContainer* GuiManager::CreateContainer(const std::string& file, const std::string& table)
 {
-    {
-        LuaScript script;
-        script.DoFile(file, true);
-        LuaStackGuard guard(script);
-        if (!script.GetGlobal(table).IsTable())
-            ReportAssert(kEngineModule, table + " not found: " + file + " (GuiManager::CreateContainer)", __FILE__,
-                         __LINE__);
-    }
-    GuiContainer* window = new GuiContainer(file, table);
+    LuaScript script;
+    script.DoFile(file, true);
+    LuaStackGuard guard(script);
+    LuaObject global = script.GetGlobal(table);
+    // A file that could not be used was reported by its read: what it lacks goes unsaid.
+    if (!global.IsTable() && !script.FileFailed())
+        ReportAssert(kEngineModule, table + " not found: " + file + " (GuiManager::CreateContainer)", __FILE__,
+                     __LINE__);
+    GuiContainer* window = new GuiContainer(table, global);
     AddGuiElement(window);
     return window;
 }

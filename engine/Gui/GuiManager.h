@@ -12,8 +12,11 @@ public:
     GuiManager() = default;
     ~GuiManager() override;
 
-    // Loads the window of that table from the file and keeps it; a missing
-    // table is reported and an empty window is returned.
+    // Loads the window of that table from the file, in one run of it, and
+    // keeps it; without the table an empty window is returned. A table
+    // missing from a file that ran well is reported; a file that is missing,
+    // empty or broken was reported by its read, once a run however many
+    // windows come from it, and its tables go unreported.
     GuiContainer* CreateContainer(const std::string& file, const std::string& table);
 
     // Every window, in creation order.

@@ -76,25 +76,39 @@ int LuaScript::DoFile(const std::string& name, bool assertIfMissing)
 {
     std::string lowered = name;
     ToLower(lowered);
+    mFileFailed = true;
     FileData data;
     FileSysManager* files = FileSysManager::GetSingleton();
     if (!files || !files->FindFileData(lowered, data)) {
-        if (assertIfMissing)
-            ReportAssert(kEngineModule, "File not load: " + lowered, __FILE__, __LINE__);
-        else
+        if (!assertIfMissing)
             LogManager::Print("File not load: %s", lowered.c_str());
+        else if (!files || files->GetReportedFiles().Note(lowered))
+            ReportAssert(kEngineModule, "File not load: " + lowered, __FILE__, __LINE__);
         return 0;
     }
-    return DoBuffer(data.GetData(), data.GetSize(), lowered);
+    ReportedFaults& reported = files->GetReportedFiles();
+    const int status = Run(data.GetData(), data.GetSize(), lowered, !reported.Has(lowered));
+    // Running out of memory is no fault of the file: it is told every time.
+    if (status != 0 && status != kMemoryError)
+        reported.Note(lowered);
+    // The file system has reported an empty file.
+    mFileFailed = status != 0 || data.GetSize() == 0;
+    return status;
 }
 
 int LuaScript::DoBuffer(const char* data, size_t size, const std::string& chunkName)
+{
+    return Run(data, size, chunkName, true);
+}
+
+int LuaScript::Run(const char* data, size_t size, const std::string& chunkName, bool tell)
 {
     if (!mState)
         return kMemoryError;
     if (size > 0 && data[0] == LUA_SIGNATURE[0]) {
         // Precompiled chunks are not checked by the interpreter: never run one.
-        ReportBadFile("%s: precompiled chunks are not read", chunkName.c_str());
+        if (tell)
+            ReportBadFile("%s: precompiled chunks are not read", chunkName.c_str());
         return kSyntaxError;
     }
     if (!lua_checkstack(mState, 1))
@@ -109,7 +123,7 @@ int LuaScript::DoBuffer(const char* data, size_t size, const std::string& chunkN
     if (status != 0) {
         if (status == LUA_ERRMEM) {
             ReportAssert(kEngineModule, "LUA_ERRMEM", __FILE__, __LINE__);
-        } else {
+        } else if (tell) {
             const char* message = lua_isstring(mState, -1) ? lua_tostring(mState, -1) : "(no message)";
             ReportBadFile("%s", message);
         }

@@ -34,7 +34,13 @@ public:
     // name. A missing file is reported ("File not load: <name>") when
     // assertIfMissing, else logged, and gives 0 like success; otherwise the
     // result of DoBuffer. Globals a script set before an error stay set.
+    // A file is reported missing or failing once a run: a later read of it
+    // fails the same way in silence.
     int DoFile(const std::string& name, bool assertIfMissing);
+    // Whether the file of the last DoFile could not be used whole: it is
+    // missing, empty, or failed as it ran. That was reported, at the file's
+    // first read in the run, so a reader need not tell what the file lacks.
+    bool FileFailed() const { return mFileFailed; }
     // Runs script text. Precompiled chunks are refused (a syntax error).
     // Reports "LUA_ERRMEM" when memory runs out; other errors are silent
     // but for a line on standard error.
@@ -56,8 +62,12 @@ public:
     void Pop();
 
 private:
+    // DoBuffer, telling of a faulty script only when tell is set.
+    int Run(const char* data, size_t size, const std::string& chunkName, bool tell);
+
     lua_State* mState = nullptr;
     bool mOwned = false;
+    bool mFileFailed = false;
 };
 
 // Restores the stack height it found when it goes out of scope.

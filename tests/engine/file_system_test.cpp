@@ -160,18 +160,23 @@ TEST_F(FileSysTest, DirectoriesAreKeptOnceByteForByte)
     EXPECT_EQ(files.GetDirectories(), (std::vector<std::string>{"media", "Media"}));
 }
 
-TEST_F(FileSysTest, AnEmptyFileIsReportedAndReadAsEmpty)
+TEST_F(FileSysTest, AnEmptyFileIsReportedOnceAndReadAsEmptyEveryTime)
 {
     WriteTestFile("media/e.txt", "");
     FileSysManager files;
     files.AddDirectory("media");
-    FileData data;
     ReportCatcher reports;
-    EXPECT_TRUE(files.FindFileData("e.txt", data));
+    // Opened to see that it is there, then read, then read again.
+    FileReader reader;
+    EXPECT_TRUE(files.FindFile("e.txt", reader));
+    for (int read = 0; read < 2; ++read) {
+        FileData data;
+        EXPECT_TRUE(files.FindFileData("e.txt", data));
+        EXPECT_EQ(data.GetSize(), 0u);
+        ASSERT_NE(data.GetData(), nullptr);
+        EXPECT_EQ(data.GetData()[0], '\0');
+    }
     EXPECT_EQ(reports.Descriptions(), (std::vector<std::string>{"Empty file: media/e.txt"}));
-    EXPECT_EQ(data.GetSize(), 0u);
-    ASSERT_NE(data.GetData(), nullptr);
-    EXPECT_EQ(data.GetData()[0], '\0');
 }
 
 // A reader whose file loses its tail between measuring and reading it.

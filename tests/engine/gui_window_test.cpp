@@ -2,10 +2,14 @@
 #include "engine/Gui/GuiFind.h"
 #include "engine/Gui/GuiImage.h"
 #include "engine/Gui/GuiText.h"
+#include "engine/Script/LuaScript.h"
 #include "platform/window/VirtualKeys.h"
+#include "support/CapturedStderr.h"
+#include "support/FileOpens.h"
 #include "support/GuiHarness.h"
 #include "support/Reports.h"
 #include "support/TestFiles.h"
+#include "support/TestFolder.h"
 
 #include <algorithm>
 #include <functional>
@@ -349,16 +353,81 @@ TEST_F(GuiWindowTest, AWidgetWithoutANameIsReportedByItsClassAndKept)
     EXPECT_EQ(seen.size(), expected.size());
 }
 
-TEST_F(GuiWindowTest, AMissingTableIsReportedTwiceAndGivesAnEmptyWorkingWindow)
+TEST_F(GuiWindowTest, AMissingTableIsReportedOnceAndGivesAnEmptyWorkingWindow)
 {
     ReportCatcher reports;
     GuiContainer* none = h.gui.CreateContainer("three.gui", "Nope");
     EXPECT_EQ(reports.Descriptions(),
-              (std::vector<std::string>(2, "Nope not found: three.gui (GuiManager::CreateContainer)")));
+              (std::vector<std::string>{"Nope not found: three.gui (GuiManager::CreateContainer)"}));
+    EXPECT_EQ(none->GetName(), "Nope");
     EXPECT_TRUE(none->GetChildren().empty());
     h.Frame(0, 0, false);
     h.Drawn([&] { none->Render(); });
     EXPECT_TRUE(h.Device().mDraws.empty());
+}
+
+// A window file that cannot be used is one report for the whole run,
+// however many windows are made from it and whoever else reads it (a screen
+// reading its texts); each window reads the file once. A file that runs well
+// but lacks a window's table says which, once.
+TEST(GuiWindowFile, AFaultyFileIsReportedOnceAndReadOncePerWindow)
+{
+    const char kFile[] = "dialog.gui";
+    const std::string kNotFound = " not found: dialog.gui (GuiManager::CreateContainer)";
+    const struct {
+        const char* what;
+        const char* text; // null: no such file
+        std::vector<const char*> tables;
+        std::vector<std::string> reports; // the boxes
+        int lines;                        // lines on standard error, boxes included
+        size_t windowsRead;               // windows with their button
+        bool failed;                      // as the screen's read finds the file
+    } cases[] = {
+        {"empty", "", {"Options"}, {"Empty file: dialog.gui"}, 1, 0, true},
+        {"empty, two windows", "", {"DeletePlayer", "DeleteLastPlayer"}, {"Empty file: dialog.gui"}, 1, 0, true},
+        {"syntax error, two windows", "DeletePlayer = {\n", {"DeletePlayer", "DeleteLastPlayer"}, {}, 1, 0, true},
+        {"missing", nullptr, {"DeletePlayer", "DeleteLastPlayer"}, {"File not load: dialog.gui"}, 1, 0, true},
+        {"failing after its first window",
+         "DeletePlayer = {{Type = 'button', Name = 'Yes'}}\nerror('stop')\nDeleteLastPlayer = {}",
+         {"DeletePlayer", "DeleteLastPlayer"},
+         {},
+         1,
+         1,
+         true},
+        {"without two of the tables asked",
+         "Options = {{Type = 'button', Name = 'Yes'}}\nText01 = 'Go on?'",
+         {"Options", "DeletePlayer", "Text01"},
+         {"DeletePlayer" + kNotFound, "Text01" + kNotFound},
+         2,
+         1,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedTestFolder folder(std::string("case") + std::to_string(&c - cases));
+        GuiHarness h;
+        if (c.text)
+            WriteTestFile(kFile, c.text);
+        FileOpens opens(kFile);
+        ReportCatcher reports;
+        CapturedStderr err;
+        size_t windowsRead = 0;
+        for (const char* table : c.tables) {
+            GuiContainer* window = h.gui.CreateContainer(kFile, table);
+            EXPECT_EQ(window->GetName(), table);
+            windowsRead += window->GetGuiElement("Yes") != nullptr;
+        }
+        // A screen reads its texts from the same file.
+        LuaScript texts;
+        texts.DoFile(kFile, true);
+        EXPECT_EQ(texts.FileFailed(), c.failed);
+        EXPECT_EQ(reports.Descriptions(), c.reports);
+        EXPECT_EQ(static_cast<int>(err.Lines().size()), c.lines) << err.Text();
+        EXPECT_EQ(windowsRead, c.windowsRead);
+        if (c.text) {
+            EXPECT_EQ(opens.Count(), static_cast<int>(c.tables.size()) + 1);
+        }
+    }
 }
 
 TEST_F(GuiWindowTest, WindowsAlignOnTheirPositionBySize)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -212,12 +213,16 @@ TEST_F(LuaScriptTest, AFileWithoutTheTableAskedForIsReportedOnceAndReadAsEmpty)
             EXPECT_EQ(err.CountLinesWith(c.told), 1) << err.Text();
         }
     }
-    // A missing file is reported as missing, and not once more for its table.
-    ReportCatcher reports;
-    CapturedStderr err;
-    ReadTableFromFile("nowhere.lua", "walls", [](const LuaObject&) {});
-    EXPECT_EQ(reports.Descriptions().size(), 1u);
-    EXPECT_EQ(err.CountLinesWith("no table"), 0) << err.Text();
+    // A missing or empty file is reported as such, and not once more for its table.
+    WriteTestFile("media/empty.lua", "");
+    for (const char* file : {"nowhere.lua", "empty.lua"}) {
+        SCOPED_TRACE(file);
+        ReportCatcher reports;
+        CapturedStderr err;
+        ReadTableFromFile(file, "walls", [](const LuaObject&) {});
+        EXPECT_EQ(reports.Descriptions().size(), 1u);
+        EXPECT_EQ(err.CountLinesWith("no table"), 0) << err.Text();
+    }
 }
 
 int AppendChunk(lua_State*, const void* data, size_t size, void* out)
@@ -246,6 +251,45 @@ TEST_F(LuaScriptTest, PrecompiledChunksAreNeverRun)
     WriteTestFile("media/bin.lua", chunk);
     EXPECT_EQ(script.DoFile("bin.lua", true), LuaScript::kSyntaxError);
     EXPECT_TRUE(script.GetGlobal("stolen").IsNil());
+}
+
+// Each report of a file may be a box to answer: a file that cannot be used
+// is told at its first read in the run, and fails the same way after.
+TEST_F(LuaScriptTest, AFaultyFileIsToldAtItsFirstReadAndFailsAtEveryRead)
+{
+    const struct {
+        const char* file;
+        std::optional<std::string> text; // none: no such file
+        int status;
+        std::vector<std::string> reports; // the boxes
+        bool told;                        // a line on standard error
+        bool failed;
+        bool hasT; // what ran before a failure stays read
+    } cases[] = {
+        {"Missing.lua", std::nullopt, 0, {"File not load: missing.lua"}, true, true, false},
+        {"empty.lua", "", 0, {"Empty file: media/empty.lua"}, true, true, false},
+        {"syntax.lua", "t = {", LuaScript::kSyntaxError, {}, true, true, false},
+        {"fails.lua", "t = {} error('stop')", LuaScript::kRunError, {}, true, true, true},
+        {"bin.lua", Compile("t = {}"), LuaScript::kSyntaxError, {}, true, true, false},
+        {"good.lua", "t = {}", 0, {}, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (c.text)
+            WriteTestFile(std::string("media/") + c.file, *c.text);
+        for (int read = 0; read < 3; ++read) {
+            SCOPED_TRACE(read);
+            ReportCatcher reports;
+            CapturedStderr err;
+            LuaScript fresh;
+            EXPECT_EQ(fresh.DoFile(c.file, true), c.status);
+            EXPECT_EQ(fresh.FileFailed(), c.failed);
+            EXPECT_EQ(fresh.GetGlobal("t").IsTable(), c.hasT);
+            const bool first = read == 0;
+            EXPECT_EQ(reports.Descriptions(), first ? c.reports : std::vector<std::string>{});
+            EXPECT_EQ(err.Lines().size(), first && c.told ? 1u : 0u) << err.Text();
+        }
+    }
 }
 
 TEST_F(LuaScriptTest, FilesAreFoundUnderTheirLowerCasedName)

@@ -1168,6 +1168,47 @@ TEST_F(MainMenuTest, EscapeLeadsOutOfEveryDialogWhoseWindowIsMissingOrBroken)
     WriteMenuMedia();
 }
 
+// Each report of a window file is a box the player answers: a file that
+// cannot be used is told once, however many windows and texts the menu
+// takes from it, and none of its windows is then said to be missing.
+TEST_F(MainMenuTest, AWindowFileThatCannotBeUsedIsToldOnce)
+{
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> damages; // file, text
+        std::vector<std::string> reports;                         // the boxes
+        const char* told;                                         // the one line on standard error without a box
+    } cases[] = {
+        {"empty options and player deletion",
+         {{"options.gui", ""}, {"deleteplayer.gui", ""}},
+         {"Empty file: deleteplayer.gui", "Empty file: options.gui"},
+         nullptr},
+        {"empty windows and texts", {{"continuegame.gui", ""}}, {"Empty file: continuegame.gui"}, nullptr},
+        {"broken windows and texts",
+         {{"playername.gui", "Text1 = 'Name?'\nFirstPlayerName = {\n"}},
+         {},
+         "playername.gui:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteMenuMedia();
+        for (const auto& [file, text] : c.damages)
+            WriteTestFile(file, text);
+        Fresh();
+        WritePlayers({{"Ann", 0}}, 0);
+        ReportCatcher reports;
+        CapturedStderr err;
+        ShowMenu();
+        Click("MainMenu_Options");
+        EXPECT_EQ(reports.Descriptions(), c.reports);
+        EXPECT_EQ(err.Lines().size(), c.reports.size() + (c.told ? 1 : 0)) << err.Text();
+        if (c.told) {
+            EXPECT_EQ(err.CountLinesWith(c.told), 1) << err.Text();
+        }
+    }
+    WriteMenuMedia();
+}
+
 // With every window there, Escape is the way back of each dialog; the
 // first player's dialog and the menu itself have none and keep the player.
 TEST_F(MainMenuTest, EscapeIsTheWayBackOfEveryDialog)
