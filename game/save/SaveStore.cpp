@@ -7,6 +7,7 @@
 #include "platform/userfolder/UserFiles.h"
 #include "platform/userfolder/UserFolder.h"
 #include "platform/userfolder/UserFolderLock.h"
+#include "platform/userfolder/UserPath.h"
 
 #include <cerrno>
 #include <cstring>
@@ -75,31 +76,36 @@ SaveTrouble FileTrouble(int error)
     }
 }
 
-// Sets a save file that cannot be used aside, and says so: keeping its name
-// (as a second link or a copy) while what was read from it is yet to be
-// saved over it, or moving it away when nothing was. False when that
-// cannot be done: the file then stays and is not saved over while the game
-// runs.
-bool PutSaveFileAside(const std::string& path, const std::string& problem, const std::string& outcome, bool keepName)
+// How a save file that cannot be used is set aside.
+enum class Aside {
+    Move, // nothing was read from it: it leaves its name
+    Link, // what was read from it is yet to be saved over it: it keeps its
+          // name meanwhile, its bytes under another too (a second link or a copy)
+};
+
+// Sets a save file that cannot be used aside as the way says, and says so.
+// False when that cannot be done: the file then stays and is not saved over
+// while the game runs.
+bool PutSaveFileAside(const std::string& path, const std::string& problem, const std::string& outcome, Aside way)
 {
     gBadSaveFiles.insert(path);
     if (gKeptSaveFiles.count(path))
         return false; // reported already
     if (SavingStopped()) {
         // Nothing touches the folder now.
-        KeepSaveFile(path, problem, outcome);
+        LeaveSaveFileAlone(path, problem, outcome);
         return false;
     }
     std::string aside, why;
-    const std::string how = keepName ? "kept aside" : "moved aside";
-    if (!(keepName ? platform::KeepUserFileAside(path, aside, why) : platform::SetAsideUserFile(path, aside, why))) {
-        KeepSaveFile(path, problem + " and cannot be " + how + " (" + why + ")", outcome);
+    const bool linked = way == Aside::Link;
+    const std::string how = linked ? "kept aside" : "moved aside";
+    if (!(linked ? platform::LinkUserFileAside(path, aside, why) : platform::SetAsideUserFile(path, aside, why))) {
+        LeaveSaveFileAlone(path, problem + " and cannot be " + how + " (" + why + ")", outcome);
         return false;
     }
-    const std::string said =
-        path + ": " + problem + ": " + how + " as '" + aside.substr(aside.rfind('/') + 1) + "'; " + outcome;
+    const std::string said = path + ": " + problem + ": " + how + " as '" + platform::NameOf(aside) + "'; " + outcome;
     // A file that keeps its name is found again while a save over it fails.
-    if (keepName)
+    if (linked)
         ReportSaveProblemOnce(said);
     else
         ReportBadFile("%s", said.c_str());
@@ -180,7 +186,7 @@ bool ReadTextModeFile(const std::string& path, std::string& record)
         SetAsideSaveFile(path, "cannot be read (" + why + ")", "the game goes on without it");
         return false;
     case platform::UserFileRead::Failed:
-        KeepSaveFile(path, "cannot be read now (" + why + ")", "the game goes on without it");
+        LeaveSaveFileAlone(path, "cannot be read now (" + why + ")", "the game goes on without it");
         return false;
     case platform::UserFileRead::Read:
         break;
@@ -212,10 +218,10 @@ bool WriteTextModeFile(const std::string& path, const std::string& record)
 
 bool SetAsideSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
 {
-    return PutSaveFileAside(path, problem, outcome, false);
+    return PutSaveFileAside(path, problem, outcome, Aside::Move);
 }
 
-void KeepSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
+void LeaveSaveFileAlone(const std::string& path, const std::string& problem, const std::string& outcome)
 {
     gBadSaveFiles.insert(path);
     if (!gKeptSaveFiles.insert(path).second)
@@ -330,7 +336,7 @@ void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage
     // the next run finds it too, whether or not this one saves again. Till
     // then the damaged file keeps its name: a save that fails, or a stop in
     // between, leaves it there to be read again, never an empty name.
-    if (PutSaveFileAside(path, "is damaged (" + damage.problem + ")", damage.outcome, true))
+    if (PutSaveFileAside(path, "is damaged (" + damage.problem + ")", damage.outcome, Aside::Link))
         WriteSaveFile(name, salvaged);
 }
 

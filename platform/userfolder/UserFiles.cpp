@@ -1,6 +1,7 @@
 #include "platform/userfolder/UserFiles.h"
 
 #include "platform/userfolder/UserLink.h"
+#include "platform/userfolder/UserPath.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -59,20 +60,6 @@ UserFileRead Failure(int error, std::string& why)
 }
 
 std::string Error(const char* step, int error) { return std::string(step) + ": " + std::strerror(error); }
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // Makes the folder's entries durable after a rename; a failure here loses
 // nothing that the rename has not already put in place.
@@ -319,7 +306,7 @@ bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string
         path, [&path](const std::string& candidate) { return RenameNoReplace(path, candidate) == 0; }, newPath, why);
 }
 
-bool KeepUserFileAside(const std::string& path, std::string& keptPath, std::string& why)
+bool LinkUserFileAside(const std::string& path, std::string& keptPath, std::string& why)
 {
     struct stat file;
     if (lstat(path.c_str(), &file) != 0) {

@@ -42,7 +42,7 @@ bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string
 // anything. When one of those names holds that file or the same bytes
 // already, that one is given and nothing is made. False, with why, when the
 // bytes cannot be kept.
-bool KeepUserFileAside(const std::string& path, std::string& keptPath, std::string& why);
+bool LinkUserFileAside(const std::string& path, std::string& keptPath, std::string& why);
 
 // Makes an empty regular file under the name only when nothing lies there
 // yet (not even a link to nowhere), so no file is ever taken over.
