@@ -3,11 +3,13 @@
 #include "engine/Log/FileReport.h"
 #include "engine/Log/LogManager.h"
 #include "game/GameGlobals.h"
+#include "game/save/SaveFileNames.h"
 #include "game/save/TextModeCodec.h"
 #include "platform/userfolder/UserFiles.h"
 #include "platform/userfolder/UserFolder.h"
 #include "platform/userfolder/UserFolderLock.h"
 #include "platform/userfolder/UserPath.h"
+#include "platform/userfolder/UserTemporaries.h"
 
 #include <cerrno>
 #include <cstring>
@@ -367,6 +369,10 @@ void ClaimSaveFolder()
     const std::string path = folder + "/" + kSaveLockFile;
     switch (gSaveFolderLock.Lock(path, why)) {
     case platform::UserFolderLock::Result::Locked:
+        // No other copy saves here now: the temporary files of the saves
+        // that lie here, however young, were left by runs that stopped
+        // while saving, and would pile up.
+        platform::RemoveLeftoverTemporaries(folder, IsSaveFileName);
         return;
     case platform::UserFolderLock::Result::Taken:
         StopSaving(SaveTrouble::OtherCopy, "another copy of the game uses the save folder '" + folder + "'");

@@ -56,15 +56,6 @@ UserFileCreate CreateEmptyUserFile(const std::string& path, std::string& why);
 // Removes the file; true when it is gone, false with why when it stays.
 bool RemoveUserFile(const std::string& path, std::string& why);
 
-// A temporary file older than this was left by a run that stopped between
-// making it and renaming it; a younger one may be another copy's save in
-// progress.
-constexpr int kStaleTemporarySeconds = 3600;
-
-// Removes the stale temporary files of that file: regular files named
-// "<name>.tmp" followed by anything, untouched for kStaleTemporarySeconds.
-void RemoveStaleTemporaries(const std::string& path);
-
 // Every write of a user file's bytes, and every open of one for reading or
 // to make it, goes through these; tests replace them to make a write stop
 // part way, to run a second save in the middle of the first, or to make an
