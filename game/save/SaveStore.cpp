@@ -23,8 +23,9 @@ namespace {
 // Far beyond the largest player list (100000 entries of 14 bytes, doubled).
 constexpr size_t kMaxSaveFileSize = 16 * 1024 * 1024;
 
-// Files that could not be read nor moved aside: never saved over in this run.
-std::set<std::string> gKeptSaveFiles;
+// Files that could not be read and are left alone: never saved over in this
+// run, each with what a save of it meets.
+std::map<std::string, SaveTrouble> gKeptSaveFiles;
 // Files found unreadable or damaged in this run.
 std::set<std::string> gBadSaveFiles;
 
@@ -52,6 +53,17 @@ void TellFolderProblem(bool saving, const std::string& problem)
         return;
     }
     ReportSaveProblemOnce(problem);
+}
+
+// Leaves the file alone as LeaveSaveFileAlone says, a save of it meeting the
+// trouble.
+void LeaveAlone(const std::string& path, const std::string& problem, const std::string& outcome, SaveTrouble trouble)
+{
+    gBadSaveFiles.insert(path);
+    if (!gKeptSaveFiles.emplace(path, trouble).second)
+        return; // reported already
+    ReportBadFile("%s: %s: it is kept and not saved over while the game runs; %s", path.c_str(), problem.c_str(),
+                  outcome.c_str());
 }
 
 bool Trouble(SaveTrouble trouble)
@@ -102,7 +114,7 @@ bool PutSaveFileAside(const std::string& path, const std::string& problem, const
     const bool linked = way == Aside::Link;
     const std::string how = linked ? "kept aside" : "moved aside";
     if (!(linked ? platform::LinkUserFileAside(path, aside, why) : platform::SetAsideUserFile(path, aside, why))) {
-        LeaveSaveFileAlone(path, problem + " and cannot be " + how + " (" + why + ")", outcome);
+        LeaveAlone(path, problem + " and cannot be " + how + " (" + why + ")", outcome, SaveTrouble::NotSetAside);
         return false;
     }
     const std::string said = path + ": " + problem + ": " + how + " as '" + platform::NameOf(aside) + "'; " + outcome;
@@ -225,11 +237,7 @@ bool SetAsideSaveFile(const std::string& path, const std::string& problem, const
 
 void LeaveSaveFileAlone(const std::string& path, const std::string& problem, const std::string& outcome)
 {
-    gBadSaveFiles.insert(path);
-    if (!gKeptSaveFiles.insert(path).second)
-        return; // reported already
-    ReportBadFile("%s: %s: it is kept and not saved over while the game runs; %s", path.c_str(), problem.c_str(),
-                  outcome.c_str());
+    LeaveAlone(path, problem, outcome, SaveTrouble::File);
 }
 
 void ReportSaveProblemOnce(const std::string& problem)
@@ -272,8 +280,10 @@ bool WriteSaveFile(const std::string& name, const std::string& record)
     std::string path;
     if (!GetSaveFilePath(name, path, true))
         return SaveOutcome(name, SaveTrouble::Folder);
-    if (!WriteTextModeFile(path, record))
-        return SaveOutcome(name, FileTrouble(errno));
+    if (!WriteTextModeFile(path, record)) {
+        const auto kept = gKeptSaveFiles.find(path);
+        return SaveOutcome(name, kept != gKeptSaveFiles.end() ? kept->second : FileTrouble(errno));
+    }
     return SaveOutcome(name, SaveTrouble::None);
 }
 

@@ -62,10 +62,11 @@ void ReportSaveProblemOnce(const std::string& problem);
 // What kept a save from the disk.
 enum class SaveTrouble {
     None,
-    Folder,    // no save folder: none found, it cannot be made, or it refuses to be written
-    File,      // a file in the save folder cannot be written, made or removed
-    DiskFull,  // a file cannot be written or made: the disk (or the user's quota) is full
-    OtherCopy, // another running copy of the game keeps the save folder
+    Folder,      // no save folder: none found, it cannot be made, or it refuses to be written
+    File,        // a file in the save folder cannot be written, made or removed
+    DiskFull,    // a file cannot be written or made: the disk (or the user's quota) is full
+    NotSetAside, // a file that could not be read, nor set aside, is not saved over
+    OtherCopy,   // another running copy of the game keeps the save folder
 };
 // The trouble of the last save, new file or removal by name that failed;
 // None after one that worked.

@@ -151,9 +151,12 @@ TEST_F(SaveStoreTest, AnUnreadableSaveThatCannotBeMovedIsKeptAndNotSavedOver)
         int error;
         bool namesTaken;
         const char* problem;
+        SaveTrouble trouble; // what a save of it meets
     } cases[] = {
-        {EIO, false, "cannot be read now (Input/output error): it is kept and not saved over while the game runs"},
-        {EACCES, true, "cannot be read (Permission denied) and cannot be moved aside (every name from "},
+        {EIO, false, "cannot be read now (Input/output error): it is kept and not saved over while the game runs",
+         SaveTrouble::File},
+        {EACCES, true, "cannot be read (Permission denied) and cannot be moved aside (every name from ",
+         SaveTrouble::NotSetAside},
     };
     for (const auto& c : cases) {
         for (const SaveKind& kind : Kinds()) {
@@ -175,6 +178,7 @@ TEST_F(SaveStoreTest, AnUnreadableSaveThatCannotBeMovedIsKeptAndNotSavedOver)
             EXPECT_EQ(err.CountLinesWith(path + ": " + c.problem), 1);
             SetSaveOpenFunction(nullptr);
             EXPECT_FALSE(kind.save());
+            EXPECT_EQ(FailedSaves(), (std::map<std::string, SaveTrouble>{{kind.name, c.trouble}}));
             EXPECT_EQ(ReadRaw(kind.name), "precious");
             EXPECT_EQ(fs::exists(Path(kind.name + std::string(".bad"))), c.namesTaken);
         }
