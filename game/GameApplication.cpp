@@ -39,6 +39,17 @@ GameApplication::~GameApplication()
 
 void GameApplication::OnCreate() { AddDataDirectories("config.cfg"); }
 
+const GameSettings& GameApplication::StartSettings()
+{
+    if (!mStartSettings) {
+        // Without a file the record keeps its fresh values: volumes 0.7, the
+        // system cursor, tips on, full screen.
+        mStartSettings.emplace();
+        LoadSettings(*mStartSettings);
+    }
+    return *mStartSettings;
+}
+
 void GameApplication::ProgressStep(float progress)
 {
     mLoadProgress = progress;
@@ -76,17 +87,11 @@ bool GameApplication::Init()
     sound->SetVolume(0.0f, SoundType::Sound);
     ProgressStep(0.5f);
 
-    GameSettings settings; // without a file: both volumes 0.7
-    bool loaded = LoadSettings(settings);
+    const GameSettings& settings = StartSettings();
     sound->SetVolume(settings.mMusicVolume, SoundType::Music);
     sound->SetVolume(settings.mSoundVolume, SoundType::Sound);
-    if (loaded) {
-        CursorManager::GetSingleton()->SetUseSystemCursor(settings.mSystemCursor != 0);
-        gTipsEnabled = settings.mTips;
-    } else {
-        CursorManager::GetSingleton()->SetUseSystemCursor(true);
-        gTipsEnabled = 1;
-    }
+    CursorManager::GetSingleton()->SetUseSystemCursor(settings.mSystemCursor != 0);
+    gTipsEnabled = settings.mTips;
     ProgressStep(0.6f);
 
     // The world scenes and the map's background load when they are first

@@ -3,10 +3,13 @@
 #include "engine/Log/FileReport.h"
 #include "engine/Log/LogManager.h"
 #include "game/GameGlobals.h"
+#include "game/save/SaveFileNames.h"
 #include "game/save/TextModeCodec.h"
 #include "platform/userfolder/UserFiles.h"
 #include "platform/userfolder/UserFolder.h"
 #include "platform/userfolder/UserFolderLock.h"
+#include "platform/userfolder/UserPath.h"
+#include "platform/userfolder/UserTemporaries.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,8 +23,9 @@ namespace {
 // Far beyond the largest player list (100000 entries of 14 bytes, doubled).
 constexpr size_t kMaxSaveFileSize = 16 * 1024 * 1024;
 
-// Files that could not be read nor moved aside: never saved over in this run.
-std::set<std::string> gKeptSaveFiles;
+// Files that could not be read and are left alone: never saved over in this
+// run, each with what a save of it meets.
+std::map<std::string, SaveTrouble> gKeptSaveFiles;
 // Files found unreadable or damaged in this run.
 std::set<std::string> gBadSaveFiles;
 
@@ -51,6 +55,17 @@ void TellFolderProblem(bool saving, const std::string& problem)
     ReportSaveProblemOnce(problem);
 }
 
+// Leaves the file alone as LeaveSaveFileAlone says, a save of it meeting the
+// trouble.
+void LeaveAlone(const std::string& path, const std::string& problem, const std::string& outcome, SaveTrouble trouble)
+{
+    gBadSaveFiles.insert(path);
+    if (!gKeptSaveFiles.emplace(path, trouble).second)
+        return; // reported already
+    ReportBadFile("%s: %s: it is kept and not saved over while the game runs; %s", path.c_str(), problem.c_str(),
+                  outcome.c_str());
+}
+
 bool Trouble(SaveTrouble trouble)
 {
     gLastTrouble = trouble;
@@ -75,31 +90,36 @@ SaveTrouble FileTrouble(int error)
     }
 }
 
-// Sets a save file that cannot be used aside, and says so: keeping its name
-// (as a second link or a copy) while what was read from it is yet to be
-// saved over it, or moving it away when nothing was. False when that
-// cannot be done: the file then stays and is not saved over while the game
-// runs.
-bool PutSaveFileAside(const std::string& path, const std::string& problem, const std::string& outcome, bool keepName)
+// How a save file that cannot be used is set aside.
+enum class Aside {
+    Move, // nothing was read from it: it leaves its name
+    Link, // what was read from it is yet to be saved over it: it keeps its
+          // name meanwhile, its bytes under another too (a second link or a copy)
+};
+
+// Sets a save file that cannot be used aside as the way says, and says so.
+// False when that cannot be done: the file then stays and is not saved over
+// while the game runs.
+bool PutSaveFileAside(const std::string& path, const std::string& problem, const std::string& outcome, Aside way)
 {
     gBadSaveFiles.insert(path);
     if (gKeptSaveFiles.count(path))
         return false; // reported already
     if (SavingStopped()) {
         // Nothing touches the folder now.
-        KeepSaveFile(path, problem, outcome);
+        LeaveSaveFileAlone(path, problem, outcome);
         return false;
     }
     std::string aside, why;
-    const std::string how = keepName ? "kept aside" : "moved aside";
-    if (!(keepName ? platform::KeepUserFileAside(path, aside, why) : platform::SetAsideUserFile(path, aside, why))) {
-        KeepSaveFile(path, problem + " and cannot be " + how + " (" + why + ")", outcome);
+    const bool linked = way == Aside::Link;
+    const std::string how = linked ? "kept aside" : "moved aside";
+    if (!(linked ? platform::LinkUserFileAside(path, aside, why) : platform::SetAsideUserFile(path, aside, why))) {
+        LeaveAlone(path, problem + " and cannot be " + how + " (" + why + ")", outcome, SaveTrouble::NotSetAside);
         return false;
     }
-    const std::string said =
-        path + ": " + problem + ": " + how + " as '" + aside.substr(aside.rfind('/') + 1) + "'; " + outcome;
+    const std::string said = path + ": " + problem + ": " + how + " as '" + platform::NameOf(aside) + "'; " + outcome;
     // A file that keeps its name is found again while a save over it fails.
-    if (keepName)
+    if (linked)
         ReportSaveProblemOnce(said);
     else
         ReportBadFile("%s", said.c_str());
@@ -180,7 +200,7 @@ bool ReadTextModeFile(const std::string& path, std::string& record)
         SetAsideSaveFile(path, "cannot be read (" + why + ")", "the game goes on without it");
         return false;
     case platform::UserFileRead::Failed:
-        KeepSaveFile(path, "cannot be read now (" + why + ")", "the game goes on without it");
+        LeaveSaveFileAlone(path, "cannot be read now (" + why + ")", "the game goes on without it");
         return false;
     case platform::UserFileRead::Read:
         break;
@@ -212,16 +232,12 @@ bool WriteTextModeFile(const std::string& path, const std::string& record)
 
 bool SetAsideSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
 {
-    return PutSaveFileAside(path, problem, outcome, false);
+    return PutSaveFileAside(path, problem, outcome, Aside::Move);
 }
 
-void KeepSaveFile(const std::string& path, const std::string& problem, const std::string& outcome)
+void LeaveSaveFileAlone(const std::string& path, const std::string& problem, const std::string& outcome)
 {
-    gBadSaveFiles.insert(path);
-    if (!gKeptSaveFiles.insert(path).second)
-        return; // reported already
-    ReportBadFile("%s: %s: it is kept and not saved over while the game runs; %s", path.c_str(), problem.c_str(),
-                  outcome.c_str());
+    LeaveAlone(path, problem, outcome, SaveTrouble::File);
 }
 
 void ReportSaveProblemOnce(const std::string& problem)
@@ -264,8 +280,10 @@ bool WriteSaveFile(const std::string& name, const std::string& record)
     std::string path;
     if (!GetSaveFilePath(name, path, true))
         return SaveOutcome(name, SaveTrouble::Folder);
-    if (!WriteTextModeFile(path, record))
-        return SaveOutcome(name, FileTrouble(errno));
+    if (!WriteTextModeFile(path, record)) {
+        const auto kept = gKeptSaveFiles.find(path);
+        return SaveOutcome(name, kept != gKeptSaveFiles.end() ? kept->second : FileTrouble(errno));
+    }
     return SaveOutcome(name, SaveTrouble::None);
 }
 
@@ -330,7 +348,7 @@ void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage
     // the next run finds it too, whether or not this one saves again. Till
     // then the damaged file keeps its name: a save that fails, or a stop in
     // between, leaves it there to be read again, never an empty name.
-    if (PutSaveFileAside(path, "is damaged (" + damage.problem + ")", damage.outcome, true))
+    if (PutSaveFileAside(path, "is damaged (" + damage.problem + ")", damage.outcome, Aside::Link))
         WriteSaveFile(name, salvaged);
 }
 
@@ -361,6 +379,10 @@ void ClaimSaveFolder()
     const std::string path = folder + "/" + kSaveLockFile;
     switch (gSaveFolderLock.Lock(path, why)) {
     case platform::UserFolderLock::Result::Locked:
+        // No other copy saves here now: the temporary files of the saves
+        // that lie here, however young, were left by runs that stopped
+        // while saving, and would pile up.
+        platform::RemoveLeftoverTemporaries(folder, IsSaveFileName);
         return;
     case platform::UserFolderLock::Result::Taken:
         StopSaving(SaveTrouble::OtherCopy, "another copy of the game uses the save folder '" + folder + "'");

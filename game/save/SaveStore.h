@@ -34,7 +34,7 @@ bool GetSaveFilePath(const std::string& name, std::string& out, bool createFolde
 // record untouched, when there is no such file. A file that is there but
 // cannot be read whole (no permission, no regular file, far too large) is
 // set aside as SetAsideSaveFile says, one that the system failed to read
-// this time is kept (KeepSaveFile); false then too.
+// this time is left alone (LeaveSaveFileAlone); false then too.
 bool ReadTextModeFile(const std::string& path, std::string& record);
 // Stores the record in text mode through a temporary file of its own renamed
 // over the old one. False, reported, with errno and the old file untouched,
@@ -49,11 +49,11 @@ bool WriteTextModeFile(const std::string& path, const std::string& record);
 // the name. When it cannot be moved, it stays where it is and is not saved
 // over while the game runs. True when it was moved.
 bool SetAsideSaveFile(const std::string& path, const std::string& problem, const std::string& outcome);
-// Keeps a save file that could not be read in place and saves nothing over
-// it while the game runs, reported as SetAsideSaveFile does: for a file that
-// may well read next time (the system was out of descriptors, memory, or had
-// an input/output error).
-void KeepSaveFile(const std::string& path, const std::string& problem, const std::string& outcome);
+// Leaves a save file that could not be read where it is and saves nothing
+// over it while the game runs, reported as SetAsideSaveFile does: for a
+// file that may well read next time (the system was out of descriptors,
+// memory, or had an input/output error).
+void LeaveSaveFileAlone(const std::string& path, const std::string& problem, const std::string& outcome);
 
 // Says a problem of the save files on standard error and in the log, the
 // first time in this run that it comes up.
@@ -62,10 +62,11 @@ void ReportSaveProblemOnce(const std::string& problem);
 // What kept a save from the disk.
 enum class SaveTrouble {
     None,
-    Folder,    // no save folder: none found, it cannot be made, or it refuses to be written
-    File,      // a file in the save folder cannot be written, made or removed
-    DiskFull,  // a file cannot be written or made: the disk (or the user's quota) is full
-    OtherCopy, // another running copy of the game keeps the save folder
+    Folder,      // no save folder: none found, it cannot be made, or it refuses to be written
+    File,        // a file in the save folder cannot be written, made or removed
+    DiskFull,    // a file cannot be written or made: the disk (or the user's quota) is full
+    NotSetAside, // a file that could not be read, nor set aside, is not saved over
+    OtherCopy,   // another running copy of the game keeps the save folder
 };
 // The trouble of the last save, new file or removal by name that failed;
 // None after one that worked.
@@ -75,7 +76,7 @@ SaveTrouble LastSaveTrouble();
 // saves, new files and removals are kept in memory, where the reads find
 // them first, so the game plays on as if they were saved. Said once on
 // standard error and in the log, with why. A damaged or unreadable file is
-// then left in place (KeepSaveFile).
+// then left in place (LeaveSaveFileAlone).
 void StopSaving(SaveTrouble cause, const std::string& why);
 // What stopped the saving; None while the saves reach the disk.
 SaveTrouble SavingStoppedBy();
@@ -98,12 +99,12 @@ NewSaveFile MakeEmptySaveFile(const std::string& name);
 // Removes the file of the name; false, reported, when it stays.
 bool RemoveSaveFile(const std::string& name);
 // When the record of the save file of that name was damaged, keeps its
-// bytes aside (as platform::KeepUserFileAside does: "<name>.bad", the file
+// bytes aside (as platform::LinkUserFileAside does: "<name>.bad", the file
 // keeping its name meanwhile), says so ("is damaged (<problem>): kept aside
 // as ..."), and saves the record salvaged from it (what the game goes on
 // with) over it at once. When that save fails, the damaged file stays under
 // its name, told as any failed save; when its bytes cannot be kept aside, it
-// is kept as KeepSaveFile says.
+// is left alone as LeaveSaveFileAlone says.
 void SetAsideDamagedSaveFile(const std::string& name, const RecordDamage& damage, const std::string& salvaged);
 // This run found the save file of that name unreadable or damaged.
 bool FoundBadSaveFile(const std::string& name);
@@ -117,8 +118,10 @@ inline constexpr char kSaveLockFile[] = "Orvanthe.lock";
 // Claims the save folder for this run, as the game does when it starts:
 // makes it when missing and holds the lock of kSaveLockFile in it until the
 // run ends, so that a second copy of the game started meanwhile on the same
-// folder finds it taken and no copy writes its players over another's. When
-// another copy holds it, or the folder or the lock file in it cannot be
+// folder finds it taken and no copy writes its players over another's. With
+// the lock taken, the temporary files that runs stopped while saving left
+// beside the save files are removed, whatever their age (without it, an old
+// one goes with the next save of its file). When another copy holds it, or the folder or the lock file in it cannot be
 // made, saving stops for the whole run (StopSaving), said on standard error
 // with the cause: the game plays on and saves nothing. A file system that
 // keeps no locks, or a lock file that this user cannot open, is said on

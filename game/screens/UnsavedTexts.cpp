@@ -14,6 +14,10 @@ UnsavedCause CauseOf(SaveTrouble trouble, UnsavedCause fileCause)
         return UnsavedCause::OtherCopy;
     case SaveTrouble::DiskFull:
         return UnsavedCause::DiskFull;
+    case SaveTrouble::NotSetAside:
+        // Of the files that a new player is saved in, only the list is read
+        // first: a new progress file is made where nothing lies.
+        return UnsavedCause::ListNotSetAside;
     default:
         return fileCause;
     }
@@ -34,6 +38,8 @@ const char* UnsavedReason(UnsavedCause cause)
         return "the disk is full";
     case UnsavedCause::NoRoom:
         return "there is no room for another player";
+    case UnsavedCause::ListNotSetAside:
+        return "the damaged list cannot be set aside";
     }
     return "";
 }
@@ -61,13 +67,14 @@ std::string UnsavedNoticeText(UnsavedCause cause)
 
 std::string NotSavedNoticeText(const std::map<std::string, SaveTrouble>& failed)
 {
-    bool players = false, progress = false, options = false, full = false, folder = false;
+    bool players = false, progress = false, options = false, full = false, folder = false, notAside = false;
     for (const auto& [name, trouble] : failed) {
         players = players || name == kUsersFile;
         options = options || name == kSettingsFile;
         progress = progress || (name != kUsersFile && name != kSettingsFile);
         full = full || trouble == SaveTrouble::DiskFull;
         folder = folder || trouble == SaveTrouble::Folder;
+        notAside = notAside || trouble == SaveTrouble::NotSetAside;
     }
     std::vector<const char*> what;
     if (players)
@@ -83,13 +90,15 @@ std::string NotSavedNoticeText(const std::map<std::string, SaveTrouble>& failed)
         text += std::string(i == 0 ? "" : i + 1 == what.size() ? " and " : ", ") + what[i];
     // Why on a line of its own: a wrapped text never moves its last word on.
     text += what.size() == 1 && !options ? " was not saved:\n" : " were not saved:\n";
+    const std::string whose = what.size() > 1 || options ? "their " : "its ";
+    const std::string files = what.size() > 1 ? "files" : "file";
     if (full)
         text += UnsavedReason(UnsavedCause::DiskFull);
     else if (folder)
         text += UnsavedReason(UnsavedCause::Folder);
-    else if (what.size() > 1)
-        text += "their files cannot be written";
+    else if (notAside)
+        text += whose + "damaged " + files + " cannot be set aside";
     else
-        text += options ? "their file cannot be written" : "its file cannot be written";
+        text += whose + files + " cannot be written";
     return text + ".";
 }

@@ -7,16 +7,18 @@
 // What the player dialogs tell a player whose players cannot be saved, and
 // why, in a player's words.
 enum class UnsavedCause {
-    Folder,     // the save folder cannot be had or written
-    PlayerList, // "Users.dat" cannot be written
-    PlayerFile, // the new player's progress file cannot be made
-    OtherCopy,  // another running copy of the game keeps the save folder
-    DiskFull,   // the disk is full
-    NoRoom,     // every player file number is taken
+    Folder,          // the save folder cannot be had or written
+    PlayerList,      // "Users.dat" cannot be written
+    PlayerFile,      // the new player's progress file cannot be made
+    OtherCopy,       // another running copy of the game keeps the save folder
+    DiskFull,        // the disk is full
+    NoRoom,          // every player file number is taken
+    ListNotSetAside, // "Users.dat" could not be read, nor set aside, so it is not saved over
 };
 
-// The cause of a failed save: a folder, a full disk or another copy as the
-// store says, else a file, the one named by fileCause.
+// The cause of a failed save: a folder, a full disk, another copy or a list
+// of players that cannot be set aside as the store says, else a file, the
+// one named by fileCause.
 UnsavedCause CauseOf(SaveTrouble trouble, UnsavedCause fileCause);
 // "the list of players cannot be written"
 const char* UnsavedReason(UnsavedCause cause);

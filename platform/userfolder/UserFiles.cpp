@@ -1,14 +1,14 @@
 #include "platform/userfolder/UserFiles.h"
 
 #include "platform/userfolder/UserLink.h"
+#include "platform/userfolder/UserPath.h"
+#include "platform/userfolder/UserTemporaries.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <sys/random.h>
@@ -59,20 +59,6 @@ UserFileRead Failure(int error, std::string& why)
 }
 
 std::string Error(const char* step, int error) { return std::string(step) + ": " + std::strerror(error); }
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // Makes the folder's entries durable after a rename; a failure here loses
 // nothing that the rename has not already put in place.
@@ -189,20 +175,16 @@ bool HoldsSame(const std::string& name, const struct stat& file, const std::stri
            held == bytes;
 }
 
-// A new file of this write's own beside the file, "<name>.tmp." and six
-// random letters, made as OpenNew makes a file; -1 with errno when none can
-// be made.
+// A new temporary file of this write's own beside the file, its letters
+// random, made as OpenNew makes a file; -1 with errno when none can be made.
 int OpenNewTemporary(const std::string& path, std::string& temporary)
 {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     constexpr int kTries = 100;
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        unsigned char random[6];
+        unsigned char random[kTemporaryLetters];
         if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random))
             return -1;
-        temporary = path + ".tmp.";
-        for (const unsigned char r : random)
-            temporary += kLetters[r % (sizeof kLetters - 1)];
+        temporary = TemporaryPath(path, random);
         const int file = OpenNew(temporary);
         if (file >= 0 || errno != EEXIST)
             return file;
@@ -319,7 +301,7 @@ bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string
         path, [&path](const std::string& candidate) { return RenameNoReplace(path, candidate) == 0; }, newPath, why);
 }
 
-bool KeepUserFileAside(const std::string& path, std::string& keptPath, std::string& why)
+bool LinkUserFileAside(const std::string& path, std::string& keptPath, std::string& why)
 {
     struct stat file;
     if (lstat(path.c_str(), &file) != 0) {
@@ -367,25 +349,6 @@ bool RemoveUserFile(const std::string& path, std::string& why)
     }
     why = std::strerror(errno);
     return false;
-}
-
-void RemoveStaleTemporaries(const std::string& path)
-{
-    DIR* folder = opendir(FolderOf(path).c_str());
-    if (!folder)
-        return;
-    const std::string prefix = NameOf(path) + ".tmp";
-    const time_t now = std::time(nullptr);
-    while (const dirent* entry = readdir(folder)) {
-        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0)
-            continue;
-        struct stat info;
-        // Never through a link: only a regular file of this name goes.
-        if (fstatat(dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
-            now - info.st_mtime > kStaleTemporarySeconds)
-            unlinkat(dirfd(folder), entry->d_name, 0);
-    }
-    closedir(folder);
 }
 
 } // namespace platform

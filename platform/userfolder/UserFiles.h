@@ -42,7 +42,7 @@ bool SetAsideUserFile(const std::string& path, std::string& newPath, std::string
 // anything. When one of those names holds that file or the same bytes
 // already, that one is given and nothing is made. False, with why, when the
 // bytes cannot be kept.
-bool KeepUserFileAside(const std::string& path, std::string& keptPath, std::string& why);
+bool LinkUserFileAside(const std::string& path, std::string& keptPath, std::string& why);
 
 // Makes an empty regular file under the name only when nothing lies there
 // yet (not even a link to nowhere), so no file is ever taken over.
@@ -55,15 +55,6 @@ UserFileCreate CreateEmptyUserFile(const std::string& path, std::string& why);
 
 // Removes the file; true when it is gone, false with why when it stays.
 bool RemoveUserFile(const std::string& path, std::string& why);
-
-// A temporary file older than this was left by a run that stopped between
-// making it and renaming it; a younger one may be another copy's save in
-// progress.
-constexpr int kStaleTemporarySeconds = 3600;
-
-// Removes the stale temporary files of that file: regular files named
-// "<name>.tmp" followed by anything, untouched for kStaleTemporarySeconds.
-void RemoveStaleTemporaries(const std::string& path);
 
 // Every write of a user file's bytes, and every open of one for reading or
 // to make it, goes through these; tests replace them to make a write stop

@@ -3,6 +3,7 @@
 // then the game, or the end of the program.
 #include "game/GameApplication.h"
 #include "game/GameGlobals.h"
+#include "game/GameMain.h"
 #include "game/save/SaveFiles.h"
 #include "game/screens/MainMenuScreen.h"
 #include "platform/window/VirtualKeys.h"
@@ -460,6 +461,60 @@ TEST(StartUpRoad, WhatIsReadFromDamagedFilesIsThereAtTheNextStart)
     }
     for (const auto& file : DamagedFiles())
         EXPECT_FALSE(std::filesystem::exists(folder + "/" + file.name + ".bad2")) << file.name;
+    ResetSaveStore();
+}
+
+// The opens of the temporary files that saves of the options write to.
+int gOptionsSaves = 0;
+int CountOptionsSaves(const char* path, int flags, mode_t mode)
+{
+    if (std::string(path).find("/Settings.dat.tmp.") != std::string::npos)
+        ++gOptionsSaves;
+    return open(path, flags, mode);
+}
+
+// The options are read once as the game starts, for the window mode and for
+// the volumes, the cursor and the tips alike: a damaged "Settings.dat" on a
+// disk that takes no save has what was read from it saved in its place, and
+// that save's failure told, once.
+TEST(StartUpRoad, TheOptionsAreReadOnceAsTheGameStarts)
+{
+    ResetSaveStore();
+    ASSERT_TRUE(StartWithAnn());
+    const std::string settings = SaveFolderPath() + "/Settings.dat";
+    // Music 0.25, sound 0.5, no tips, the game's cursor, a window; then bytes past them.
+    const std::string damaged = Hex("00 00 80 3E 00 00 00 3F 00 00 01 46 6F 6F");
+    std::ofstream(settings, std::ios::binary) << damaged;
+    ScriptedPlatform platform;
+    ScriptedRun game(platform);
+    RunSeen seen;
+    bool windowed = false;
+    game.steps.push_back(game.Until([] { return gScreenMode == kModeMainMenu; }));
+    game.steps.push_back([&] {
+        seen.music = SoundManager::GetSingleton()->GetVolume(SoundType::Music);
+        seen.sound = SoundManager::GetSingleton()->GetVolume(SoundType::Sound);
+        seen.systemCursor = CursorManager::GetSingleton()->GetUseSystemCursor();
+        windowed = game.IsWindowed();
+        return true;
+    });
+    gOptionsSaves = 0;
+    SetSaveWriteFunction(FailingWrite);
+    SetSaveOpenFunction(CountOptionsSaves);
+    CapturedStderr err;
+    EXPECT_EQ(RunGame(game, 0), 0);
+    SetSaveWriteFunction(nullptr);
+    SetSaveOpenFunction(nullptr);
+
+    EXPECT_EQ(game.done, game.steps.size()) << "stopped at step " << game.done << " of " << game.steps.size();
+    EXPECT_TRUE(windowed);
+    EXPECT_EQ(seen.music, 0.25f);
+    EXPECT_EQ(seen.sound, 0.5f);
+    EXPECT_FALSE(seen.systemCursor);
+    EXPECT_EQ(gTipsEnabled, 0);
+    EXPECT_EQ(gOptionsSaves, 1);
+    EXPECT_EQ(err.CountLinesWith(settings + ": is damaged ("), 1) << err.Text();
+    EXPECT_EQ(err.CountLinesWith(settings + ": saving failed (write: No space left on device)"), 1) << err.Text();
+    EXPECT_EQ(ReadTestFile(settings), damaged) << "the name is never left empty";
     ResetSaveStore();
 }
 

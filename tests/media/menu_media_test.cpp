@@ -188,8 +188,9 @@ TEST_F(MenuMedia, TheTextsTheMenuWritesFitTheirPlaces)
     ASSERT_NE(notice, nullptr);
     EXPECT_GE(notice->mCaption.GetArea().y1, 516.0f);
     EXPECT_LE(notice->mCaption.GetArea().y2, 600.0f);
-    for (UnsavedCause cause : {UnsavedCause::Folder, UnsavedCause::PlayerList, UnsavedCause::PlayerFile,
-                               UnsavedCause::OtherCopy, UnsavedCause::DiskFull, UnsavedCause::NoRoom}) {
+    for (UnsavedCause cause :
+         {UnsavedCause::Folder, UnsavedCause::PlayerList, UnsavedCause::PlayerFile, UnsavedCause::OtherCopy,
+          UnsavedCause::DiskFull, UnsavedCause::NoRoom, UnsavedCause::ListNotSetAside}) {
         const struct {
             const char *file, *window, *text;
             std::string says;
@@ -213,6 +214,9 @@ TEST_F(MenuMedia, TheTextsTheMenuWritesFitTheirPlaces)
                                         {"User12345.dat", SaveTrouble::File},
                                         {"Settings.dat", SaveTrouble::File}},
                                  Failed{{"Users.dat", SaveTrouble::File}, {"Settings.dat", SaveTrouble::File}},
+                                 Failed{{"Users.dat", SaveTrouble::NotSetAside},
+                                        {"User12345.dat", SaveTrouble::NotSetAside},
+                                        {"Settings.dat", SaveTrouble::NotSetAside}},
                                  Failed{{"User12345.dat", SaveTrouble::Folder}}}) {
         const std::string says = NotSavedNoticeText(failed);
         SCOPED_TRACE(says);

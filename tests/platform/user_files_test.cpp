@@ -115,7 +115,7 @@ TEST(UserFiles, AFileIsKeptAsideWhileItKeepsItsName)
             platform::SetUserFileWriteFunction(FailingWrite);
 
         std::string kept, why;
-        const bool done = platform::KeepUserFileAside(path, kept, why);
+        const bool done = platform::LinkUserFileAside(path, kept, why);
         EXPECT_EQ(done, c.kept != Kept::Not) << why;
         EXPECT_EQ(Read(path), damaged) << "the file keeps its name";
         const auto now = std::distance(fs::directory_iterator(folder), fs::directory_iterator());

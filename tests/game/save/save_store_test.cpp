@@ -151,9 +151,12 @@ TEST_F(SaveStoreTest, AnUnreadableSaveThatCannotBeMovedIsKeptAndNotSavedOver)
         int error;
         bool namesTaken;
         const char* problem;
+        SaveTrouble trouble; // what a save of it meets
     } cases[] = {
-        {EIO, false, "cannot be read now (Input/output error): it is kept and not saved over while the game runs"},
-        {EACCES, true, "cannot be read (Permission denied) and cannot be moved aside (every name from "},
+        {EIO, false, "cannot be read now (Input/output error): it is kept and not saved over while the game runs",
+         SaveTrouble::File},
+        {EACCES, true, "cannot be read (Permission denied) and cannot be moved aside (every name from ",
+         SaveTrouble::NotSetAside},
     };
     for (const auto& c : cases) {
         for (const SaveKind& kind : Kinds()) {
@@ -175,6 +178,7 @@ TEST_F(SaveStoreTest, AnUnreadableSaveThatCannotBeMovedIsKeptAndNotSavedOver)
             EXPECT_EQ(err.CountLinesWith(path + ": " + c.problem), 1);
             SetSaveOpenFunction(nullptr);
             EXPECT_FALSE(kind.save());
+            EXPECT_EQ(FailedSaves(), (std::map<std::string, SaveTrouble>{{kind.name, c.trouble}}));
             EXPECT_EQ(ReadRaw(kind.name), "precious");
             EXPECT_EQ(fs::exists(Path(kind.name + std::string(".bad"))), c.namesTaken);
         }
@@ -262,6 +266,79 @@ TEST_F(SaveStoreTest, OldLeftoverTemporaryFilesAreRemoved)
     ASSERT_TRUE(SaveProgress());
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"User0.dat", "User0.dat.tmp.folder", "User0.dat.tmp.young",
                                                          "Users.dat.tmp.Zz9Zz9"}));
+}
+
+// A run that holds the save folder's lock knows that no other copy saves
+// there: as it claims the folder, every temporary file that saves of runs
+// stopped while saving left there goes, however young. Nothing else goes:
+// not a name that only looks like one, nor a folder, nor what a link points
+// to. A run without the lock leaves them all to the next save of their file.
+TEST_F(SaveStoreTest, TheRunThatHoldsTheFolderRemovesTheTemporaryFilesThatStoppedSavesLeft)
+{
+    const std::string outside = TestFolder() + "/outside.txt";
+    enum class Kind { File, Link, Folder };
+    const struct {
+        const char* name;
+        Kind kind;
+        bool leftover; // left by a save of the game
+    } entries[] = {
+        // Three runs stopped while saving the players, and so on.
+        {"Users.dat.tmp.Ab12Cd", Kind::File, true},    {"Users.dat.tmp.zzzzzz", Kind::File, true},
+        {"Users.dat.tmp.000000", Kind::File, true},    {"Settings.dat.tmp.Qw3rTy", Kind::File, true},
+        {"Settings.dat.tmp.q1w2e3", Kind::File, true}, {"User0.dat.tmp.a1B2c3", Kind::File, true},
+        {"User12.dat.tmp.XyZ789", Kind::Link, true},   {"User3.dat.tmp.Folder", Kind::Folder, false},
+        {"Users.dat.tmp.Ab12C", Kind::File, false},    {"Users.dat.tmp.Ab12Cde", Kind::File, false},
+        {"Users.dat.tmp.Ab-2Cd", Kind::File, false},   {"Users.dat.tmp", Kind::File, false},
+        {"Users.dat.TMP.Ab12Cd", Kind::File, false},   {"Users.dat.bad.tmp.Ab12Cd", Kind::File, false},
+        {"User01.dat.tmp.Ab12Cd", Kind::File, false},  {"Orvanthe.lock.tmp.Ab12Cd", Kind::File, false},
+        {"notes.txt.tmp.Ab12Cd", Kind::File, false},
+    };
+    enum class Lock { Held, ByAnotherCopy, Unopenable };
+    const struct {
+        const char* what;
+        Lock lock;
+    } runs[] = {
+        {"the lock held", Lock::Held},
+        {"the lock held by another copy", Lock::ByAnotherCopy},
+        {"a lock file that cannot be opened", Lock::Unopenable},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ResetSaveStore();
+        WriteRaw("Users.dat", "players");
+        std::ofstream(outside) << "not the game's";
+        std::vector<std::string> after{"Orvanthe.lock", "Users.dat"};
+        for (const auto& entry : entries) {
+            if (entry.kind == Kind::File)
+                WriteRaw(entry.name, "left over");
+            else if (entry.kind == Kind::Link)
+                fs::create_symlink(outside, Path(entry.name));
+            else
+                fs::create_directories(Path(entry.name));
+            if (!entry.leftover || run.lock != Lock::Held)
+                after.push_back(entry.name);
+        }
+        std::sort(after.begin(), after.end());
+        platform::UserFolderLock other;
+        std::string why;
+        if (run.lock == Lock::ByAnotherCopy) {
+            ASSERT_EQ(other.Lock(Path(kSaveLockFile), why), platform::UserFolderLock::Result::Locked) << why;
+        }
+        if (run.lock == Lock::Unopenable) {
+            WriteRaw(kSaveLockFile, "");
+            gGuardedFile = {Path(kSaveLockFile), true};
+            SetSaveOpenFunction(GuardedOpen);
+        }
+        CapturedStderr err; // what stops the saving or the lock is told elsewhere
+        ClaimSaveFolder();
+        SetSaveOpenFunction(nullptr);
+        EXPECT_EQ(FolderEntries(), after);
+        EXPECT_EQ(ReadRaw("Users.dat"), "players");
+        std::ifstream in(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
+    }
 }
 
 } // namespace

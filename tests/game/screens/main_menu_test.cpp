@@ -889,6 +889,64 @@ TEST_F(MainMenuTest, ANewPlayerWithNoFileNumberLeftIsRefusedAsSuch)
     EXPECT_EQ(List().GetCount(), kMaxPlayerFiles);
 }
 
+// A damaged list of players whose bytes cannot be kept aside, every name
+// from "Users.dat.bad" to "Users.dat.bad9" being taken, is never saved over.
+// A new player is refused for it (the first one may play without saving),
+// and the dialog and the menu say that the damaged list cannot be set aside,
+// as standard error does: the file itself could well be written.
+TEST_F(MainMenuTest, ANewPlayerRefusedForADamagedListThatCannotBeSetAsideIsToldSo)
+{
+    const struct {
+        const char* what;
+        bool ann; // the list holds Ann, then bytes past her; else no whole header
+        std::string dialog, notice;
+    } cases[] = {
+        {"a player from the profiles", true, "This player cannot be saved: the damaged list cannot be set aside.",
+         "Your list of players was not saved:\nits damaged file cannot be set aside."},
+        {"the first player", false,
+         "This player cannot be saved: the damaged list cannot be set aside.\nPress OK to play without saving.",
+         "Nothing is saved: the damaged list cannot be set aside."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        if (c.ann) {
+            WritePlayers({{"Ann", 0}}, 0);
+            std::ofstream(folder + "/Users.dat", std::ios::app | std::ios::binary) << "xyz";
+        } else {
+            std::ofstream(folder + "/Users.dat", std::ios::binary) << Hex("01 00 00");
+        }
+        for (int n = 1; n <= 9; ++n)
+            std::ofstream(folder + "/Users.dat.bad" + (n == 1 ? "" : std::to_string(n))) << "older";
+        const auto files = DataFiles();
+        CapturedStderr err;
+        ShowMenu();
+        if (c.ann) {
+            Click("MainMenu_Profiles");
+            Click("Profiles_Create");
+            Type("Bob");
+            Click("PlayerName_OK");
+            EXPECT_EQ(Text("PlayerName", "PlayerName_Text"), c.dialog);
+            EXPECT_EQ(Menu().GetDialogState(), kDialogNewPlayer);
+            Click("PlayerName_Cancel");
+            Click("Profiles_Cancel");
+        } else {
+            Type("Ann");
+            Press(kVkReturn);
+            EXPECT_EQ(Text("FirstPlayerName", "FirstPlayerName_Text"), c.dialog);
+            Press(kVkReturn);
+        }
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Notice"), c.notice);
+        EXPECT_EQ(err.CountLinesWith(folder + "/Users.dat: is damaged ("), 1) << err.Text();
+        EXPECT_EQ(err.CountLinesWith(") and cannot be kept aside (every name from Users.dat.bad to Users.dat.bad9 is "
+                                     "taken): it is kept and not saved over while the game runs"),
+                  1)
+            << err.Text();
+        EXPECT_EQ(DataFiles(), files);
+    }
+}
+
 // What the next screen needs loads while the player reads the question that
 // leads to it: the saved game's world behind "Continue", the map behind a
 // new game's confirmation, and the map for a player without a saved game.
