@@ -3,7 +3,9 @@
 // click ticks the game into a window, which shrinks under the still pointer
 // so that the menu's Quit lies where OK was; the second click, 0.3 s later at
 // the same spot, reaches nothing. A click once the pointer has moved lands on
-// the button under it.
+// the button under it. And when the first frame in the new mode is slow, a
+// press made while it runs, after a move, reaches nothing either: the player
+// cannot see yet what lies under the pointer.
 #include "engine/App/InputManager.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiFind.h"
@@ -12,10 +14,13 @@
 #include "game/screens/OptionsDialog.h"
 #include "platform/window/WindowSystem.h"
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 // After gtest: Xlib defines None and Bool as macros.
 #include "ActionScript.h"
@@ -41,10 +46,8 @@ struct DoubleClick {
 // The main menu and the options over it, as the main menu shows them; OK
 // shows the menu again. The script is a list of actions, one at a time, each
 // done when it says so, paced by the frame clock.
-class DoubleClickProbe : public ModeSwitchProbe {
+class OptionsOkProbe : public ModeSwitchProbe {
 public:
-    std::vector<DoubleClick> tries;
-    std::string movedMeant = "none", movedLanded = "nothing";
     bool finished = false;
 
 protected:
@@ -79,7 +82,6 @@ protected:
         return true;
     }
 
-private:
     using Action = ActionScript::Action;
 
     static float Now() { return ActionScript::Now(); }
@@ -92,67 +94,18 @@ private:
             const bool windowed = IsWindowed();
             ApplyOptionsDialog(*this);
             mMenu->SetDisabled(false);
-            if (windowed != IsWindowed())
+            if (windowed != IsWindowed()) {
                 mSwitchAt = Now();
+                OnSwitched();
+            }
         }
         // Quit is only noted: the script goes on.
     }
 
-    void Script()
-    {
-        Do([this] { return mWindow = FindWindow(mDisplay, DefaultRootWindow(mDisplay), kTitle), mWindow != 0; });
-        Wait(0.5f);
-        for (int i = 0; i < kTries; ++i) {
-            // Each try from full screen; one after a try that told nothing
-            // goes back there first.
-            if (i > 0) {
-                Try([this] { return Open(), true; });
-                ClickOn("Options_Windowed");
-                ClickOn("Options_OK");
-                Try([this] { return !IsWindowed(); });
-            }
-            Try([this] { return Open(), true; });
-            ClickOn("Options_Windowed");
-            ClickOn("Options_OK");
-            // The second press at the same spot, 0.3 s after the first click
-            // switched the mode.
-            Try([this] { return IsWindowed() && Now() - mSwitchAt >= 0.3f; });
-            Try([this] {
-                DoubleClick click;
-                click.under = MenuButtonUnderPointer();
-                tries.push_back(click);
-                mLanded = "nothing";
-                return true;
-            });
-            Press(0.08f, false);
-            Try([this] {
-                tries.back().inPause = Now() - mSwitchAt < InputManager::kSwitchPause;
-                return true;
-            });
-            Wait(0.15f); // a frame has seen the release, and a click would have landed
-            Try([this] {
-                tries.back().landed = mLanded;
-                mSettled = tries.back().inPause;
-                return true;
-            });
-        }
-        // Off the spot by a little more than a resting hand's jitter, on the
-        // same button: the press counts.
-        Do([this] {
-            if (mSettled)
-                MoveBy(InputManager::kSwitchSlop + 6);
-            return true;
-        });
-        Wait(0.05f);
-        Do([this] {
-            movedMeant = MenuButtonUnderPointer();
-            mLanded = "nothing";
-            return true;
-        });
-        Press(0.1f, true);
-        Do([this] { return mLanded != "nothing" || mScript.Since() > 3.0f; });
-        Do([this] { return movedLanded = mLanded, true; });
-    }
+    // The actions of the probe, added to mScript.
+    virtual void Script() = 0;
+    // The frame that switched the mode has just switched.
+    virtual void OnSwitched() {}
 
     void Do(Action action) { mScript.Do(std::move(action)); }
     // An action of a try, skipped once a try has told what it should.
@@ -234,6 +187,118 @@ private:
     bool mSettled = false;
 };
 
+class DoubleClickProbe : public OptionsOkProbe {
+public:
+    std::vector<DoubleClick> tries;
+    std::string movedMeant = "none", movedLanded = "nothing";
+
+private:
+    void Script() override
+    {
+        Do([this] { return mWindow = FindWindow(mDisplay, DefaultRootWindow(mDisplay), kTitle), mWindow != 0; });
+        Wait(0.5f);
+        for (int i = 0; i < kTries; ++i) {
+            // Each try from full screen; one after a try that told nothing
+            // goes back there first.
+            if (i > 0) {
+                Try([this] { return Open(), true; });
+                ClickOn("Options_Windowed");
+                ClickOn("Options_OK");
+                Try([this] { return !IsWindowed(); });
+            }
+            Try([this] { return Open(), true; });
+            ClickOn("Options_Windowed");
+            ClickOn("Options_OK");
+            // The second press at the same spot, 0.3 s after the first click
+            // switched the mode.
+            Try([this] { return IsWindowed() && Now() - mSwitchAt >= 0.3f; });
+            Try([this] {
+                DoubleClick click;
+                click.under = MenuButtonUnderPointer();
+                tries.push_back(click);
+                mLanded = "nothing";
+                return true;
+            });
+            Press(0.08f, false);
+            Try([this] {
+                tries.back().inPause = Now() - mSwitchAt < InputManager::kSwitchPause;
+                return true;
+            });
+            Wait(0.15f); // a frame has seen the release, and a click would have landed
+            Try([this] {
+                tries.back().landed = mLanded;
+                mSettled = tries.back().inPause;
+                return true;
+            });
+        }
+        // Off the spot by a little more than a resting hand's jitter, on the
+        // same button: the press counts.
+        Do([this] {
+            if (mSettled)
+                MoveBy(InputManager::kSwitchSlop + 6);
+            return true;
+        });
+        Wait(0.05f);
+        Do([this] {
+            movedMeant = MenuButtonUnderPointer();
+            mLanded = "nothing";
+            return true;
+        });
+        Press(0.1f, true);
+        Do([this] { return mLanded != "nothing" || mScript.Since() > 3.0f; });
+        Do([this] { return movedLanded = mLanded, true; });
+    }
+};
+
+// The first frame in the new mode takes 0.3 s before it is shown, and the
+// player, seeing the old layout still, moves the pointer a little and clicks
+// 0.2 s into it (after the window system's own answers to the switch, whose
+// loss of focus would drop the click before any guard could).
+class SlowFirstFrameProbe : public OptionsOkProbe {
+public:
+    std::string under = "none"; // the menu's button under the pointer at that press
+    std::string slowLanded = "nothing", laterLanded = "nothing";
+
+private:
+    void Script() override
+    {
+        Do([this] { return mWindow = FindWindow(mDisplay, DefaultRootWindow(mDisplay), kTitle), mWindow != 0; });
+        Wait(0.5f);
+        Do([this] { return Open(), true; });
+        ClickOn("Options_Windowed");
+        ClickOn("Options_OK");
+        Do([this] { return IsWindowed(); });
+        // The press made in the slow frame has been read, and the pause is over.
+        Wait(1.0f);
+        Do([this] { return slowLanded = mLanded, true; });
+        // Once the new layout shows, a press after a move lands.
+        Do([this] { return MoveBy(InputManager::kSwitchSlop + 6), true; });
+        Wait(0.05f);
+        Do([this] { return mLanded = "nothing", true; });
+        Press(0.1f, true);
+        Do([this] { return mLanded != "nothing" || mScript.Since() > 3.0f; });
+        Do([this] { return laterLanded = mLanded, true; });
+    }
+
+    void OnSwitched() override { mSlowFrame = true; }
+
+    // The frame that switched is drawn and not yet shown.
+    void AfterFrame() override
+    {
+        if (!std::exchange(mSlowFrame, false))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        MoveBy(InputManager::kSwitchSlop + 6);
+        under = MenuButtonUnderPointer();
+        mLanded = "nothing";
+        PressButton(mDisplay, true);
+        PressButton(mDisplay, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+
+    bool mSlowFrame = false;
+};
+
 // Runs in a process of its own on the display the parent chose.
 CHILD_TEST(SwitchDoubleClickOnThisDisplay, TheSecondClickOfASlowDoubleClickOnOkNeverQuits)
 {
@@ -259,6 +324,22 @@ CHILD_TEST(SwitchDoubleClickOnThisDisplay, TheSecondClickOfASlowDoubleClickOnOkN
     }
     EXPECT_EQ(probe.movedMeant, "MainMenu_Exit");
     EXPECT_EQ(probe.movedLanded, "MainMenu_Exit");
+}
+
+// The new layout shows only when the slow first frame in it is presented:
+// the press made while that frame ran is taken in from X right after the
+// present and stamped before it, so it never counts, though the pointer
+// moved; a press after a move once the layout shows lands.
+CHILD_TEST(SwitchDoubleClickOnThisDisplay, APressMadeWhileTheFirstFrameInTheNewModeRunsNeverCounts)
+{
+    ResetGameGlobals();
+    SlowFirstFrameProbe probe;
+    ASSERT_EQ(probe.Run(kTitle, 800, 600, false, 0), 0);
+    gOptionsDialog = nullptr;
+    ASSERT_TRUE(probe.finished);
+    EXPECT_EQ(probe.under, "MainMenu_Exit");
+    EXPECT_EQ(probe.slowLanded, "nothing");
+    EXPECT_EQ(probe.laterLanded, "MainMenu_Exit");
 }
 
 TEST(SwitchDoubleClick, TheSecondClickOfASlowDoubleClickOnOkNeverQuits)
