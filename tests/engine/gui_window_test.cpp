@@ -12,6 +12,7 @@
 #include "support/TestFolder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -38,6 +39,23 @@ protected:
         GuiHarness::WriteFixtureMedia();
         WriteTestFile("three.gui", kThreeButtons);
         win = h.gui.CreateContainer("three.gui", "Win");
+    }
+
+    // A window of that name with `count` buttons in a row at height y, `step`
+    // apart, each width x height, named by the window's first letter and
+    // their number.
+    GuiContainer* ButtonRow(const std::string& name, int count, int step, int y, int width, int height)
+    {
+        std::string text = name + " = {\n";
+        for (int i = 0; i < count; ++i)
+            text += "  {Type = 'button', Name = '" + name.substr(0, 1) + std::to_string(i) + "', Pos = {" +
+                    std::to_string(i * step) + ", " + std::to_string(y) + "}, Normal = {0, 0, " +
+                    std::to_string(width) + ", " + std::to_string(height) + "}},\n";
+        // Script names are looked up lower-cased.
+        std::string file = name + ".gui";
+        std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return std::tolower(c); });
+        WriteTestFile(file, text + "}\n");
+        return h.gui.CreateContainer(file, name);
     }
 
     // The fronts of the frames after the first `skip`.
@@ -175,12 +193,7 @@ TEST_F(GuiWindowTest, AWindowJustShownTakesNoPressBegunBeforeItOrInItsFirstQuart
 // A screen that counts the clicks of A as the front events show them.
 TEST_F(GuiWindowTest, OneClickIsSeenOnceBehindABacklog)
 {
-    std::string many = "Many = {\n";
-    for (int i = 0; i < 8; ++i)
-        many += "  {Type = 'button', Name = 'M" + std::to_string(i) + "', Pos = {" + std::to_string(i * 50) +
-                ", 500}, Normal = {0, 0, 40, 20}},\n";
-    WriteTestFile("many.gui", many + "}\n");
-    h.gui.CreateContainer("many.gui", "Many");
+    ButtonRow("Many", 8, 50, 500, 40, 20);
 
     int clicks = 0;
     auto frame = [&](float x, float y, bool down) {
@@ -204,12 +217,7 @@ TEST_F(GuiWindowTest, OneClickIsSeenOnceBehindABacklog)
 // that no longer stand (their window closed) hold it up no frame.
 TEST_F(GuiWindowTest, AClickBehindOtherEventsStandsUntilItsWindowCloses)
 {
-    std::string many = "Many = {\n";
-    for (int i = 0; i < 8; ++i)
-        many += "  {Type = 'button', Name = 'M" + std::to_string(i) + "', Pos = {" + std::to_string(i * 50) +
-                ", 500}, Normal = {0, 0, 40, 20}},\n";
-    WriteTestFile("many.gui", many + "}\n");
-    GuiContainer* other = h.gui.CreateContainer("many.gui", "Many");
+    GuiContainer* other = ButtonRow("Many", 8, 50, 500, 40, 20);
 
     const struct {
         const char* what;
@@ -282,12 +290,7 @@ TEST_F(GuiWindowTest, AKeyClickIsSeenInItsFrameAheadOfTheQueueAlsoWithoutItsButt
 
 TEST_F(GuiWindowTest, APressedChildMovesFirstPastEveryOtherForAnyNumberOfChildren)
 {
-    std::string text = "Big = {\n";
-    for (int i = 0; i < 40; ++i)
-        text += "  {Type = 'button', Name = 'B" + std::to_string(i) + "', Pos = {" + std::to_string(i * 10) +
-                ", 300}, Normal = {0, 0, 8, 8}},\n";
-    WriteTestFile("big.gui", text + "}\n");
-    GuiContainer* big = h.gui.CreateContainer("big.gui", "Big");
+    GuiContainer* big = ButtonRow("Big", 40, 10, 300, 8, 8);
     h.Frame(394, 304, true); // presses B39
     h.Frame(394, 304, true); // the next update routes it first
     const auto& children = big->GetChildren();

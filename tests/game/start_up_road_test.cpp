@@ -216,6 +216,15 @@ TEST(StartUpRoad, TheSplashClickIsNoClickOnExitButTheOptionsAndExitAnswer)
     EXPECT_EQ(gScreenMode, kModeMainMenu);
 }
 
+// A first start: fresh globals and an empty data folder.
+void StartWithNoPlayer()
+{
+    ResetGameGlobals();
+    ResetSaveStore();
+    std::filesystem::remove_all(SaveFolderPath());
+    std::filesystem::create_directories(SaveFolderPath());
+}
+
 // The first player's dialog, when it takes input.
 GuiContainer* LiveFirstPlayerDialog()
 {
@@ -243,10 +252,7 @@ TEST(StartUpRoad, KeysTypedBeforeTheFirstPlayersDialogOpenedNeverReachItsName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetGameGlobals();
-        ResetSaveStore();
-        std::filesystem::remove_all(SaveFolderPath());
-        std::filesystem::create_directories(SaveFolderPath());
+        StartWithNoPlayer();
         ScriptedPlatform platform;
         ScriptedRun game(platform);
         // "jv", then a click on the name's field.
@@ -315,10 +321,7 @@ TEST(StartUpRoad, OnSlowFramesANameTypedOnceTheFirstPlayersDialogShowsAndItsOkCl
 {
     for (const bool clickAway : {false, true}) {
         SCOPED_TRACE(clickAway ? "the splash's click is held into the menu" : "the splash ends by itself");
-        ResetGameGlobals();
-        ResetSaveStore();
-        std::filesystem::remove_all(SaveFolderPath());
-        std::filesystem::create_directories(SaveFolderPath());
+        StartWithNoPlayer();
         ScriptedPlatform platform;
         ScriptedRun game(platform);
         if (clickAway) {
