@@ -58,6 +58,7 @@ void InputManager::Update()
         mWheel = static_cast<float>(mouse.wheel);
         mButtons[0] = mouse.buttons[0];
         mButtons[1] = mouse.buttons[1];
+        mPressTime = mouse.pressedAt[0];
     } else {
         mWheel = 0.0f;
     }
@@ -69,6 +70,8 @@ void InputManager::OnFramePresented()
     mWindow->TakeInInput();
     platform::Clock& clock = platform::GetClock();
     const int64_t now = clock.Counter();
+    ++mPresents;
+    mPresentedAt = now;
     if (mTypingFromPresent) {
         mTypingFromPresent = false;
         mTypingFrom = now;

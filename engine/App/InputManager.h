@@ -58,6 +58,12 @@ public:
     // False while a press made now would be dropped after a switch of
     // window mode.
     bool TakesPresses() const;
+    // The frames presented so far, and when the last one was, by the
+    // platform clock: what the player could see at a moment.
+    int GetPresentCount() const { return mPresents; }
+    int64_t GetPresentTime() const { return mPresentedAt; }
+    // When the left button last went down, by the platform clock.
+    int64_t GetPressTime() const { return mPressTime; }
     // Takes the mouse for this window (always shared: the pointer stays the
     // system's); reports when there is no window to take it for.
     void SetExclusive(bool exclusive);
@@ -118,6 +124,9 @@ private:
     // The last sample read a tap of the left button: the next one releases
     // it where this one saw the pointer.
     bool mTapped = false;
+    int64_t mPressTime = 0;
+    int mPresents = 0;
+    int64_t mPresentedAt = 0;
     // Typing takes the keys made from then on, by the platform clock; until
     // the next present when that is still to come.
     int64_t mTypingFrom = INT64_MIN;

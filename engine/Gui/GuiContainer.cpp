@@ -1,7 +1,6 @@
 #include "engine/Gui/GuiContainer.h"
 
 #include "engine/App/InputManager.h"
-#include "engine/App/TimerManager.h"
 #include "engine/Gui/GuiAlign.h"
 #include "engine/Gui/GuiRead.h"
 #include "engine/Gui/GuiWidgets.h"
@@ -11,6 +10,7 @@
 #include "engine/Util/Assert.h"
 #include "engine/Util/MathUtil.h"
 #include "engine/Util/StringUtil.h"
+#include "platform/clock/Clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,8 +170,9 @@ void GuiContainer::OnShowChange(bool wasShown)
 {
     if (wasShown || !IsShown())
         return;
-    TimerManager* timer = TimerManager::GetSingletonPtr();
-    mShownAt = timer ? timer->GetTotal() : 0.0f;
+    InputManager* input = InputManager::GetSingletonPtr();
+    mShownPresents = input ? input->GetPresentCount() : 0;
+    mGuardStarted = false;
     mPressArmed = false;
 }
 
@@ -180,15 +181,23 @@ void GuiContainer::ArmPresses()
     if (mPressArmed)
         return;
     InputManager* input = InputManager::GetSingletonPtr();
-    TimerManager* timer = TimerManager::GetSingletonPtr();
     if (!input)
         return;
-    // Without a frame clock only the press under way is waited out.
-    if (timer && timer->GetTotal() - mShownAt < kPressGuard)
+    platform::Clock& clock = platform::GetClock();
+    // The player sees the window once the frame that draws it has been
+    // presented, which this first update after that present finds.
+    if (!mGuardStarted) {
+        if (input->GetPresentCount() == mShownPresents)
+            return;
+        mGuardStarted = true;
+        mGuardEnd = input->GetPresentTime() +
+                    std::llround(static_cast<double>(kPressGuard) * static_cast<double>(clock.Frequency()));
+    }
+    if (clock.Counter() < mGuardEnd)
         return;
-    // A press that began since the last frame is a new one and counts; one
-    // still held from before waits for its release.
-    if (input->IsMouseDown() && !input->IsMouseClicked())
+    // A press made since the guard ended is a new one and counts; one made
+    // before, or still held from before, waits for its release.
+    if (input->IsMouseDown() && (!input->IsMouseClicked() || input->GetPressTime() < mGuardEnd))
         return;
     mPressArmed = true;
 }

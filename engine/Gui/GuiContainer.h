@@ -33,9 +33,10 @@ public:
     // Shows or hides the window for the mouse; every child is reset silently.
     void SetDisabled(bool disabled) override;
     // A window that was disabled or hidden and is shown again (enabled and
-    // visible) takes no press for its first quarter second, nor one that was
-    // already under way: a click meant for what lay under it (the board, the
-    // window before it) does not land on its buttons.
+    // visible) takes no press made before the frame that first draws it was
+    // presented, nor in the quarter second after, by the platform clock,
+    // however long the frames take: a click meant for what lay under it (the
+    // board, the window before it) does not land on its buttons.
     static constexpr float kPressGuard = 0.25f;
     // A press that begins now reaches the widgets: the window is armed, and
     // the input drops no new press after a switch of window mode.
@@ -76,8 +77,12 @@ private:
     Vector2 mAngleScrSize;
     Rect mFrameRects[9];
     int mAlign = 0;
-    // When the window was last shown, by the frame clock; presses reach the
-    // widgets once the guard time has passed and the button was let go.
-    float mShownAt = 0.0f;
+    // The frames presented when the window was last shown; from the first
+    // update after the next present on, when its guard ends by the platform
+    // clock. Presses reach the widgets once the guard has ended and a press
+    // made before has been let go.
+    int mShownPresents = 0;
+    bool mGuardStarted = true;
+    int64_t mGuardEnd = 0;
     bool mPressArmed = true;
 };

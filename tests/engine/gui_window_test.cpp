@@ -137,7 +137,9 @@ TEST_F(GuiWindowTest, DisabledOrHiddenElementsKeepTheirStateAndQueueNothing)
     EXPECT_EQ(After(8), (Fronts{"A:4", "B:4", "C:4", "-"}));
 }
 
-TEST_F(GuiWindowTest, AWindowJustShownTakesNoPressBegunBeforeItOrInItsFirstQuarterSecond)
+// The player sees a window once the frame that draws it has been presented,
+// however long that frame took.
+TEST_F(GuiWindowTest, AWindowJustShownTakesNoPressMadeBeforeItWasPresentedOrInTheQuarterSecondAfter)
 {
     // Frames after the window is shown: the button over A, and the seconds
     // since the frame before.
@@ -145,6 +147,8 @@ TEST_F(GuiWindowTest, AWindowJustShownTakesNoPressBegunBeforeItOrInItsFirstQuart
         bool down;
         float dt;
     };
+    // The first frame after the window is shown draws it; a press in a step
+    // is made as its frame begins.
     const struct {
         const char* what;
         bool heldWhenShown;
@@ -155,13 +159,19 @@ TEST_F(GuiWindowTest, AWindowJustShownTakesNoPressBegunBeforeItOrInItsFirstQuart
          true,
          {{true, 0.1f}, {true, 0.3f}, {false, 0.1f}},
          false},
-        {"a click inside the first quarter second", false, {{true, 0.1f}, {false, 0.05f}}, false},
+        {"a click made before the long frame that first draws it was presented",
+         false,
+         {{true, 0.6f}, {false, 0.01f}},
+         false},
+        {"a click in the first quarter second after it was presented",
+         false,
+         {{false, 0.1f}, {true, 0.05f}, {false, 0.05f}},
+         false},
         {"a press begun inside the guard, released after it",
          false,
-         {{true, 0.2f}, {true, 0.1f}, {false, 0.1f}},
+         {{false, 0.1f}, {true, 0.1f}, {true, 0.3f}, {false, 0.1f}},
          false},
-        {"a click after the guard", false, {{false, 0.3f}, {true, 0.01f}, {false, 0.01f}}, true},
-        {"a press begun in the frame the guard ends", false, {{false, 0.2f}, {true, 0.1f}, {false, 0.01f}}, true},
+        {"a click after the guard", false, {{false, 0.1f}, {false, 0.3f}, {true, 0.01f}, {false, 0.01f}}, true},
     };
     // Shown again by enabling it, or by making it visible.
     const std::vector<std::pair<const char*, std::function<void(bool)>>> ways = {
@@ -241,8 +251,8 @@ TEST_F(GuiWindowTest, AClickBehindOtherEventsStandsUntilItsWindowCloses)
         // Five frames a second. The pointer goes straight to A, and clicks
         // once the window takes presses, while both windows' events wait; a
         // press and release between two frames.
-        h.Frame(120, 120, false, {}, 0, 0.2f);
-        h.Frame(120, 120, false, {}, 0, 0.2f);
+        for (int i = 0; i < 3; ++i)
+            h.Frame(120, 120, false, {}, 0, 0.2f);
         h.platform.window.DispatchMessage({platform::MessageType::ButtonDown, platform::kVkLButton});
         h.platform.window.DispatchMessage({platform::MessageType::ButtonUp, platform::kVkLButton});
         h.Frame(120, 120, false, {}, 0, 0.2f);

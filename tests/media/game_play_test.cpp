@@ -114,6 +114,18 @@ private:
         log.push_back(name);
     }
 
+    // A window just shown takes presses a quarter second after the player
+    // first sees it, and the player waits for that.
+    static bool WindowsTakePresses()
+    {
+        for (GuiElement* element : GuiManager::GetSingleton()->GetChildren()) {
+            const auto* window = dynamic_cast<const GuiContainer*>(element);
+            if (window && !window->IsDisabled() && window->IsVisible() && !window->TakesPressesNow())
+                return false;
+        }
+        return true;
+    }
+
     void Click(float x, float y)
     {
         mPlatform.window.SetCursor(static_cast<int>(x), static_cast<int>(y));
@@ -133,7 +145,7 @@ private:
         }
         // The screen reads one GUI event a frame: a click waits behind the
         // mouse's earlier events, and the player waits for it to be read.
-        if (++mWait < 3 || GuiManager::GetSingleton()->GetEventCount() > 0)
+        if (++mWait < 3 || GuiManager::GetSingleton()->GetEventCount() > 0 || !WindowsTakePresses())
             return;
         mWait = 0;
         if (gScreenMode == kModeLogo) {
