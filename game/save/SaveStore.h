@@ -121,9 +121,10 @@ inline constexpr char kSaveLockFile[] = "Orvanthe.lock";
 // folder finds it taken and no copy writes its players over another's. With
 // the lock taken, the temporary files that runs stopped while saving left
 // beside the save files are removed, whatever their age (without it, an old
-// one goes with the next save of its file). When another copy holds it, or the folder or the lock file in it cannot be
-// made, saving stops for the whole run (StopSaving), said on standard error
-// with the cause: the game plays on and saves nothing. A file system that
+// one goes with the next save of its file). When another copy holds it, or
+// the folder or the lock file in it cannot be made, saving stops for the
+// whole run (StopSaving), said on standard error with the cause: the game
+// plays on and saves nothing. A file system that
 // keeps no locks, or a lock file that this user cannot open, is said on
 // standard error and saved to as before.
 void ClaimSaveFolder();
