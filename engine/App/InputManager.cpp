@@ -48,9 +48,9 @@ void InputManager::Update()
     platform::MouseState mouse;
     bool read = mWindow->ReadMouse(mouse);
 
-    if (!mTapped)
-        UpdatePointer();
-    mTapped = read && mouse.tapped[0];
+    UpdatePointer();
+    if (read && mouse.hasPoint)
+        mMousePos = ToBackBuffer(mouse.x, mouse.y);
 
     // A failed read (the mouse lost to another program) leaves this frame
     // without buttons and wheel.
@@ -130,7 +130,14 @@ void InputManager::UpdatePointer()
 {
     int x = 0, y = 0;
     platform::GetBackBufferCursorPos(*mWindow, {mBackBufferWidth, mBackBufferHeight}, x, y);
-    mMousePos = Vector2(static_cast<float>(x), static_cast<float>(y));
+    mPointerPos = Vector2(static_cast<float>(x), static_cast<float>(y));
+    mMousePos = mPointerPos;
+}
+
+Vector2 InputManager::ToBackBuffer(int x, int y) const
+{
+    platform::ClientToBackBuffer(mWindow->GetClientSize(), {mBackBufferWidth, mBackBufferHeight}, x, y);
+    return Vector2(static_cast<float>(x), static_cast<float>(y));
 }
 
 void InputManager::Clear()
@@ -140,14 +147,14 @@ void InputManager::Clear()
     std::memset(mButtons, 0, sizeof mButtons);
     std::memset(mPrevButtons, 0, sizeof mPrevButtons);
     mMousePos = Vector2();
+    mPointerPos = Vector2();
     mWheel = 0.0f;
-    mTapped = false;
     mDropped[0] = mDropped[1] = false;
     // The mouse and keyboard belong to the window only while it is active:
     // what they did meanwhile (turns, taps) is dropped, not handed to the
     // first active frame; what is still held counts there.
     platform::MouseState ignored;
-    mWindow->ReadMouse(ignored);
+    while (mWindow->ReadMouse(ignored) && ignored.changed) {}
     uint8_t ignoredKeys[256];
     mWindow->GetKeyboardState(ignoredKeys);
     DropTypedKeys();
@@ -189,9 +196,17 @@ void InputManager::DropTypedKeys()
 
 bool InputManager::IsKeyPressed(uint8_t key) const { return (mKeys[key] & 0x80) && !(mPrevKeys[key] & 0x80); }
 
-Vector2 InputManager::GetMousePos() const
+namespace {
+
+Vector2 ToVirtual(const Vector2& point)
 {
     // Without a render system (headless tools and tests) the point is kept.
     RenderSystem* render = RenderSystem::GetSingletonPtr();
-    return render ? render->ScreenToVirtual(mMousePos) : mMousePos;
+    return render ? render->ScreenToVirtual(point) : point;
 }
+
+} // namespace
+
+Vector2 InputManager::GetMousePos() const { return ToVirtual(mMousePos); }
+
+Vector2 InputManager::GetPointerPos() const { return ToVirtual(mPointerPos); }

@@ -14,11 +14,13 @@ struct MouseState;
 // by virtual-key code (mouse buttons as keys 1, 2, 4), the left and right
 // buttons and the wheel of the mouse, and the cursor in back-buffer pixels.
 // Edges (newly pressed keys, clicks) are relative to the previous sample, so
-// they last exactly one frame. A press released again before the next sample
-// (a touchpad tap, a quick click on a busy machine) is read as held for one
-// sample and released at the following one, at the point where that sample
-// saw it: the player let go there, however long the frame in between took
-// and wherever the pointer went meanwhile.
+// they last exactly one frame. A sample takes at most one press or release,
+// the oldest that waits, and is judged at the point where it was made: a
+// press released again before the next sample (a touchpad tap, a quick click
+// on a busy machine) is held at its point for one sample and released at its
+// own point at the following one, however long the frames took and wherever
+// the pointer went meanwhile. What the pointer hovers over and drags follows
+// the pointer as the sample finds it.
 class InputManager : public Singleton<InputManager> {
 public:
     // Reads the window system's keyboard, mouse and cursor; the back buffer
@@ -62,7 +64,9 @@ public:
     // platform clock: what the player could see at a moment.
     int GetPresentCount() const { return mPresents; }
     int64_t GetPresentTime() const { return mPresentedAt; }
-    // When the left button last went down, by the platform clock.
+    // The earliest moment the left button's last press can have been made,
+    // by the platform clock: a guard that counts from a moment errs toward
+    // dropping a press made about then.
     int64_t GetPressTime() const { return mPressTime; }
     // Takes the mouse for this window (always shared: the pointer stays the
     // system's); reports when there is no window to take it for.
@@ -87,9 +91,13 @@ public:
     bool IsMouseDown() const { return mButtons[0] != 0; }
     // The left button went down since the last sample.
     bool IsMouseClicked() const { return mPrevButtons[0] == 0 && mButtons[0] != 0; }
-    // The cursor on the virtual screen (converted by the render system when
-    // there is one).
+    // Where this sample's press or release was made, or, without one, the
+    // pointer, on the virtual screen (converted by the render system when
+    // there is one): the point the buttons are judged at.
     Vector2 GetMousePos() const;
+    // The pointer as this sample found it, on the virtual screen: where the
+    // cursor is drawn.
+    Vector2 GetPointerPos() const;
     // The wheel movement of the last sample: 120 per notch, positive away
     // from the user.
     float GetMouseWheel() const { return mWheel; }
@@ -114,16 +122,16 @@ private:
     platform::WindowSystem* mWindow;
     int mBackBufferWidth;
     int mBackBufferHeight;
+    // Client pixels converted to back-buffer pixels.
+    Vector2 ToBackBuffer(int x, int y) const;
     Vector2 mMousePos;
+    Vector2 mPointerPos;
     float mWheel = 0.0f;
     platform::KeyPress mTyped;
     // The next waiting press, once TakeWaitingKey has looked at it and left
     // it for its turn.
     platform::KeyPress mNext;
     bool mHasNext = false;
-    // The last sample read a tap of the left button: the next one releases
-    // it where this one saw the pointer.
-    bool mTapped = false;
     int64_t mPressTime = 0;
     int mPresents = 0;
     int64_t mPresentedAt = 0;

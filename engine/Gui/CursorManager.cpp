@@ -27,7 +27,7 @@ void CursorManager::Render()
 {
     if (mUseSystemCursor || !mInClient || !mVisible)
         return;
-    Vector2 mouse = InputManager::GetSingleton()->GetMousePos();
+    Vector2 mouse = InputManager::GetSingleton()->GetPointerPos();
     if (!mSprite)
         return;
     // The animation runs only while the cursor is shown.

@@ -31,6 +31,11 @@ int ButtonSlot(int vk) { return vk == kVkLButton ? 0 : vk == kVkRButton ? 1 : vk
 
 int64_t MadeAt(const Message& message) { return message.time != kUnstamped ? message.time : GetClock().Counter(); }
 
+int64_t EarliestMadeAt(const Message& message)
+{
+    return message.earliest != kUnstamped ? message.earliest : MadeAt(message);
+}
+
 } // namespace
 
 void MessageInput::Apply(const Message& message)
@@ -52,11 +57,9 @@ void MessageInput::Apply(const Message& message)
         bool down = message.type == MessageType::ButtonDown;
         down ? KeyDown(message.param) : KeyUp(message.param);
         int slot = ButtonSlot(message.param);
-        if (slot >= 0) {
+        if (slot >= 0 && (mButtons[slot] != 0) != down) {
             mButtons[slot] = down ? 0x80 : 0;
-            mButtonLatched[slot] = mButtonLatched[slot] || down;
-            if (down)
-                mPressedAt[slot] = MadeAt(message);
+            PushChange({slot, down, message.hasPoint, message.x, message.y, EarliestMadeAt(message)});
         }
         break;
     }
@@ -69,6 +72,17 @@ void MessageInput::Apply(const Message& message)
     default:
         break;
     }
+}
+
+void MessageInput::PushChange(const ButtonChange& change)
+{
+    if (mChangeCount == kWaitingChanges) {
+        mChangeCount = 0;
+        mChangesLost = true;
+    }
+    if (mChangesLost)
+        return;
+    mChanges[(mFirstChange + mChangeCount++) % kWaitingChanges] = change;
 }
 
 void MessageInput::SetDown(int vk, bool down)
@@ -107,12 +121,13 @@ void MessageInput::ReleaseAll()
 {
     for (auto& key : mKeys)
         key &= static_cast<uint8_t>(~kKeyDownBit);
-    for (auto& button : mButtons)
-        button = 0;
-    // Focus went elsewhere: a tap it interrupted is not handed to the game,
+    std::memset(mButtons, 0, sizeof mButtons);
+    std::memset(mReadButtons, 0, sizeof mReadButtons);
+    // Focus went elsewhere: a click it interrupted is not handed to the game,
     // nor what was typed and not yet taken.
     std::memset(mKeyLatched, 0, sizeof mKeyLatched);
-    std::memset(mButtonLatched, 0, sizeof mButtonLatched);
+    mChangeCount = 0;
+    mChangesLost = false;
     mPresses.Clear();
 }
 
@@ -127,12 +142,25 @@ void MessageInput::ReadMouse(MouseState& out)
 {
     out.wheel = mWheel;
     mWheel = 0;
-    for (int i = 0; i < 4; ++i) {
-        out.buttons[i] = mButtonLatched[i] ? 0x80 : mButtons[i];
-        out.pressedAt[i] = mPressedAt[i];
-        out.tapped[i] = mButtonLatched[i] && !mButtons[i];
-        mButtonLatched[i] = false;
+    out.changed = false;
+    out.hasPoint = false;
+    if (mChangesLost) {
+        mChangesLost = false;
+        std::memcpy(mReadButtons, mButtons, sizeof mButtons);
+    } else if (mChangeCount > 0) {
+        const ButtonChange& change = mChanges[mFirstChange];
+        mFirstChange = (mFirstChange + 1) % kWaitingChanges;
+        --mChangeCount;
+        mReadButtons[change.slot] = change.down ? 0x80 : 0;
+        if (change.down)
+            mPressedAt[change.slot] = change.madeAt;
+        out.changed = true;
+        out.hasPoint = change.hasPoint;
+        out.x = change.x;
+        out.y = change.y;
     }
+    std::memcpy(out.buttons, mReadButtons, sizeof mReadButtons);
+    std::memcpy(out.pressedAt, mPressedAt, sizeof mPressedAt);
 }
 
 } // namespace platform

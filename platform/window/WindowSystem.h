@@ -33,6 +33,14 @@ struct Message {
     // (platform/clock/Clock.h); an unstamped one counts as made when it is
     // dispatched.
     int64_t time = kUnstamped;
+    // The earliest moment it can have been made: the take-in before the one
+    // that brought it in. Unstamped: at `time`.
+    int64_t earliest = kUnstamped;
+    // For a button: where the pointer was when it went down or up, in client
+    // pixels.
+    bool hasPoint = false;
+    int x = 0;
+    int y = 0;
 };
 
 // What the window procedure answers for a set-cursor message is carried out
@@ -46,14 +54,21 @@ struct Size {
 
 // The mouse as the engine samples it once per frame: wheel movement since the
 // previous read, and the buttons (left, right, middle, fourth), each 0x80 when
-// down, with the time each last went down, in counts of the platform clock,
-// and whether it went down and up again since the previous read (a tap,
-// which reads as down once).
+// down, with the earliest moment each last went down can have been made, in
+// counts of the platform clock. A read takes at most one change of a button,
+// the oldest waiting, and says where the pointer was when it was made: the
+// presses and releases made between two reads come one a read, in their
+// order, each at its own point.
 struct MouseState {
     int32_t wheel = 0;
     uint8_t buttons[4] = {};
     int64_t pressedAt[4] = {};
-    bool tapped[4] = {};
+    // A button went down or up in this read; with the point where it did, in
+    // client pixels, when the system told it.
+    bool changed = false;
+    bool hasPoint = false;
+    int x = 0;
+    int y = 0;
 };
 
 // The window and its message queue. There is one main window; its OpenGL

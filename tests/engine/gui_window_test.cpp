@@ -253,8 +253,8 @@ TEST_F(GuiWindowTest, AClickBehindOtherEventsStandsUntilItsWindowCloses)
         // press and release between two frames.
         for (int i = 0; i < 3; ++i)
             h.Frame(120, 120, false, {}, 0, 0.2f);
-        h.platform.window.DispatchMessage({platform::MessageType::ButtonDown, platform::kVkLButton});
-        h.platform.window.DispatchMessage({platform::MessageType::ButtonUp, platform::kVkLButton});
+        h.Button(120, 120, true);
+        h.Button(120, 120, false);
         h.Frame(120, 120, false, {}, 0, 0.2f);
         const long clickFrame = static_cast<long>(h.fronts.size());
         h.Frame(c.awayX, 120, false, {}, 0, 0.2f);
@@ -270,6 +270,63 @@ TEST_F(GuiWindowTest, AClickBehindOtherEventsStandsUntilItsWindowCloses)
             EXPECT_LE(click - h.fronts.begin() - clickFrame, c.within);
         }
         EXPECT_EQ(h.gui.GetEventCount(), 0u);
+    }
+}
+
+// A press and a release between two frames count where each was made, in
+// their order, whatever the pointer does before the frame reads them; what a
+// held press drags over follows the pointer.
+TEST_F(GuiWindowTest, APressAndAReleaseCountWhereTheyWereMade)
+{
+    struct Step {
+        char kind; // 'f' a frame with the pointer at (x, y), 'd' down and 'u' up made at (x, y)
+        float x, y;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> clicks;
+    } cases[] = {
+        {"a release, then at once a move off the button",
+         {{'f', 120, 120}, {'d', 120, 120}, {'f', 120, 120}, {'u', 121, 121}, {'f', 5, 5}},
+         {"A"}},
+        {"a tap, then at once a move onto another button",
+         {{'f', 120, 120}, {'d', 120, 120}, {'u', 120, 120}, {'f', 170, 120}, {'f', 170, 120}},
+         {"A"}},
+        {"two clicks between two frames, the second on another button",
+         {{'f', 120, 120}, {'d', 120, 120}, {'u', 120, 120}, {'d', 170, 120}, {'u', 170, 120}, {'f', 5, 5}},
+         {"A", "B"}},
+        {"a press dragged onto another button and released there",
+         {{'f', 120, 120}, {'d', 120, 120}, {'f', 170, 120}, {'u', 170, 120}, {'f', 170, 120}},
+         {}},
+    };
+    std::vector<std::string> clicks;
+    h.afterGui = [&] {
+        if (GuiElement* click = h.gui.GetClick())
+            clicks.push_back(click->GetName());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        win->SetDisabled(true);
+        win->SetDisabled(false);
+        for (int i = 0; i < 30; ++i)
+            h.Frame(0, 0, false, {}, 0, 0.05f);
+        clicks.clear();
+        float x = 0, y = 0;
+        bool down = false;
+        for (const Step& step : c.steps) {
+            if (step.kind == 'f') {
+                x = step.x;
+                y = step.y;
+                h.Frame(x, y, down, {}, 0, 0.05f);
+            } else {
+                down = step.kind == 'd';
+                h.Button(step.x, step.y, down);
+            }
+        }
+        for (int i = 0; i < 20; ++i)
+            h.Frame(x, y, false, {}, 0, 0.05f);
+        EXPECT_EQ(clicks, c.clicks);
     }
 }
 

@@ -25,6 +25,16 @@ void GuiHarness::WriteFixtureMedia(const std::string& folder)
     WritePicture(folder + "skin.png", 256, 256);
 }
 
+void GuiHarness::Button(float x, float y, bool down)
+{
+    platform::Message message{down ? platform::MessageType::ButtonDown : platform::MessageType::ButtonUp, 1};
+    message.hasPoint = true;
+    message.x = static_cast<int>(x);
+    message.y = static_cast<int>(y);
+    platform.window.DispatchMessage(message);
+    mDown = down;
+}
+
 void GuiHarness::Frame(float x, float y, bool down, std::initializer_list<int> keys, int wheel, float dt)
 {
     using platform::MessageType;

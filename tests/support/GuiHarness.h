@@ -32,6 +32,10 @@ struct GuiHarness : SpriteHarness {
     // the GUI's update, the front event noted, the game's part of the frame
     // (afterGui, when set), the event popped and the frame presented.
     void Frame(float x, float y, bool down, std::initializer_list<int> keys = {}, int wheel = 0, float dt = 0.0f);
+    // The left button goes down or up at (x, y) before the next frame, which
+    // may find the pointer elsewhere; the next frame's `down` is taken as it
+    // now is.
+    void Button(float x, float y, bool down);
     std::function<void()> afterGui;
     // "<name>:<state>" of the front event of each frame so far, "-" for none.
     std::vector<std::string> fronts;

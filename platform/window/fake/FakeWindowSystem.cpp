@@ -81,7 +81,13 @@ void FakeWindowSystem::ReleaseMainWindow()
 
 void FakeWindowSystem::Push(MessageType type, int param)
 {
-    mScript.push_back(Message{type, param, GetClock().Counter()});
+    Message message{type, param, GetClock().Counter()};
+    if (type == MessageType::ButtonDown || type == MessageType::ButtonUp) {
+        message.hasPoint = true;
+        message.x = mCursorX;
+        message.y = mCursorY;
+    }
+    mScript.push_back(message);
 }
 
 void FakeWindowSystem::RefreshCursor()

@@ -61,7 +61,8 @@ public:
     // Script and settings. A scripted Destroy stands for the close box: when
     // it is taken the window is destroyed, as a real one would be. A message
     // is stamped with the platform clock's time when it is scripted: it
-    // waits in the queue as the system's input would.
+    // waits in the queue as the system's input would. A button goes down or
+    // up where the pointer is when it is scripted.
     void Push(MessageType type, int param = 0);
     void FailCreation(bool fail) { mFailCreation = fail; }
     void SetDesktopSize(int width, int height) { mDesktop = {width, height}; }

@@ -5,6 +5,7 @@
 #include "platform/window/VirtualKeys.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -187,8 +188,22 @@ void SdlWindowSystem::TakeInInput()
     // was made: a press made while a long frame ran waits in the system's
     // queue and would be stamped when the next message is peeked, maybe
     // long after the frame was shown.
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-        SDL_PumpEvents();
+    TakeIn();
+}
+
+void SdlWindowSystem::TakeIn()
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return;
+    const int64_t start = GetClock().Counter();
+    SDL_PumpEvents();
+    // Whatever this take-in brings was made after the one before began, at
+    // the earliest: had it been made before, that one could have brought it.
+    Taken taken;
+    taken.earliest = mLastTakeIn;
+    while (SDL_PeepEvents(&taken.event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+        mTaken.push_back(taken);
+    mLastTakeIn = start;
 }
 
 void SdlWindowSystem::DestroyMainWindow()
@@ -214,6 +229,8 @@ void SdlWindowSystem::ReleaseMainWindow()
     }
     mProc = nullptr;
     mDestroyed = false;
+    mTaken.clear();
+    mTakenNext = 0;
     if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -287,6 +304,17 @@ bool SdlWindowSystem::Translate(const void* sdlEvent, Message& out)
         if (vk == 0)
             return false;
         out = {e.type == SDL_MOUSEBUTTONDOWN ? MessageType::ButtonDown : MessageType::ButtonUp, vk};
+        // The event carries the point of the pointer's last move before it,
+        // in the order the system told them; until the pointer moves after
+        // the window changed under it, that point is stale and the screen's
+        // pointer stands for it.
+        out.hasPoint = true;
+        if (mPointerFollowsWindow) {
+            out.x = e.button.x;
+            out.y = e.button.y;
+        } else {
+            GetCursorPos(out.x, out.y);
+        }
         return true;
     }
     case SDL_MOUSEWHEEL: {
@@ -314,10 +342,16 @@ bool SdlWindowSystem::PeekMessage(Message& out)
         out = {MessageType::SetCursor, IsInClient(x, y) ? 1 : 0};
         return true;
     }
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (Translate(&event, out)) {
-            out.time = ClockTimeOf(event.common.timestamp);
+    if (mTakenNext == mTaken.size()) {
+        mTaken.clear();
+        mTakenNext = 0;
+        TakeIn();
+    }
+    while (mTakenNext < mTaken.size()) {
+        const Taken& taken = mTaken[mTakenNext++];
+        if (Translate(&taken.event, out)) {
+            out.time = ClockTimeOf(taken.event.common.timestamp);
+            out.earliest = std::min(taken.earliest, out.time);
             return true;
         }
     }

@@ -2,6 +2,9 @@
 #include "platform/window/MessageInput.h"
 #include "platform/window/WindowSystem.h"
 
+#include <SDL_events.h>
+#include <vector>
+
 struct SDL_Window;
 
 namespace platform {
@@ -43,6 +46,10 @@ public:
     bool SetSwapInterval(int interval) override;
 
 private:
+    // Pumps SDL's queue and takes every event it holds into mTaken, each
+    // with the start of the take-in before as the earliest moment it can
+    // have been made.
+    void TakeIn();
     bool Translate(const void* sdlEvent, Message& out);
     void SendToProc(MessageType type, int param);
     // The point, in client pixels, lies on the client area.
@@ -63,6 +70,15 @@ private:
     // was at the pointer's last move: after the window moved or changed size
     // under a still pointer it is stale until the pointer moves again.
     bool mPointerFollowsWindow = false;
+    // What the take-ins brought and PeekMessage has not yet handed out, from
+    // mTakenNext on.
+    struct Taken {
+        SDL_Event event;
+        int64_t earliest;
+    };
+    std::vector<Taken> mTaken;
+    size_t mTakenNext = 0;
+    int64_t mLastTakeIn = 0;
 };
 
 } // namespace platform
