@@ -2,6 +2,7 @@
 // The game window's pixels for a point of the 800 x 600 virtual screen and
 // back, and the X server's test pointer moved and pressed like a person's.
 // Include after gtest: Xlib defines None and Bool as macros.
+#include "engine/Gui/GuiElement.h"
 #include "platform/window/WindowSystem.h"
 
 #include <X11/Xlib.h>
@@ -36,6 +37,22 @@ inline void MovePointer(Display* display, Window window, int x, int y)
     XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
     XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
     XSync(display, False);
+}
+
+// The pointer onto the point of the 800 x 600 virtual screen.
+inline void MovePointerTo(Display* display, Window window, float vx, float vy)
+{
+    int x = 0, y = 0;
+    VirtualToPixels(platform::GetWindowSystem().GetDrawableSize(), vx, vy, x, y);
+    MovePointer(display, window, x, y);
+}
+
+// The pointer onto the middle of the element.
+inline void MovePointerOnto(Display* display, Window window, const GuiElement& element)
+{
+    const Rect& hit = element.GetHitRect();
+    const Vector2& at = element.GetPosition();
+    MovePointerTo(display, window, at.x + (hit.x1 + hit.x2) / 2, at.y + (hit.y1 + hit.y2) / 2);
 }
 
 inline void PressButton(Display* display, bool down)

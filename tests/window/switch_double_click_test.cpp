@@ -144,15 +144,8 @@ protected:
 
     void MoveTo(const char* name)
     {
-        const GuiElement* element = Find<GuiElement>(gOptionsDialog, name);
-        if (!element)
-            return;
-        const Rect& hit = element->GetHitRect();
-        const Vector2& at = element->GetPosition();
-        int x = 0, y = 0;
-        VirtualToPixels(platform::GetWindowSystem().GetDrawableSize(), at.x + (hit.x1 + hit.x2) / 2,
-                        at.y + (hit.y1 + hit.y2) / 2, x, y);
-        MovePointer(mDisplay, mWindow, x, y);
+        if (const GuiElement* element = Find<GuiElement>(gOptionsDialog, name))
+            MovePointerOnto(mDisplay, mWindow, *element);
     }
     void MoveBy(int dx)
     {
