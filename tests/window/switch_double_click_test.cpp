@@ -3,9 +3,9 @@
 // click ticks the game into a window, which shrinks under the still pointer
 // so that the menu's Quit lies where OK was; the second click, 0.3 s later at
 // the same spot, reaches nothing. A click once the pointer has moved lands on
-// the button under it. And when the first frame in the new mode is slow, a
-// press made while it runs, after a move, reaches nothing either: the player
-// cannot see yet what lies under the pointer.
+// the button under it. And when one of the first frames in the new mode is
+// slow, a press made while it runs reaches nothing either: the player cannot
+// see yet what lies under the pointer, or the pause has not yet passed.
 #include "engine/App/InputManager.h"
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiFind.h"
@@ -243,12 +243,22 @@ private:
     }
 };
 
-// The first frame in the new mode takes 0.3 s before it is shown, and the
-// player, seeing the old layout still, moves the pointer a little and clicks
-// 0.2 s into it (after the window system's own answers to the switch, whose
-// loss of focus would drop the click before any guard could).
-class SlowFirstFrameProbe : public OptionsOkProbe {
+// One of the first frames in the new mode is slow, and the player, seeing
+// what was there before it is shown, clicks while it runs; the click reaches
+// nothing, and a press after a move once the frame shows lands.
+//  - The first frame takes 0.3 s: the player moves the pointer a little and
+//    clicks 0.2 s into it (after the window system's own answers to the
+//    switch, whose loss of focus would drop the click before any guard
+//    could), and moves back as soon as the frame shows, before a frame reads
+//    the click: neither a still pointer nor the pause after the switch keeps
+//    the click out, only when it was made.
+//  - The first frame is quick and the second takes 1 s: the player clicks
+//    0.2 s into it without moving, within the pause after the switch; the
+//    click is taken in only after the pause, once the slow frame is shown.
+class SlowFrameProbe : public OptionsOkProbe {
 public:
+    // The frame in the new mode that is slow: 1 or 2.
+    explicit SlowFrameProbe(int slowFrame) : mSlowFrame(slowFrame) {}
     std::string under = "none"; // the menu's button under the pointer at that press
     std::string slowLanded = "nothing", laterLanded = "nothing";
 
@@ -262,7 +272,7 @@ private:
         ClickOn("Options_OK");
         Do([this] { return IsWindowed(); });
         // The press made in the slow frame has been read, and the pause is over.
-        Wait(1.0f);
+        Wait(1.5f);
         Do([this] { return slowLanded = mLanded, true; });
         // Once the new layout shows, a press after a move lands.
         Do([this] { return MoveBy(InputManager::kSwitchSlop + 6), true; });
@@ -273,23 +283,37 @@ private:
         Do([this] { return laterLanded = mLanded, true; });
     }
 
-    void OnSwitched() override { mSlowFrame = true; }
+    void OnSwitched() override { mFramesInMode = 0; }
 
-    // The frame that switched is drawn and not yet shown.
+    // A frame is drawn and not yet shown.
     void AfterFrame() override
     {
-        if (!std::exchange(mSlowFrame, false))
+        if (mFramesInMode < 0 || ++mFramesInMode != mSlowFrame)
             return;
+        mFramesInMode = -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        MoveBy(InputManager::kSwitchSlop + 6);
+        if (mSlowFrame == 1)
+            MoveBy(InputManager::kSwitchSlop + 6);
         under = MenuButtonUnderPointer();
         mLanded = "nothing";
         PressButton(mDisplay, true);
         PressButton(mDisplay, false);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        mMoveBack = mSlowFrame == 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(mSlowFrame == 1 ? 100 : 800));
     }
 
-    bool mSlowFrame = false;
+    // The click's press is taken in once the frame has been shown, and no
+    // frame has read it yet.
+    void WndProc(const platform::Message& message) override
+    {
+        if (message.type == platform::MessageType::ButtonDown && std::exchange(mMoveBack, false))
+            MoveBy(-(InputManager::kSwitchSlop + 6));
+        OptionsOkProbe::WndProc(message);
+    }
+
+    int mSlowFrame;
+    int mFramesInMode = -1;
+    bool mMoveBack = false;
 };
 
 // Runs in a process of its own on the display the parent chose.
@@ -319,14 +343,28 @@ CHILD_TEST(SwitchDoubleClickOnThisDisplay, TheSecondClickOfASlowDoubleClickOnOkN
     EXPECT_EQ(probe.movedLanded, "MainMenu_Exit");
 }
 
-// The new layout shows only when the slow first frame in it is presented:
-// the press made while that frame ran is taken in from X right after the
-// present and stamped before it, so it never counts, though the pointer
-// moved; a press after a move once the layout shows lands.
+// The new layout shows only when the slow first frame in it is presented: a
+// press made while that frame ran is judged as made before it showed, though
+// the pointer moved after; a press after a move once the layout shows lands.
 CHILD_TEST(SwitchDoubleClickOnThisDisplay, APressMadeWhileTheFirstFrameInTheNewModeRunsNeverCounts)
 {
     ResetGameGlobals();
-    SlowFirstFrameProbe probe;
+    SlowFrameProbe probe(1);
+    ASSERT_EQ(probe.Run(kTitle, 800, 600, false, 0), 0);
+    gOptionsDialog = nullptr;
+    ASSERT_TRUE(probe.finished);
+    EXPECT_EQ(probe.under, "MainMenu_Exit");
+    EXPECT_EQ(probe.slowLanded, "nothing");
+    EXPECT_EQ(probe.laterLanded, "MainMenu_Exit");
+}
+
+// A still press made within the pause after the switch, while the second
+// frame in the new mode runs for a second, is judged as made then, at the
+// earliest, not when the slow frame was shown and it was taken in.
+CHILD_TEST(SwitchDoubleClickOnThisDisplay, AStillPressMadeInThePauseWhileTheSecondFrameRunsNeverCounts)
+{
+    ResetGameGlobals();
+    SlowFrameProbe probe(2);
     ASSERT_EQ(probe.Run(kTitle, 800, 600, false, 0), 0);
     gOptionsDialog = nullptr;
     ASSERT_TRUE(probe.finished);
