@@ -2,7 +2,6 @@
 
 #include "platform/userfolder/UserPath.h"
 
-#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -44,10 +43,11 @@ void RemoveStaleTemporaries(const std::string& path)
     DIR* folder = opendir(FolderOf(path).c_str());
     if (!folder)
         return;
-    const std::string prefix = NameOf(path) + ".tmp";
+    const std::string name = NameOf(path);
     const time_t now = std::time(nullptr);
     while (const dirent* entry = readdir(folder)) {
-        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0)
+        const std::string owner = TemporaryFileOwner(entry->d_name);
+        if (owner.empty() || owner != name)
             continue;
         struct stat info;
         // Never through a link: only a regular file of this name goes.

@@ -24,8 +24,9 @@ std::string TemporaryFileOwner(const std::string& name);
 // progress.
 constexpr int kStaleTemporarySeconds = 3600;
 
-// Removes the stale temporary files of that file: regular files named
-// "<name>.tmp" followed by anything, untouched for kStaleTemporarySeconds.
+// Removes the stale temporary files of that file: regular files whose
+// TemporaryFileOwner is its name, untouched for kStaleTemporarySeconds. A
+// name that only begins like one ("<name>.tmp", "<name>.tmp.old") stays.
 void RemoveStaleTemporaries(const std::string& path);
 
 // Removes, whatever their age, the temporary files in the folder of the

@@ -10,6 +10,7 @@
 #include "support/CapturedStderr.h"
 #include "support/ChildRun.h"
 #include "support/MenuMedia.h"
+#include "support/OwnMountNamespace.h"
 #include "support/Reports.h"
 #include "support/SaveFixture.h"
 #include "support/SceneLayouts.h"
@@ -38,7 +39,6 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <signal.h>
 #include <sstream>
 #include <sys/mount.h>
@@ -528,12 +528,13 @@ TEST(StartUpRoad, TheOptionsAreReadOnceAsTheGameStarts)
 // the next start reads them again and saves what it read.
 CHILD_TEST(StartUpRoadOnAFullDisk, DamagedFilesStayUntilWhatWasReadFromThemIsSaved)
 {
-    // A mount namespace of its own, however it was started (by hand as root,
-    // too): what it mounts never shows in the namespace it started in, and
-    // goes with the process however it ends. First thing, as unshare moves
-    // only the calling thread, and the threads it starts after.
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        GTEST_SKIP() << "no mount namespace of its own here (" << std::strerror(errno) << ")";
+    // A mount namespace of its own, however it was started (by hand, too):
+    // what it mounts never shows in the namespace it started in, and goes
+    // with the process however it ends. First thing, while the process has
+    // one thread.
+    std::string why;
+    if (!EnterOwnMountNamespace(why))
+        GTEST_SKIP() << "no mount namespace of its own here, as root or in a user namespace: " << why;
     const std::string data = TestFolder() + "/userdata";
     if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=256k,mode=0700") != 0)
         GTEST_SKIP() << "no small file system can be mounted here (" << std::strerror(errno) << ")";
@@ -591,28 +592,28 @@ CHILD_TEST(StartUpRoadOnAFullDisk, DamagedFilesStayUntilWhatWasReadFromThemIsSav
     ResetSaveStore();
 }
 
-// The way to a mount namespace of its own that works here, as root or not;
-// none when neither does.
-std::vector<std::string> MountNamespace()
+// Whether this user may mount a small disk in a mount namespace of its own
+// here, as root or inside a user namespace, as the system's own unshare
+// finds: where it may, the full-disk child has no reason to skip.
+bool MayMountInANamespaceOfItsOwn()
 {
     for (const char* way : {"unshare --mount", "unshare --user --map-root-user --mount"}) {
-        if (std::system((std::string(way) + " true >/dev/null 2>&1").c_str()) == 0) {
-            std::vector<std::string> words;
-            std::istringstream split(way);
-            for (std::string word; split >> word;)
-                words.push_back(word);
-            return words;
-        }
+        const std::string command =
+            std::string(way) + " mount -t tmpfs -o size=64k tmpfs '" + TestFolder() + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) == 0)
+            return true;
     }
-    return {};
+    return false;
 }
+
+constexpr char kNoNamespace[] = "this user may mount no disk in a namespace of its own here, neither as root nor "
+                                "inside a user namespace";
 
 TEST(StartUpRoad, OnAFullDiskDamagedFilesStayUntilWhatWasReadFromThemIsSaved)
 {
-    const std::vector<std::string> wrapper = MountNamespace();
-    if (wrapper.empty())
-        GTEST_SKIP() << "no mount namespace of its own for a test here ('unshare --mount' fails)";
-    EXPECT_CHILD_RUN_PASSES("StartUpRoadOnAFullDisk.*", wrapper);
+    if (!MayMountInANamespaceOfItsOwn())
+        GTEST_SKIP() << kNoNamespace;
+    EXPECT_EQ(RunChildTests("StartUpRoadOnAFullDisk.*"), ChildRun::Passed);
 }
 
 // The small file systems that a process ("self" or its number) sees mounted
@@ -646,6 +647,8 @@ bool Ended(pid_t pid)
 // here, neither while the child runs nor once the child is stopped half-way.
 TEST(StartUpRoad, OnAFullDiskTheChildStartedByItselfMountsOnlyInANamespaceOfItsOwn)
 {
+    if (!MayMountInANamespaceOfItsOwn())
+        GTEST_SKIP() << kNoNamespace;
     const std::vector<std::string> before = UserDataDisks("self");
     ChildTests child("StartUpRoadOnAFullDisk.*");
     ASSERT_GT(child.Pid(), 0);
@@ -677,8 +680,7 @@ TEST(StartUpRoad, OnAFullDiskTheChildStartedByItselfMountsOnlyInANamespaceOfItsO
         std::error_code ignored;
         std::filesystem::remove_all(std::filesystem::path(point).parent_path().parent_path(), ignored);
     }
-    if (itsDisks.empty())
-        GTEST_SKIP() << "the child mounted no disk on this machine";
+    EXPECT_FALSE(itsDisks.empty()) << "the child mounted no disk";
 }
 
 // The game that keeps what the device drew in the first frame that shows

@@ -251,21 +251,43 @@ TEST_F(SaveStoreTest, TwoSavesAtOnceLeaveOneWholeFile)
 
 // Temporary files left by a run that stopped while saving go with the next
 // save of their file once they are old; a young one may be another copy's
-// save in progress and stays, and so does anything that is not a file.
+// save in progress and stays, and so does anything that is not a file, the
+// temporary file of another save, and whatever only begins like one (the
+// player's notes, another program's files), however old.
 TEST_F(SaveStoreTest, OldLeftoverTemporaryFilesAreRemoved)
 {
     const auto hoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
-    for (const char* name : {"User0.dat.tmp", "User0.dat.tmp.AbC123", "User0.dat.tmp.young", "Users.dat.tmp.Zz9Zz9"}) {
-        WriteRaw(name, "left over");
-        if (std::string(name) != "User0.dat.tmp.young")
-            fs::last_write_time(Path(name), hoursAgo);
+    for (const SaveKind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const std::string name = kind.name;
+        const std::string other = name == "Users.dat" ? "Settings.dat" : "Users.dat";
+        const struct {
+            std::string name;
+            bool old;
+            bool goes;
+        } entries[] = {
+            {name + ".tmp.AbC123", true, true},      {name + ".tmp.young1", false, false},
+            {other + ".tmp.Zz9Zz9", true, false},    {name + ".tmp", true, false},
+            {name + ".tmpl", true, false},           {name + ".tmpnotes", true, false},
+            {name + ".tmp.zz", true, false},         {name + ".tmp.xyz", true, false},
+            {name + ".tmp.backup.txt", true, false},
+        };
+        std::vector<std::string> after{name, name + ".tmp.folder"};
+        for (const auto& entry : entries) {
+            WriteRaw(entry.name, "left over");
+            if (entry.old)
+                fs::last_write_time(Path(entry.name), hoursAgo);
+            if (!entry.goes)
+                after.push_back(entry.name);
+        }
+        fs::create_directories(Path(name + ".tmp.folder"));
+        fs::last_write_time(Path(name + ".tmp.folder"), hoursAgo);
+        std::sort(after.begin(), after.end());
+        ASSERT_TRUE(kind.save());
+        EXPECT_EQ(FolderEntries(), after);
     }
-    fs::create_directories(Path("User0.dat.tmp.folder"));
-    fs::last_write_time(Path("User0.dat.tmp.folder"), hoursAgo);
-    gPlayerFileIndex = 0;
-    ASSERT_TRUE(SaveProgress());
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"User0.dat", "User0.dat.tmp.folder", "User0.dat.tmp.young",
-                                                         "Users.dat.tmp.Zz9Zz9"}));
 }
 
 // A run that holds the save folder's lock knows that no other copy saves
