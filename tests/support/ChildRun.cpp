@@ -75,6 +75,14 @@ std::ostream& operator<<(std::ostream& out, ChildRun result)
 
 bool IsChildRun() { return std::getenv(kChildMark) != nullptr; }
 
+std::string ThisProgram()
+{
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return "";
+    return self;
+}
+
 bool RegisterChildTest(const char* suite, const char* name, const char* file, int line, testing::Test* (*make)())
 {
     if (!IsChildRun())
@@ -85,8 +93,8 @@ bool RegisterChildTest(const char* suite, const char* name, const char* file, in
 
 ChildTests::ChildTests(const std::string& filter, const std::vector<std::string>& wrapper)
 {
-    char self[4096] = {};
-    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+    const std::string self = ThisProgram();
+    if (self.empty())
         return;
     char reportPath[] = "/tmp/orv_child_run_XXXXXX.json";
     const int reportFd = mkstemps(reportPath, 5);

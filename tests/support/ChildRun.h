@@ -49,6 +49,9 @@ inline ChildRun RunChildTests(const std::string& filter, const std::vector<std::
 // True in a child process that ChildTests started.
 bool IsChildRun();
 
+// The path of this test program; empty when it cannot be told.
+std::string ThisProgram();
+
 // A test that is registered only in a child process that ChildTests
 // started: no other run of the program lists it, so ctest makes no entry of
 // it, and a run by hand does not start it.
