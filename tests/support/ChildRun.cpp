@@ -133,11 +133,11 @@ ChildRun ChildTests::Wait()
     std::ifstream in(mReportPath);
     const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     // A filter that matches nothing also ends with exit code 0: a child run
-    // counts only when it ran a test and none failed, and passes only when a
-    // test it ran went to its end.
-    if (ended && FirstCount(report, "tests") > 0 && FirstCount(report, "failures") == 0)
-        return Results(report, "COMPLETED") > 0 ? ChildRun::Passed
-               : Results(report, "SKIPPED") > 0 ? ChildRun::Skipped
-                                                : ChildRun::Failed;
-    return ChildRun::Failed;
+    // counts only when it ran a test and none failed. One test that skipped
+    // left something unchecked, whatever the others checked.
+    if (!ended || FirstCount(report, "tests") <= 0 || FirstCount(report, "failures") != 0)
+        return ChildRun::Failed;
+    if (Results(report, "SKIPPED") > 0)
+        return ChildRun::Skipped;
+    return Results(report, "COMPLETED") > 0 ? ChildRun::Passed : ChildRun::Failed;
 }
