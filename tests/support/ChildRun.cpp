@@ -75,6 +75,14 @@ std::ostream& operator<<(std::ostream& out, ChildRun result)
 
 bool IsChildRun() { return std::getenv(kChildMark) != nullptr; }
 
+std::string ThisProgram()
+{
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return "";
+    return self;
+}
+
 bool RegisterChildTest(const char* suite, const char* name, const char* file, int line, testing::Test* (*make)())
 {
     if (!IsChildRun())
@@ -85,8 +93,8 @@ bool RegisterChildTest(const char* suite, const char* name, const char* file, in
 
 ChildTests::ChildTests(const std::string& filter, const std::vector<std::string>& wrapper)
 {
-    char self[4096] = {};
-    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+    const std::string self = ThisProgram();
+    if (self.empty())
         return;
     char reportPath[] = "/tmp/orv_child_run_XXXXXX.json";
     const int reportFd = mkstemps(reportPath, 5);
@@ -125,11 +133,11 @@ ChildRun ChildTests::Wait()
     std::ifstream in(mReportPath);
     const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     // A filter that matches nothing also ends with exit code 0: a child run
-    // counts only when it ran a test and none failed, and passes only when a
-    // test it ran went to its end.
-    if (ended && FirstCount(report, "tests") > 0 && FirstCount(report, "failures") == 0)
-        return Results(report, "COMPLETED") > 0 ? ChildRun::Passed
-               : Results(report, "SKIPPED") > 0 ? ChildRun::Skipped
-                                                : ChildRun::Failed;
-    return ChildRun::Failed;
+    // counts only when it ran a test and none failed. One test that skipped
+    // left something unchecked, whatever the others checked.
+    if (!ended || FirstCount(report, "tests") <= 0 || FirstCount(report, "failures") != 0)
+        return ChildRun::Failed;
+    if (Results(report, "SKIPPED") > 0)
+        return ChildRun::Skipped;
+    return Results(report, "COMPLETED") > 0 ? ChildRun::Passed : ChildRun::Failed;
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 enum class ChildRun {
-    Passed,  // ran at least one test to its end, and none failed
-    Skipped, // every test it ran skipped: it checked nothing
+    Passed,  // ran every test to its end, and none failed
+    Skipped, // a test it ran skipped and none failed: something went unchecked
     Failed,  // a test failed, it ended badly, or it ran no test at all
 };
 std::ostream& operator<<(std::ostream& out, ChildRun result);
@@ -49,6 +49,9 @@ inline ChildRun RunChildTests(const std::string& filter, const std::vector<std::
 // True in a child process that ChildTests started.
 bool IsChildRun();
 
+// The path of this test program; empty when it cannot be told.
+std::string ThisProgram();
+
 // A test that is registered only in a child process that ChildTests
 // started: no other run of the program lists it, so ctest makes no entry of
 // it, and a run by hand does not start it.
@@ -64,9 +67,10 @@ bool IsChildRun();
 // What CHILD_TEST runs as the program starts: true when it registered the test.
 bool RegisterChildTest(const char* suite, const char* name, const char* file, int line, testing::Test* (*make)());
 
-// In a test's body: a failure when the child did not pass, and a skip when
-// it only skipped. The test goes on after a skip, so in a loop every child
-// runs, and one that fails fails the test whatever the others did.
+// In a test's body: a failure when the child failed, and a skip when a
+// test of the child skipped and none failed. The test goes on after a skip,
+// so in a loop every child runs, and one that fails fails the test whatever
+// the others did.
 #define EXPECT_CHILD_RUN_PASSES(...)                                             \
     do {                                                                         \
         const ChildRun childRun = RunChildTests(__VA_ARGS__);                    \

@@ -1,26 +1,28 @@
 #include "support/ChildRun.h"
+#include "support/CtestRun.h"
 #include "support/TestFiles.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// Run only by the child processes of the test below.
+// Run only by the child processes of the tests below.
 CHILD_TEST(ChildRunProbe, Passes) {}
+CHILD_TEST(ChildRunProbe, PassesToo) {}
 CHILD_TEST(ChildRunProbe, Fails) { FAIL() << "fails on purpose, in a child process"; }
 CHILD_TEST(ChildRunProbe, Skips) { GTEST_SKIP() << "skips on purpose, in a child process"; }
+CHILD_TEST(ChildRunProbe, SkipsToo) { GTEST_SKIP() << "skips on purpose, in a child process"; }
 
-// A window test that runs in a child passes only when the child ran a test
-// to its end and none failed: a renamed suite, whose filter matches nothing,
-// fails, and a child whose tests all skipped checked nothing, so the test
+// A window test that runs in a child passes only when every test of the
+// child went to its end: a renamed suite, whose filter matches nothing,
+// fails, a test that failed fails the run whatever the others did, and one
+// that skipped left something unchecked beside what passed, so the test
 // shows as skipped.
-TEST(ChildRun, PassesOnlyWhenTheChildRanATestAndNoneFailed)
+TEST(ChildRun, PassesOnlyWhenEveryTestOfTheChildRanToItsEnd)
 {
     struct Case {
         const char* filter;
@@ -34,8 +36,11 @@ TEST(ChildRun, PassesOnlyWhenTheChildRanATestAndNoneFailed)
         {"NoSuchSuiteAnywhere.*", {}, ChildRun::Failed},
         {"ChildRunProbe.Renamed", {}, ChildRun::Failed},
         {"ChildRunProbe.Skips", {}, ChildRun::Skipped},
-        {"ChildRunProbe.Skips:ChildRunProbe.Passes", {}, ChildRun::Passed},
+        {"ChildRunProbe.Passes:ChildRunProbe.PassesToo", {}, ChildRun::Passed},
+        {"ChildRunProbe.Skips:ChildRunProbe.Passes", {}, ChildRun::Skipped},
+        {"ChildRunProbe.Skips:ChildRunProbe.SkipsToo", {}, ChildRun::Skipped},
         {"ChildRunProbe.Skips:ChildRunProbe.Fails", {}, ChildRun::Failed},
+        {"ChildRunProbe.Fails:ChildRunProbe.Passes", {}, ChildRun::Failed},
         // Started through another command, which runs the program.
         {"ChildRunProbe.Passes", {"env", "ORV_CHILD=1"}, ChildRun::Passed},
         {"ChildRunProbe.Passes", {"false"}, ChildRun::Failed},
@@ -44,45 +49,34 @@ TEST(ChildRun, PassesOnlyWhenTheChildRanATestAndNoneFailed)
         EXPECT_EQ(RunChildTests(c.filter, c.wrapper), c.result) << c.filter;
 }
 
-// Run by the test below as a test program of its own, as ctest runs one:
-// runs, one after the other, each child probe named in ORV_PROBE_CHILDREN.
+// Run by the test below as a test program of its own, through ctest: runs,
+// one after the other, each child named in ORV_PROBE_CHILDREN (split by
+// ','), which runs the child probes named in it (split by '+').
 TEST(ChildRunParentProbe, DISABLED_RunsEachChildNamed)
 {
     const char* names = std::getenv("ORV_PROBE_CHILDREN");
-    std::istringstream list(names ? names : "");
-    for (std::string name; std::getline(list, name, ',');)
-        EXPECT_CHILD_RUN_PASSES("ChildRunProbe." + name);
+    std::istringstream children(names ? names : "");
+    for (std::string child; std::getline(children, child, ',');) {
+        std::istringstream probes(child);
+        std::string filter;
+        for (std::string probe; std::getline(probes, probe, '+');)
+            filter += (filter.empty() ? "" : ":") + std::string("ChildRunProbe.") + probe;
+        EXPECT_CHILD_RUN_PASSES(filter);
+    }
 }
 
 // Runs this test program with the words given after the settings of its
 // environment; its output is written to the file. The wait status.
 int RunThisProgram(const std::string& settings, const std::string& words, const std::string& output)
 {
-    char self[4096] = {};
-    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
-        return -1;
-    return std::system((settings + " '" + self + "' " + words + " >" + output + " 2>&1").c_str());
-}
-
-// What ctest shows for a run of the probe above with these children: an
-// output that holds the line of a skipped run makes it skipped, whatever the
-// exit code, and otherwise an exit code other than 0 makes it failed.
-std::string ShownByCtest(const std::string& children)
-{
-    const std::string output = "parent-" + children + ".out";
-    const int status = RunThisProgram("ORV_PROBE_CHILDREN=" + children,
-                                      "--gtest_filter=ChildRunParentProbe.* --gtest_also_run_disabled_tests", output);
-    if (ReadTestFile(output).find(ORV_RUN_SKIPPED) != std::string::npos)
-        return "skipped";
-    if (status == -1 || !WIFEXITED(status))
-        return "ended badly";
-    return WEXITSTATUS(status) == 0 ? "passed" : "failed";
+    return std::system((settings + " '" + ThisProgram() + "' " + words + " >" + output + " 2>&1").c_str());
 }
 
 // A window test that runs several children, as on two screens, runs every
-// one of them: one that fails shows the test as failed whatever the others
-// did, and the test shows as skipped only when nothing failed and a child
-// checked nothing.
+// one of them: one that fails shows the window entry as failed whatever the
+// others did, and the entry shows as skipped only when nothing failed and a
+// child left something unchecked, whether it holds one test or two (as the
+// slow double-click's child does).
 TEST(ChildRun, EveryChildRunsAndAFailedOneFailsItsParentWhateverElseSkipped)
 {
     struct Case {
@@ -90,12 +84,23 @@ TEST(ChildRun, EveryChildRunsAndAFailedOneFailsItsParentWhateverElseSkipped)
         const char* shown;
     };
     const Case cases[] = {
-        {"Fails,Skips", "failed"},  {"Skips,Fails", "failed"},   {"Passes,Fails", "failed"},
-        {"Skips,Skips", "skipped"}, {"Skips,Passes", "skipped"}, {"Passes,Passes", "passed"},
+        {"Fails,Skips", "failed"},      {"Skips,Fails", "failed"},          {"Passes,Fails", "failed"},
+        {"Skips,Skips", "skipped"},     {"Skips,Passes", "skipped"},        {"Passes,Passes", "passed"},
+        {"Passes+Skips", "skipped"},    {"Passes+Skips,Passes", "skipped"}, {"Fails+Skips", "failed"},
+        {"Passes+PassesToo", "passed"},
     };
+    std::vector<std::vector<std::string>> commands;
     for (const Case& c : cases)
-        EXPECT_EQ(ShownByCtest(c.children), c.shown) << c.children << "\n"
-                                                     << ReadTestFile(std::string("parent-") + c.children + ".out");
+        commands.push_back({"env", std::string("ORV_PROBE_CHILDREN=") + c.children, ThisProgram(),
+                            "--gtest_filter=ChildRunParentProbe.*", "--gtest_also_run_disabled_tests"});
+    const CtestRun run = RunAsCtestEntries("window", commands);
+    ASSERT_EQ(run.shown.size(), std::size(cases)) << run.log;
+    bool asShown = true;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(run.shown[i], cases[i].shown) << cases[i].children;
+        asShown = asShown && run.shown[i] == cases[i].shown;
+    }
+    EXPECT_TRUE(asShown) << "ctest's log:\n" << run.log;
 }
 
 // The child tests exist only in the child processes that run them: the

@@ -1,0 +1,67 @@
+#include "support/ChildRun.h"
+#include "support/CtestRun.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Run only as a test program of their own, through ctest, by the test below.
+TEST(SkippedRunProbe, DISABLED_Passes) {}
+TEST(SkippedRunProbe, DISABLED_PassesToo) {}
+TEST(SkippedRunProbe, DISABLED_Skips) { GTEST_SKIP() << "skips on purpose"; }
+TEST(SkippedRunProbe, DISABLED_SkipsToo) { GTEST_SKIP() << "skips on purpose"; }
+TEST(SkippedRunProbe, DISABLED_Fails) { ADD_FAILURE() << "fails on purpose"; }
+
+// A child that skips says so as GoogleTest does, "[  SKIPPED ]", in the
+// output of its parent, which fails.
+CHILD_TEST(SkippedRunChildProbe, Skips) { GTEST_SKIP() << "skips on purpose, in a child process"; }
+TEST(SkippedRunProbe, DISABLED_FailsBesideAChildThatSkipped)
+{
+    EXPECT_EQ(RunChildTests("SkippedRunChildProbe.*"), ChildRun::Skipped);
+    ADD_FAILURE() << "fails on purpose, after its child skipped";
+}
+
+// The filter of the probes named, joined by ':'.
+std::string ProbeFilter(const std::string& probes)
+{
+    std::istringstream names(probes);
+    std::string filter;
+    for (std::string name; std::getline(names, name, ':');)
+        filter += (filter.empty() ? "" : ":") + std::string("SkippedRunProbe.DISABLED_") + name;
+    return filter;
+}
+
+// ctest shows an entry, headless (one test) or window (a suite, or all the
+// rest), as skipped only when every test its program ran skipped and none
+// failed: a test that passed or failed beside one that skipped makes it
+// passed or failed, and a child's skip never counts for its parent.
+TEST(SkippedRun, AnEntryShowsAsSkippedOnlyWhenEveryTestOfItsProgramSkippedAndNoneFailed)
+{
+    struct Case {
+        const char* probes;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Skips", "skipped"},      {"Skips:SkipsToo", "skipped"},  {"Skips:Passes", "passed"},
+        {"Skips:Fails", "failed"}, {"Passes:PassesToo", "passed"}, {"FailsBesideAChildThatSkipped", "failed"},
+    };
+    for (const char* label : {"headless", "media", "window"}) {
+        std::vector<std::vector<std::string>> commands;
+        for (const Case& c : cases)
+            commands.push_back(
+                {ThisProgram(), "--gtest_filter=" + ProbeFilter(c.probes), "--gtest_also_run_disabled_tests"});
+        const CtestRun run = RunAsCtestEntries(label, commands);
+        ASSERT_EQ(run.shown.size(), std::size(cases)) << label << " entries could not be run\n" << run.log;
+        bool asShown = true;
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            EXPECT_EQ(run.shown[i], cases[i].shown) << "a " << label << " entry of " << cases[i].probes;
+            asShown = asShown && run.shown[i] == cases[i].shown;
+        }
+        EXPECT_TRUE(asShown) << "ctest's log:\n" << run.log;
+    }
+}
+
+} // namespace
