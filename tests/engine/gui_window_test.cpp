@@ -58,6 +58,63 @@ protected:
         return h.gui.CreateContainer(file, name);
     }
 
+    // A click over A, by the platform clock in milliseconds after the present
+    // of the frame that first draws the window just shown.
+    struct TimedClick {
+        int press;
+        int release;
+        bool counts; // A takes it
+    };
+    // Hides the window, shows it again, and clicks A: the frame that first
+    // draws the window takes `firstPresent` ms to present it; frames then
+    // sample the input every 10 ms after that present, but none between
+    // stallFrom and stallTo (a slow frame); each press and release is made
+    // between samples at its own time. Which clicks A took.
+    std::vector<bool> ClicksOnceShown(int firstPresent, int stallFrom, int stallTo,
+                                      const std::vector<TimedClick>& clicks)
+    {
+        platform::FakeClock& clock = h.platform.clock;
+        // Away from A, so that a click of the case before is over.
+        h.Frame(0, 0, false);
+        win->SetVisible(false);
+        h.Frame(120, 120, false);
+        win->SetVisible(true);
+        h.platform.window.WhilePresenting([&] { clock.Advance(firstPresent); });
+        h.Frame(120, 120, false);
+        h.platform.window.WhilePresenting(nullptr);
+        const int64_t presented = h.input->GetPresentTime();
+
+        std::vector<bool> taken(clicks.size(), false);
+        size_t pressed = clicks.size(); // the last click whose press was made
+        const auto change = [&](int at, platform::MessageType type) {
+            clock.Set(presented + at);
+            h.platform.window.DispatchMessage({type, platform::kVkLButton});
+        };
+        const int end = std::max(clicks.back().release, stallTo) + 20;
+        for (int at = 1; at <= end; ++at) {
+            for (size_t i = 0; i < clicks.size(); ++i) {
+                if (clicks[i].press == at) {
+                    change(at, platform::MessageType::ButtonDown);
+                    pressed = i;
+                }
+                if (clicks[i].release == at)
+                    change(at, platform::MessageType::ButtonUp);
+            }
+            if (at % 10 != 0 || (at > stallFrom && at < stallTo))
+                continue;
+            clock.Set(presented + at);
+            // The harness's own button stays up: the clicks are made above.
+            const int before = State("A");
+            h.Frame(120, 120, false);
+            if (State("A") == GuiElement::kClicked && before != GuiElement::kClicked) {
+                EXPECT_LT(pressed, clicks.size()) << "a click of no press, " << at << " ms after the present";
+                if (pressed < clicks.size())
+                    taken[pressed] = true;
+            }
+        }
+        return taken;
+    }
+
     // The fronts of the frames after the first `skip`.
     Fronts After(size_t skip) const { return Fronts(h.fronts.begin() + static_cast<long>(skip), h.fronts.end()); }
     int State(const char* name) const { return win->GetGuiElement(name)->GetState(); }
@@ -198,6 +255,53 @@ TEST_F(GuiWindowTest, AWindowJustShownTakesNoPressMadeBeforeItWasPresentedOrInTh
                 EXPECT_EQ(State("A"), GuiElement::kHover);
             }
         }
+}
+
+// The frame that first draws a window can take long to present it (a busy
+// machine, a driver): the player sees the window only then, and the quarter
+// second runs from there, not from when the window was shown.
+TEST_F(GuiWindowTest, TheQuarterSecondRunsFromThePresentOfTheFrameThatFirstDrawsTheWindow)
+{
+    const struct {
+        const char* what;
+        int firstPresent; // ms
+        std::vector<TimedClick> clicks;
+    } cases[] = {
+        {"presented half a second after it was shown", 500, {{120, 140, false}, {190, 210, false}, {320, 340, true}}},
+        {"presented a second after it was shown, a press held past the quarter second",
+         1000,
+         {{150, 280, false}, {300, 330, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<bool> taken = ClicksOnceShown(c.firstPresent, 0, 0, c.clicks);
+        for (size_t i = 0; i < c.clicks.size(); ++i)
+            EXPECT_EQ(taken[i], c.clicks[i].counts) << "the click pressed " << c.clicks[i].press << " ms after";
+    }
+}
+
+// A press is judged by when it was made, not by when a frame reads it: one
+// made in the quarter second and read after it (a slow frame) never acts,
+// however it is let go; one made after the quarter second acts, however late
+// it is read.
+TEST_F(GuiWindowTest, APressMadeInTheQuarterSecondIsDroppedThoughAFrameReadsItAfter)
+{
+    const struct {
+        const char* what;
+        int stallFrom, stallTo; // no frame samples in between, ms
+        std::vector<TimedClick> clicks;
+    } cases[] = {
+        {"held through a slow frame, let go after it", 0, 400, {{100, 500, false}, {600, 620, true}}},
+        {"tapped within a slow frame", 0, 400, {{100, 150, false}, {600, 620, true}}},
+        {"made just before the end, read just after", 240, 260, {{245, 300, false}, {400, 420, true}}},
+        {"made after the end, read by a slow frame", 200, 400, {{300, 320, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<bool> taken = ClicksOnceShown(0, c.stallFrom, c.stallTo, c.clicks);
+        for (size_t i = 0; i < c.clicks.size(); ++i)
+            EXPECT_EQ(taken[i], c.clicks[i].counts) << "the click pressed " << c.clicks[i].press << " ms after";
+    }
 }
 
 // A screen that counts the clicks of A as the front events show them.
