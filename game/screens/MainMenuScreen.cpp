@@ -94,9 +94,7 @@ void MainMenuScreen::Show(bool playMusic)
     mTypedPos = 0;
     mTypedKeys = gDebugAccessCode;
     LoadOnce();
-    mLeft = false;
-    mShowPending = true;
-    mAwaitRelease = true;
+    mPhase = Phase::Shown;
     mSavedGameOf = -2; // a game played since may have been saved
     HideWindows();
     SetDialogState(mDialogState == kDialogFirstPlayer ? kDialogFirstPlayer : kDialogNone);
@@ -217,7 +215,7 @@ GuiContainer* MainMenuScreen::WindowOfState(int state) const
 void MainMenuScreen::SetDialogState(int state)
 {
     mDialogState = state;
-    if (!mShowPending && !mLeft)
+    if (mPhase == Phase::AwaitingRelease || mPhase == Phase::Open)
         ApplyWindows();
 }
 
@@ -261,7 +259,7 @@ void MainMenuScreen::StopMusic()
 
 void MainMenuScreen::Leave()
 {
-    mLeft = true;
+    mPhase = Phase::Hidden;
     HideWindows();
     StopMusic();
 }
@@ -272,19 +270,23 @@ bool MainMenuScreen::TakeInput()
     // name typed once the dialog shows reaches it however long the frames
     // take; a press held from the screen before is kept out by the windows
     // until its release.
-    if (mShowPending) {
-        mShowPending = false;
-        if (!mLeft)
-            ApplyWindows();
-    }
-    if (!mAwaitRelease)
-        return true;
-    InputManager* input = InputManager::GetSingletonPtr();
-    if (input && input->IsMouseDown())
+    switch (mPhase) {
+    case Phase::Hidden:
         return false;
-    // The menu reads clicks and keys from the next frame on.
-    mAwaitRelease = false;
-    return false;
+    case Phase::Shown:
+        mPhase = Phase::AwaitingRelease;
+        ApplyWindows();
+        [[fallthrough]];
+    case Phase::AwaitingRelease:
+        if (const InputManager* input = InputManager::GetSingletonPtr(); input && input->IsMouseDown())
+            return false;
+        // The menu reads clicks and keys from the next frame on.
+        mPhase = Phase::Open;
+        return false;
+    case Phase::Open:
+        break;
+    }
+    return true;
 }
 
 bool MainMenuScreen::Run(float dt)

@@ -79,7 +79,7 @@ private:
     void StopMusic();
     GuiContainer* WindowOfState(int state) const;
     // Shows the windows in the first frame the menu runs after Show; false
-    // while the menu still waits for the button's release.
+    // while the menu still waits for the button's release, and once it left.
     bool TakeInput();
     void DetectDebugCode();
     void UpdateEffects(float dt);
@@ -135,14 +135,21 @@ private:
     GuiList* mPlayerList = nullptr;
     float mTitleSparkleTimer = 0.0f; // gTitleSparkleTimer
     float mMenuEffectTimer = 0.0f;   // gMenuEffectTimer
-    // Set by Show until the menu's first frame shows its windows.
-    bool mShowPending = false;
-    // Set by Show until a frame of the menu sees the mouse button up: the
-    // menu reads no click, Enter or code before (its windows keep a held
-    // press out themselves).
-    bool mAwaitRelease = false;
-    // Off to the game or the map: no window of the menu takes input.
-    bool mLeft = false;
+    // Where the menu stands, from Show to Leave.
+    enum class Phase {
+        // Not shown yet, or left for the game or the map: its windows are
+        // disabled and it reads nothing.
+        Hidden,
+        // Shown: its first frame shows the windows of the dialog state.
+        Shown,
+        // Its windows are up; the menu reads no click, Enter or code until a
+        // frame has seen the mouse button up (its windows keep a held press
+        // out themselves), and then from the next frame on.
+        AwaitingRelease,
+        // It reads clicks and keys.
+        Open,
+    };
+    Phase mPhase = Phase::Hidden;
     std::string mWelcomeName; // the name the welcome text shows
     bool mWelcomeShown = false;
     // The first player's dialog has said that its player cannot be saved:
