@@ -97,7 +97,10 @@ void MainMenuScreen::Show(bool playMusic)
     mPhase = Phase::Shown;
     mSavedGameOf = -2; // a game played since may have been saved
     HideWindows();
-    SetDialogState(mDialogState == kDialogFirstPlayer ? kDialogFirstPlayer : kDialogNone);
+    const int first = mDialogState == kDialogFirstPlayer ? kDialogFirstPlayer : kDialogNone;
+    // Without the first player's window the menu shows at once.
+    mDialogState = kDialogNone;
+    SetDialogState(first);
     // Told before a name is typed: whoever plays now is not saved.
     if (mDialogState == kDialogFirstPlayer && SavingStopped() && !mOfferUnsaved)
         SetText(mFirstPlayerName, "FirstPlayerName_Text", NameUnsavedText(StopCause()));
@@ -212,8 +215,21 @@ GuiContainer* MainMenuScreen::WindowOfState(int state) const
     }
 }
 
+bool MainMenuScreen::CanOpen(int state) const
+{
+    if (state == kDialogNone)
+        return true;
+    const GuiContainer* window = WindowOfState(state);
+    return window && window->IsRead();
+}
+
 void MainMenuScreen::SetDialogState(int state)
 {
+    // Its file was reported, or its absence logged, when the menu loaded;
+    // opening nothing in its place would leave the menu dimmed and deaf to
+    // its buttons.
+    if (!CanOpen(state))
+        return;
     mDialogState = state;
     if (mPhase == Phase::AwaitingRelease || mPhase == Phase::Open)
         ApplyWindows();

@@ -43,9 +43,10 @@ public:
     ~MainMenuScreen() override;
 
     // Screen mode 3 with every dialog closed, the first player's open while
-    // there is no player, and the music when asked. The first call loads the
-    // menu. Its windows take the mouse only once the button has been seen up
-    // in a frame of the menu, so the press that led here clicks nothing.
+    // there is no player (and its window could be made), and the music when
+    // asked. The first call loads the menu. Its windows take the mouse only
+    // once the button has been seen up in a frame of the menu, so the press
+    // that led here clicks nothing.
     void Show(bool playMusic);
     // One part of the menu's loading, which the first Show would do whole,
     // so that it can be done ahead in frames where the player waits (the
@@ -72,8 +73,12 @@ private:
     void ReadTexts();
     // Enables exactly the window of the dialog state, from the first frame
     // the menu runs after Show on; a window that opens takes no key typed
-    // before the frame that first shows it is presented.
+    // before the frame that first shows it is presented. A dialog whose
+    // window could not be made is not opened: the screen stays as it was.
     void SetDialogState(int state);
+    // The dialog's window was made from its file (the menu itself always
+    // can be there, with its window or without).
+    bool CanOpen(int state) const;
     void ApplyWindows();
     void HideWindows();
     void StopMusic();
