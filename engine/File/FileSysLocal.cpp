@@ -2,8 +2,10 @@
 
 #include "engine/File/FileData.h"
 #include "engine/File/FileReader.h"
+#include "engine/Log/ReportedFaults.h"
 #include "engine/Util/Assert.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
 #include <memory>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 namespace {
+
+const char kUnreadable[] = "Problem reading file: ";
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -32,13 +36,19 @@ int FileSysLocal::OpenRegular(const std::string& path, uint32_t& size)
     // Opened without blocking: a named pipe would otherwise wait for a writer
     // here, before its type could be checked.
     int descriptor = open(full.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        // Nothing of that name is a missing file, which its caller tells or
+        // not; one that is there but refuses to open cannot be read.
+        if (errno != ENOENT && errno != ENOTDIR && errno != ENAMETOOLONG)
+            ReportOnce(kUnreadable, path);
         return -1;
+    }
     // A directory or a device opens like a file; only regular files hold data.
     struct stat info;
     if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
         info.st_size >= static_cast<off_t>(UINT32_MAX)) {
         close(descriptor);
+        ReportOnce(kUnreadable, path);
         return -1;
     }
     size = static_cast<uint32_t>(info.st_size);
@@ -67,7 +77,7 @@ bool FileSysLocal::ReadFile(const std::string& path, FileData& out)
         return false;
     if (size && ReadBytes(file.get(), block, size) != size) {
         // Never hand a parser bytes that were not read.
-        ReportOnce("Problem reading file: ", path);
+        ReportOnce(kUnreadable, path);
         return false;
     }
     out = std::move(data);

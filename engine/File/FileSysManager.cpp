@@ -17,7 +17,7 @@ std::string CurrentDirectory()
 
 } // namespace
 
-FileSysManager::FileSysManager() : mBaseDir(CurrentDirectory()), mLocal(mBaseDir) {}
+FileSysManager::FileSysManager() : mBaseDir(CurrentDirectory()), mLocal(mReported, mBaseDir) {}
 
 FileSysManager* FileSysManager::GetSingleton() { return GetChecked("FileSysManager", __FILE__, __LINE__); }
 
@@ -30,15 +30,26 @@ void FileSysManager::AddDirectory(const std::string& directory)
 template <typename Found>
 bool FileSysManager::Search(const std::string& name, Found found)
 {
+    // It would look up the directories themselves.
+    if (name.empty())
+        return false;
     // Without a base directory the search runs from the current one.
     if (mBaseDir.empty())
         ReportAssert(kEngineModule, "Cannot open requested directory (FileSysManager::FindFileData)", __FILE__,
                      __LINE__);
+    bool told = false;
     for (const std::string& directory : mDirectories) {
-        if (found(directory + "/" + name))
+        const std::string path = directory + "/" + name;
+        if (found(path))
             return true;
+        told = told || mReported.Has(path);
     }
-    return found(name);
+    if (found(name))
+        return true;
+    // What was there could not be read, and was told by its path.
+    if (told || mReported.Has(name))
+        mReported.Note(name);
+    return false;
 }
 
 bool FileSysManager::FindFileData(const std::string& name, FileData& out)

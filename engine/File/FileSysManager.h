@@ -22,15 +22,19 @@ public:
     void AddDirectory(const std::string& directory);
     // Reads the first file found as "<directory>/<name>", else as the bare
     // name, whole into out. The name is used as written. False, with out
-    // untouched and no message, when none is found.
+    // untouched, when none is found: in silence when nothing is there, and
+    // an empty name names nothing; what is there but cannot be read is
+    // reported by its path (FileSysLocal) and passed over.
     bool FindFileData(const std::string& name, FileData& out);
     // Opens the file FindFileData would read, to be read piece by piece.
     bool FindFile(const std::string& name, FileReader& out);
 
-    // The files, by the names they were asked under, that a reader found
-    // faulty (missing, or failing as it ran) and reported: kept with the
-    // search for as long as the run lasts, so each is reported once.
-    ReportedFaults& GetReportedFiles() { return mReportedFiles; }
+    // The one record of the faulty files told in this run, so that each is
+    // told once: by path, those the search found unreadable or empty; by the
+    // names they were asked under, those a reader found missing or failing as
+    // it ran, and those that the search found nothing readable for after it
+    // had told of a path of theirs (their reader need not tell them again).
+    ReportedFaults& GetReportedFiles() { return mReported; }
 
     const std::vector<std::string>& GetDirectories() const { return mDirectories; }
     const std::string& GetBaseDir() const { return mBaseDir; }
@@ -47,6 +51,6 @@ private:
     // The working directory at construction; lookups never depend on what
     // later changes the current directory.
     std::string mBaseDir;
+    ReportedFaults mReported;
     FileSysLocal mLocal;
-    ReportedFaults mReportedFiles;
 };

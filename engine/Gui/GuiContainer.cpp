@@ -36,6 +36,7 @@ GuiContainer::GuiContainer(const std::string& name, const LuaObject& table)
     mName = name;
     if (!table.IsTable())
         return;
+    mRead = true;
     ReadWindow(table);
     ReadWidgets(table);
     // Placed at once, so the first update tests the mouse against the widgets

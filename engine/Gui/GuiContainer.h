@@ -20,7 +20,7 @@ public:
     GuiContainer() = default;
     // The window of that name read from its table, of a script that has run
     // (the manager's one run of the window's file); a value that is no table
-    // leaves the window empty.
+    // leaves the window empty, and unread.
     GuiContainer(const std::string& name, const LuaObject& table);
     ~GuiContainer() override;
 
@@ -51,6 +51,10 @@ public:
     Sprite* GetSprite() const { return mBackground; }
     int GetAlign() const { return mAlign; }
     bool HasWinEx() const { return mHasWinEx; }
+    // Whether the window was read from its table. One that was not (its file
+    // missing, empty, broken or without it, which was reported) stands in
+    // empty, with nothing to show or click: a screen opens no dialog on it.
+    bool IsRead() const { return mRead; }
     const Rect& GetFrameRect(FramePart part) const { return mFrameRects[part]; }
 
 protected:
@@ -70,6 +74,7 @@ private:
     void ReadWidgets(const LuaObject& table);
     void RenderFrame();
 
+    bool mRead = false;
     Sprite* mBackground = nullptr;
     Rect mSrcRect;
     bool mHasWinEx = false;

@@ -94,12 +94,13 @@ void MainMenuScreen::Show(bool playMusic)
     mTypedPos = 0;
     mTypedKeys = gDebugAccessCode;
     LoadOnce();
-    mLeft = false;
-    mShowPending = true;
-    mAwaitRelease = true;
+    mPhase = Phase::Shown;
     mSavedGameOf = -2; // a game played since may have been saved
     HideWindows();
-    SetDialogState(mDialogState == kDialogFirstPlayer ? kDialogFirstPlayer : kDialogNone);
+    const int first = mDialogState == kDialogFirstPlayer ? kDialogFirstPlayer : kDialogNone;
+    // Without the first player's window the menu shows at once.
+    mDialogState = kDialogNone;
+    SetDialogState(first);
     // Told before a name is typed: whoever plays now is not saved.
     if (mDialogState == kDialogFirstPlayer && SavingStopped() && !mOfferUnsaved)
         SetText(mFirstPlayerName, "FirstPlayerName_Text", NameUnsavedText(StopCause()));
@@ -214,10 +215,23 @@ GuiContainer* MainMenuScreen::WindowOfState(int state) const
     }
 }
 
+bool MainMenuScreen::CanOpen(int state) const
+{
+    if (state == kDialogNone)
+        return true;
+    const GuiContainer* window = WindowOfState(state);
+    return window && window->IsRead();
+}
+
 void MainMenuScreen::SetDialogState(int state)
 {
+    // Its file was reported, or its absence logged, when the menu loaded;
+    // opening nothing in its place would leave the menu dimmed and deaf to
+    // its buttons.
+    if (!CanOpen(state))
+        return;
     mDialogState = state;
-    if (!mShowPending && !mLeft)
+    if (mPhase == Phase::AwaitingRelease || mPhase == Phase::Open)
         ApplyWindows();
 }
 
@@ -261,7 +275,7 @@ void MainMenuScreen::StopMusic()
 
 void MainMenuScreen::Leave()
 {
-    mLeft = true;
+    mPhase = Phase::Hidden;
     HideWindows();
     StopMusic();
 }
@@ -272,19 +286,23 @@ bool MainMenuScreen::TakeInput()
     // name typed once the dialog shows reaches it however long the frames
     // take; a press held from the screen before is kept out by the windows
     // until its release.
-    if (mShowPending) {
-        mShowPending = false;
-        if (!mLeft)
-            ApplyWindows();
-    }
-    if (!mAwaitRelease)
-        return true;
-    InputManager* input = InputManager::GetSingletonPtr();
-    if (input && input->IsMouseDown())
+    switch (mPhase) {
+    case Phase::Hidden:
         return false;
-    // The menu reads clicks and keys from the next frame on.
-    mAwaitRelease = false;
-    return false;
+    case Phase::Shown:
+        mPhase = Phase::AwaitingRelease;
+        ApplyWindows();
+        [[fallthrough]];
+    case Phase::AwaitingRelease:
+        if (const InputManager* input = InputManager::GetSingletonPtr(); input && input->IsMouseDown())
+            return false;
+        // The menu reads clicks and keys from the next frame on.
+        mPhase = Phase::Open;
+        return false;
+    case Phase::Open:
+        break;
+    }
+    return true;
 }
 
 bool MainMenuScreen::Run(float dt)

@@ -43,9 +43,10 @@ public:
     ~MainMenuScreen() override;
 
     // Screen mode 3 with every dialog closed, the first player's open while
-    // there is no player, and the music when asked. The first call loads the
-    // menu. Its windows take the mouse only once the button has been seen up
-    // in a frame of the menu, so the press that led here clicks nothing.
+    // there is no player (and its window could be made), and the music when
+    // asked. The first call loads the menu. Its windows take the mouse only
+    // once the button has been seen up in a frame of the menu, so the press
+    // that led here clicks nothing.
     void Show(bool playMusic);
     // One part of the menu's loading, which the first Show would do whole,
     // so that it can be done ahead in frames where the player waits (the
@@ -72,14 +73,18 @@ private:
     void ReadTexts();
     // Enables exactly the window of the dialog state, from the first frame
     // the menu runs after Show on; a window that opens takes no key typed
-    // before the frame that first shows it is presented.
+    // before the frame that first shows it is presented. A dialog whose
+    // window could not be made is not opened: the screen stays as it was.
     void SetDialogState(int state);
+    // The dialog's window was made from its file (the menu itself always
+    // can be there, with its window or without).
+    bool CanOpen(int state) const;
     void ApplyWindows();
     void HideWindows();
     void StopMusic();
     GuiContainer* WindowOfState(int state) const;
     // Shows the windows in the first frame the menu runs after Show; false
-    // while the menu still waits for the button's release.
+    // while the menu still waits for the button's release, and once it left.
     bool TakeInput();
     void DetectDebugCode();
     void UpdateEffects(float dt);
@@ -135,14 +140,21 @@ private:
     GuiList* mPlayerList = nullptr;
     float mTitleSparkleTimer = 0.0f; // gTitleSparkleTimer
     float mMenuEffectTimer = 0.0f;   // gMenuEffectTimer
-    // Set by Show until the menu's first frame shows its windows.
-    bool mShowPending = false;
-    // Set by Show until a frame of the menu sees the mouse button up: the
-    // menu reads no click, Enter or code before (its windows keep a held
-    // press out themselves).
-    bool mAwaitRelease = false;
-    // Off to the game or the map: no window of the menu takes input.
-    bool mLeft = false;
+    // Where the menu stands, from Show to Leave.
+    enum class Phase {
+        // Not shown yet, or left for the game or the map: its windows are
+        // disabled and it reads nothing.
+        Hidden,
+        // Shown: its first frame shows the windows of the dialog state.
+        Shown,
+        // Its windows are up; the menu reads no click, Enter or code until a
+        // frame has seen the mouse button up (its windows keep a held press
+        // out themselves), and then from the next frame on.
+        AwaitingRelease,
+        // It reads clicks and keys.
+        Open,
+    };
+    Phase mPhase = Phase::Hidden;
     std::string mWelcomeName; // the name the welcome text shows
     bool mWelcomeShown = false;
     // The first player's dialog has said that its player cannot be saved:

@@ -2,6 +2,7 @@
 #include "engine/File/FileReader.h"
 #include "engine/File/FileSysLocal.h"
 #include "engine/File/FileSysManager.h"
+#include "engine/Log/ReportedFaults.h"
 #include "support/Reports.h"
 #include "support/TestFiles.h"
 #include "support/TestFolder.h"
@@ -107,13 +108,15 @@ TEST_F(FileSysTest, AMissingFileLeavesTheCallersDataAlone)
     EXPECT_EQ(Text(data), "keep");
 }
 
+// A directory where a file is asked for is a file that cannot be read,
+// reported once by its path; an empty name names nothing, not "media/".
 TEST_F(FileSysTest, DirectoriesAreNeverReadAsFiles)
 {
     std::filesystem::create_directories("media/sounds");
     std::filesystem::create_directories("level");
     FileSysManager files;
     files.AddDirectory("media");
-    // An empty name would look up "media/" itself.
+    ReportCatcher reports;
     for (const char* name : {"", "sounds", "level", "."}) {
         SCOPED_TRACE(name);
         FileData data;
@@ -123,6 +126,9 @@ TEST_F(FileSysTest, DirectoriesAreNeverReadAsFiles)
         EXPECT_FALSE(files.FindFile(name, reader));
         EXPECT_FALSE(reader.IsOpen());
     }
+    EXPECT_EQ(reports.Descriptions(),
+              (std::vector<std::string>{"Problem reading file: media/sounds", "Problem reading file: level",
+                                        "Problem reading file: media/.", "Problem reading file: ."}));
 }
 
 TEST_F(FileSysTest, ANamedPipeIsPassedOverWithoutWaitingForAWriter)
@@ -133,6 +139,7 @@ TEST_F(FileSysTest, ANamedPipeIsPassedOverWithoutWaitingForAWriter)
     FileSysManager files;
     files.AddDirectory("media");
     files.AddDirectory("data");
+    ReportCatcher reports;
 
     auto lookup = std::async(std::launch::async, [&files] {
         FileData data;
@@ -149,6 +156,7 @@ TEST_F(FileSysTest, ANamedPipeIsPassedOverWithoutWaitingForAWriter)
             close(writer);
     }
     EXPECT_EQ(lookup.get(), "the real file | the real file");
+    EXPECT_EQ(reports.Descriptions(), std::vector<std::string>{"Problem reading file: media/music.ogg"});
 }
 
 TEST_F(FileSysTest, DirectoriesAreKeptOnceByteForByte)
@@ -196,7 +204,8 @@ protected:
 TEST_F(FileSysTest, AShortReadFailsAndHandsOnNothing)
 {
     WriteTestFile("media/level.lev", "0123456789");
-    TruncatingLocal local((folder.Path()).string());
+    ReportedFaults told;
+    TruncatingLocal local(told, (folder.Path()).string());
     local.victim = "media/level.lev";
     FileData data;
     data.Create(4, "keep");

@@ -11,6 +11,7 @@
 #include "support/TestFiles.h"
 #include "support/TestFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <lua.hpp>
 #include <optional>
@@ -257,9 +258,10 @@ TEST_F(LuaScriptTest, PrecompiledChunksAreNeverRun)
 // is told at its first read in the run, and fails the same way after.
 TEST_F(LuaScriptTest, AFaultyFileIsToldAtItsFirstReadAndFailsAtEveryRead)
 {
+    const std::string kFolder = "(a folder)";
     const struct {
         const char* file;
-        std::optional<std::string> text; // none: no such file
+        std::optional<std::string> text; // none: no such file; or kFolder
         int status;
         std::vector<std::string> reports; // the boxes
         bool told;                        // a line on standard error
@@ -268,6 +270,8 @@ TEST_F(LuaScriptTest, AFaultyFileIsToldAtItsFirstReadAndFailsAtEveryRead)
     } cases[] = {
         {"Missing.lua", std::nullopt, 0, {"File not load: missing.lua"}, true, true, false},
         {"empty.lua", "", 0, {"Empty file: media/empty.lua"}, true, true, false},
+        // Told by the file system, not again as missing.
+        {"folder.lua", kFolder, 0, {"Problem reading file: media/folder.lua"}, true, true, false},
         {"syntax.lua", "t = {", LuaScript::kSyntaxError, {}, true, true, false},
         {"fails.lua", "t = {} error('stop')", LuaScript::kRunError, {}, true, true, true},
         {"bin.lua", Compile("t = {}"), LuaScript::kSyntaxError, {}, true, true, false},
@@ -275,7 +279,9 @@ TEST_F(LuaScriptTest, AFaultyFileIsToldAtItsFirstReadAndFailsAtEveryRead)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        if (c.text)
+        if (c.text == kFolder)
+            std::filesystem::create_directories(std::string("media/") + c.file);
+        else if (c.text)
             WriteTestFile(std::string("media/") + c.file, *c.text);
         for (int read = 0; read < 3; ++read) {
             SCOPED_TRACE(read);

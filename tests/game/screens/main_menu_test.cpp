@@ -30,6 +30,7 @@
 #include "support/TestFiles.h"
 #include "support/TestFolder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
@@ -38,6 +39,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -247,6 +249,17 @@ protected:
         return edit ? edit->GetText() : "(none)";
     }
     GuiList& List() const { return *Find<GuiList>(Window("Profiles"), "Profiles_List"); }
+    // The dims the menu draws under its open dialogs.
+    size_t Dims()
+    {
+        const std::vector<platform::Vertex> drawn = run->h.Drawn([&] { Menu().Draw(); });
+        size_t dims = 0;
+        for (size_t i = 0; i + 3 < drawn.size(); i += 4) {
+            const auto [left, right] = std::minmax({drawn[i].x, drawn[i + 1].x, drawn[i + 2].x, drawn[i + 3].x});
+            dims += drawn[i].colour == platform::VertexColour(0x66000000) && right - left >= 800.0f;
+        }
+        return dims;
+    }
     bool Exists(const std::string& name) const { return std::filesystem::exists(folder + "/" + name); }
 
     std::string folder = SaveFolderPath();
@@ -803,9 +816,7 @@ TEST_F(MainMenuTest, WithoutAPlayerNoPlayersProgressIsReadOrWritten)
     ResetGameGlobals();
     ReportCatcher reports; // the broken window's file is reported
     ShowMenu();
-    ASSERT_EQ(Menu().GetDialogState(), kDialogFirstPlayer);
-    Press(kVkEscape); // the dialog cannot be used: on to the menu without a player
-    Idle();
+    // The dialog cannot be made: the menu shows without a player.
     ASSERT_EQ(Menu().GetDialogState(), kDialogNone);
     Click("MainMenu_Play");
     EXPECT_EQ(gScreenMode, kModeMap) << "a new game, not Ann's to continue";
@@ -1128,13 +1139,14 @@ TEST_F(MainMenuTest, TheClickThatEndsTheLastWorldOpensTheMenuAndStartsNoLevel)
     EXPECT_EQ(ReadTestFile(folder + "/User0.dat"), Hex("00 00 00 00 01 00 00 00 00 00 00 00 00 00 01 00 00 00 00"));
 }
 
-// A window file that is missing or does not run leaves its dialog without a
-// window: Escape still leads back through the dialogs to the menu, and
-// nothing is deleted or started on the way.
-TEST_F(MainMenuTest, EscapeLeadsOutOfEveryDialogWhoseWindowIsMissingOrBroken)
+// A dialog whose window cannot be made (its file missing, empty, broken, a
+// folder, or without the window) does not open: the screen stays as it was,
+// undimmed where it was, its buttons working, and the file is told once.
+TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsable)
 {
     EnterTheGameWithoutItsData();
-    const std::string kBroken = "Broken = {\n";
+    const std::string kMissing = "(missing)", kFolder = "(folder)", kEmpty, kBroken = "Broken = {\n";
+    const std::vector<std::string> kDamages = {kMissing, kEmpty, kBroken, kFolder};
     // ContinueGame without the NewGame window: the second question has none.
     const std::string kNoNewGame = "Text01 = 'Go on?'\nContinueGame = {\n"
                                    "  {Type = 'button', Name = 'ContinueGame_Continue', Image = 'skin.png', "
@@ -1144,55 +1156,107 @@ TEST_F(MainMenuTest, EscapeLeadsOutOfEveryDialogWhoseWindowIsMissingOrBroken)
     const struct Case {
         const char* what;
         const char* file;                 // the window file that fails
-        std::vector<std::string> damages; // its text: empty for a missing file
+        std::vector<std::string> damages; // its text, or kMissing, kFolder
         int players;                      // with progress when the way leads through Play
-        std::vector<const char*> way;     // the buttons clicked from the menu
-        int state;                        // the state they lead to
-        std::vector<int> escapes;         // the state after each Escape
+        std::vector<const char*> way;     // the buttons clicked from the menu, the last one to the dialog
+        int state;                        // the state the screen stays in
+        const char* live;                 // its window
+        const char* then;                 // a button of that window
+        int thenMode, thenState;          // where it leads
     } cases[] = {
-        {"first player", "playername.gui", {"", kBroken}, 0, {}, kDialogFirstPlayer, {kDialogNone}},
-        {"options", "options.gui", {"", kBroken}, 1, {"MainMenu_Options"}, kDialogOptions, {kDialogNone}},
+        {"first player",
+         "playername.gui",
+         kDamages,
+         0,
+         {},
+         kDialogNone,
+         "MainMenu",
+         "MainMenu_Options",
+         kModeMainMenu,
+         kDialogOptions},
+        {"options",
+         "options.gui",
+         kDamages,
+         1,
+         {"MainMenu_Options"},
+         kDialogNone,
+         "MainMenu",
+         "MainMenu_Play",
+         kModeMainMenu,
+         kDialogContinue},
         // Without the list no player is read or kept: the first player's
         // dialog opens, and cannot keep anybody.
-        {"profiles", "profiles.gui", {"", kBroken}, 1, {"Escape", "MainMenu_Profiles"}, kDialogProfiles, {kDialogNone}},
+        {"profiles",
+         "profiles.gui",
+         kDamages,
+         1,
+         {"Escape", "MainMenu_Profiles"},
+         kDialogNone,
+         "MainMenu",
+         "MainMenu_Options",
+         kModeMainMenu,
+         kDialogOptions},
         {"new player",
          "playername.gui",
-         {"", kBroken},
+         kDamages,
          1,
          {"MainMenu_Profiles", "Profiles_Create"},
-         kDialogNewPlayer,
-         {kDialogProfiles, kDialogNone}},
+         kDialogProfiles,
+         "Profiles",
+         "Profiles_Cancel",
+         kModeMainMenu,
+         kDialogNone},
         {"delete player",
          "deleteplayer.gui",
-         {"", kBroken},
+         kDamages,
          2,
          {"MainMenu_Profiles", "Profiles_Delete"},
-         kDialogDeletePlayer,
-         {kDialogProfiles, kDialogNone}},
+         kDialogProfiles,
+         "Profiles",
+         "Profiles_Cancel",
+         kModeMainMenu,
+         kDialogNone},
         {"last player",
          "deleteplayer.gui",
-         {"", kBroken},
+         kDamages,
          1,
          {"MainMenu_Profiles", "Profiles_Delete"},
-         kDialogDeleteLastPlayer,
-         {kDialogProfiles, kDialogNone}},
-        {"continue", "continuegame.gui", {"", kBroken}, 1, {"MainMenu_Play"}, kDialogContinue, {kDialogNone}},
+         kDialogProfiles,
+         "Profiles",
+         "Profiles_Cancel",
+         kModeMainMenu,
+         kDialogNone},
+        {"continue",
+         "continuegame.gui",
+         kDamages,
+         1,
+         {"MainMenu_Play"},
+         kDialogNone,
+         "MainMenu",
+         "MainMenu_Profiles",
+         kModeMainMenu,
+         kDialogProfiles},
         {"new game",
          "continuegame.gui",
          {kNoNewGame},
          1,
          {"MainMenu_Play", "ContinueGame_New"},
-         kDialogNewGame,
-         {kDialogContinue, kDialogNone}},
+         kDialogContinue,
+         "ContinueGame",
+         "ContinueGame_Continue",
+         kModeGame,
+         kDialogContinue},
     };
     for (const Case& c : cases) {
         for (const std::string& damage : c.damages) {
-            SCOPED_TRACE(std::string(c.what) + (damage.empty() ? ", missing" : ", broken"));
+            const std::string file = c.file;
+            SCOPED_TRACE(std::string(c.what) + ", " + (damage.empty() ? "(empty)" : damage.substr(0, 12)));
             WriteMenuMedia();
-            if (damage.empty())
-                std::filesystem::remove(c.file);
-            else
-                WriteTestFile(c.file, damage);
+            std::filesystem::remove(file);
+            if (damage == kFolder)
+                std::filesystem::create_directory(file);
+            else if (damage != kMissing)
+                WriteTestFile(file, damage);
             Fresh();
             if (c.players > 0) {
                 WritePlayers(c.players == 1 ? std::vector<PlayerEntry>{{"Ann", 0}}
@@ -1203,7 +1267,8 @@ TEST_F(MainMenuTest, EscapeLeadsOutOfEveryDialogWhoseWindowIsMissingOrBroken)
                 ASSERT_TRUE(SaveProgress());
                 ResetProgress();
             }
-            ReportCatcher reports; // a broken window's file is reported
+            std::optional<ReportCatcher> reports(std::in_place);
+            CapturedStderr err;
             ShowMenu();
             for (const std::string button : c.way) {
                 if (button == "Escape")
@@ -1211,16 +1276,34 @@ TEST_F(MainMenuTest, EscapeLeadsOutOfEveryDialogWhoseWindowIsMissingOrBroken)
                 else
                     Click(button.c_str());
             }
-            ASSERT_EQ(Menu().GetDialogState(), c.state);
-            for (int after : c.escapes) {
-                Press(kVkEscape);
-                Idle();
-                EXPECT_EQ(Menu().GetDialogState(), after);
-            }
-            EXPECT_EQ(Live(), std::vector<std::string>{"MainMenu"});
-            EXPECT_EQ(gScreenMode, kModeMainMenu);
+            Idle(6);
+            EXPECT_EQ(Menu().GetDialogState(), c.state);
+            EXPECT_EQ(Live(), std::vector<std::string>{c.live});
+            EXPECT_EQ(Dims(), c.state == kDialogNone ? 0u : 1u);
+            // Told once, as the menu loaded: a missing window file only in the log.
+            std::vector<std::string> told;
+            if (damage == kEmpty)
+                told = {"Empty file: " + file};
+            else if (damage == kFolder)
+                told = {"Problem reading file: " + file};
+            else if (damage == kNoNewGame)
+                told = {"NewGame not found: " + file + " (GuiManager::CreateContainer)"};
+            // (The game behind the continue question reports its missing data.)
+            std::vector<std::string> ofFile;
+            for (const std::string& report : reports->Descriptions())
+                if (report.find(file) != std::string::npos)
+                    ofFile.push_back(report);
+            EXPECT_EQ(ofFile, told);
+            EXPECT_EQ(err.CountLinesWith(file), damage == kMissing ? 0 : 1) << err.Text();
+            reports.reset();
+
+            ReportCatcher game; // the game reports its missing data
+            Click(c.then);
+            EXPECT_EQ(gScreenMode, c.thenMode);
+            EXPECT_EQ(Menu().GetDialogState(), c.thenState);
             // The players are there as they were, or none without the list.
             EXPECT_EQ(SavedNames().size(), static_cast<size_t>(c.players));
+            std::filesystem::remove_all(file);
         }
     }
     WriteMenuMedia();
