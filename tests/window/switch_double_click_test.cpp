@@ -343,13 +343,12 @@ CHILD_TEST(SwitchDoubleClickOnThisDisplay, TheSecondClickOfASlowDoubleClickOnOkN
     EXPECT_EQ(probe.movedLanded, "MainMenu_Exit");
 }
 
-// The new layout shows only when the slow first frame in it is presented: a
-// press made while that frame ran is judged as made before it showed, though
-// the pointer moved after; a press after a move once the layout shows lands.
-CHILD_TEST(SwitchDoubleClickOnThisDisplay, APressMadeWhileTheFirstFrameInTheNewModeRunsNeverCounts)
+// The click made in the slow frame reached nothing; the one after a move
+// once the frame showed landed on the button under the pointer.
+void ExpectOnlyTheClickAfterTheSlowFrameLands(int slowFrame)
 {
     ResetGameGlobals();
-    SlowFrameProbe probe(1);
+    SlowFrameProbe probe(slowFrame);
     ASSERT_EQ(probe.Run(kTitle, 800, 600, false, 0), 0);
     gOptionsDialog = nullptr;
     ASSERT_TRUE(probe.finished);
@@ -358,19 +357,20 @@ CHILD_TEST(SwitchDoubleClickOnThisDisplay, APressMadeWhileTheFirstFrameInTheNewM
     EXPECT_EQ(probe.laterLanded, "MainMenu_Exit");
 }
 
+// The new layout shows only when the slow first frame in it is presented: a
+// press made while that frame ran is judged as made before it showed, though
+// the pointer moved after.
+CHILD_TEST(SwitchDoubleClickOnThisDisplay, APressMadeWhileTheFirstFrameInTheNewModeRunsNeverCounts)
+{
+    ExpectOnlyTheClickAfterTheSlowFrameLands(1);
+}
+
 // A still press made within the pause after the switch, while the second
 // frame in the new mode runs for a second, is judged as made then, at the
 // earliest, not when the slow frame was shown and it was taken in.
 CHILD_TEST(SwitchDoubleClickOnThisDisplay, AStillPressMadeInThePauseWhileTheSecondFrameRunsNeverCounts)
 {
-    ResetGameGlobals();
-    SlowFrameProbe probe(2);
-    ASSERT_EQ(probe.Run(kTitle, 800, 600, false, 0), 0);
-    gOptionsDialog = nullptr;
-    ASSERT_TRUE(probe.finished);
-    EXPECT_EQ(probe.under, "MainMenu_Exit");
-    EXPECT_EQ(probe.slowLanded, "nothing");
-    EXPECT_EQ(probe.laterLanded, "MainMenu_Exit");
+    ExpectOnlyTheClickAfterTheSlowFrameLands(2);
 }
 
 TEST(SwitchDoubleClick, TheSecondClickOfASlowDoubleClickOnOkNeverQuits)
