@@ -85,7 +85,9 @@ public:
     // The options window.
     virtual void OnOptionsClick(const char* name) = 0;
     virtual void UpdateOptionsVolumes() = 0;
-    virtual void OpenOptions() = 0;
+    // Opens the options window; false when it could not be made (its file
+    // missing or broken), which was told as it loaded.
+    virtual bool OpenOptions() = 0;
     virtual void ApplyOptions() = 0;
 
     // Saves and the other screens.

@@ -202,8 +202,10 @@ bool LevelFlow::OnClick(const char* name, FlowPort& port)
     } else if (Is(name, "GameMenu_ResumeGame")) {
         SetState(kStatePlaying, port);
     } else if (Is(name, "GameMenu_Options")) {
-        port.OpenOptions();
-        SetState(kStateOptions, port);
+        // Opening nothing in its place would leave the game waiting for the
+        // options' OK; the game menu stays open instead.
+        if (port.OpenOptions())
+            SetState(kStateOptions, port);
     } else if (Is(name, "Statistics_OK")) {
         gSavedLevelScore = port.GetLevelScore();
         gSavedTotalScore = port.GetTotalScore();

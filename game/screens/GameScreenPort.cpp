@@ -278,10 +278,11 @@ void GameScreenPort::OnOptionsClick(const char* name)
 
 void GameScreenPort::UpdateOptionsVolumes() { ::UpdateOptionsVolumes(); }
 
-void GameScreenPort::OpenOptions()
+bool GameScreenPort::OpenOptions()
 {
     if (Application* application = Screens().mApplication)
         OpenOptionsDialog(*application);
+    return gOptionsDialog && gOptionsDialog->IsRead();
 }
 
 void GameScreenPort::ApplyOptions()

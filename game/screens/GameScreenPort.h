@@ -58,7 +58,7 @@ public:
     void ForgetMusic() override;
     void OnOptionsClick(const char* name) override;
     void UpdateOptionsVolumes() override;
-    void OpenOptions() override;
+    bool OpenOptions() override;
     void ApplyOptions() override;
     void SaveProgress() override;
     void ResetProgress() override;

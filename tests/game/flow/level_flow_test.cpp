@@ -26,6 +26,7 @@ struct RecordingPort : FlowPort {
     bool removed = false;
     bool warningRequested = false;
     bool goal = false;
+    bool optionsMade = true;
     bool lightAlive = true;
     float hand = -1.0f;
     int percent = 57;
@@ -114,7 +115,11 @@ struct RecordingPort : FlowPort {
     void ForgetMusic() override { Say("ForgetMusic"); }
     void OnOptionsClick(const char*) override {}
     void UpdateOptionsVolumes() override {}
-    void OpenOptions() override { Say("OpenOptions"); }
+    bool OpenOptions() override
+    {
+        Say("OpenOptions");
+        return optionsMade;
+    }
     void ApplyOptions() override { Say("ApplyOptions"); }
     void SaveProgress() override { Say("SaveProgress"); }
     void ResetProgress() override { Say("ResetProgress"); }
@@ -445,6 +450,16 @@ TEST_F(LevelFlowRows, EveryTransition)
          },
          {"OpenOptions"},
          kStateOptions},
+        {"4: options whose window could not be made: the game menu stays open",
+         [](auto& t, auto& p) {
+             t.Playing();
+             p.event = "Game_GameMenu";
+             t.Frame();
+             p.optionsMade = false;
+             p.event = "GameMenu_Options";
+         },
+         {"OpenOptions"},
+         kStateGameMenu},
         {"4: exit saves and leaves for the menu",
          [](auto& t, auto& p) {
              t.Playing();
