@@ -121,6 +121,78 @@ TEST_F(InputManagerTest, TwoQuickClicksInTwoFramesAreTwoClicks)
     EXPECT_EQ(clicked, (std::vector<bool>{true, false, true, false}));
 }
 
+// A button's change made at (x, y), in client pixels.
+platform::Message ButtonAt(bool down, int x, int y)
+{
+    platform::Message message{down ? MessageType::ButtonDown : MessageType::ButtonUp, platform::kVkLButton};
+    message.hasPoint = true;
+    message.x = x;
+    message.y = y;
+    return message;
+}
+
+// The presses and releases made between two samples come one a sample, in
+// their order, each judged where it was made; the cursor is drawn where the
+// pointer is, and a sample without a change judges at the pointer.
+TEST_F(InputManagerTest, PressesAndReleasesComeOneASampleEachAtItsOwnPoint)
+{
+    platform.window.SetCursor(500, 400);
+    struct Sample {
+        bool down, clicked;
+        float x, y, pointerX;
+    };
+    std::vector<Sample> samples;
+    auto sample = [&] {
+        samples.push_back({input->IsMouseDown(), input->IsMouseClicked(), input->GetMousePos().x,
+                           input->GetMousePos().y, input->GetPointerPos().x});
+    };
+    Frame({ButtonAt(true, 10, 20), ButtonAt(false, 11, 21), ButtonAt(true, 30, 40), ButtonAt(false, 31, 41)});
+    sample();
+    for (int i = 0; i < 4; ++i) {
+        Frame();
+        sample();
+    }
+    ASSERT_EQ(samples.size(), 5u);
+    const Sample expected[] = {
+        {true, true, 10, 20, 500},   {false, false, 11, 21, 500},   {true, true, 30, 40, 500},
+        {false, false, 31, 41, 500}, {false, false, 500, 400, 500},
+    };
+    for (size_t i = 0; i < samples.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(samples[i].down, expected[i].down);
+        EXPECT_EQ(samples[i].clicked, expected[i].clicked);
+        EXPECT_EQ(samples[i].x, expected[i].x);
+        EXPECT_EQ(samples[i].y, expected[i].y);
+        EXPECT_EQ(samples[i].pointerX, expected[i].pointerX);
+    }
+}
+
+// Far more changes than a hand makes between two frames: the samples take
+// the button as it is then, and it is neither stuck down nor lost.
+TEST_F(InputManagerTest, MoreChangesThanWaitBetweenTwoSamplesLeaveTheButtonAsItIs)
+{
+    for (bool endsDown : {true, false}) {
+        SCOPED_TRACE(endsDown ? "ends down" : "ends up");
+        for (int i = 0; i < 40; ++i) {
+            platform.window.DispatchMessage(ButtonAt(true, i, i));
+            platform.window.DispatchMessage(ButtonAt(false, i, i));
+        }
+        if (endsDown)
+            platform.window.DispatchMessage(ButtonAt(true, 7, 7));
+        bool down = false;
+        for (int i = 0; i < 100; ++i) {
+            Frame();
+            down = input->IsMouseDown();
+        }
+        EXPECT_EQ(down, endsDown);
+        Frame({ButtonAt(false, 0, 0)});
+        Frame({ButtonAt(true, 5, 5)});
+        EXPECT_TRUE(input->IsMouseClicked());
+        Frame({ButtonAt(false, 5, 5)});
+        EXPECT_FALSE(input->IsMouseDown());
+    }
+}
+
 TEST_F(InputManagerTest, ATapWhileInactiveIsNotHandedToTheFirstActiveFrame)
 {
     platform.window.DispatchMessage({MessageType::ButtonDown, platform::kVkLButton});
