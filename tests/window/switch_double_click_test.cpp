@@ -137,7 +137,8 @@ protected:
     // The options opened over the menu, which takes no input meanwhile.
     void Open()
     {
-        mMenu->SetDisabled(true);
+        if (!mMenuStaysOn)
+            mMenu->SetDisabled(true);
         OpenOptionsDialog(*this);
         gOptionsDialog->SetDisabled(false);
     }
@@ -178,6 +179,10 @@ protected:
     std::string mLanded = "nothing";
     // A try's second press came within the pause: the tries are done.
     bool mSettled = false;
+    // The menu takes input under the options: OK, closing them, does not
+    // show it anew, so its own guard for a window just shown keeps no press
+    // out, and only the switch's rules judge a press.
+    bool mMenuStaysOn = false;
 };
 
 class DoubleClickProbe : public OptionsOkProbe {
@@ -258,7 +263,7 @@ private:
 class SlowFrameProbe : public OptionsOkProbe {
 public:
     // The frame in the new mode that is slow: 1 or 2.
-    explicit SlowFrameProbe(int slowFrame) : mSlowFrame(slowFrame) {}
+    explicit SlowFrameProbe(int slowFrame) : mSlowFrame(slowFrame) { mMenuStaysOn = true; }
     std::string under = "none"; // the menu's button under the pointer at that press
     std::string slowLanded = "nothing", laterLanded = "nothing";
 
