@@ -59,6 +59,8 @@ void MessageInput::Apply(const Message& message)
         int slot = ButtonSlot(message.param);
         if (slot >= 0 && (mButtons[slot] != 0) != down) {
             mButtons[slot] = down ? 0x80 : 0;
+            if (down)
+                mLastPressedAt[slot] = EarliestMadeAt(message);
             PushChange({slot, down, message.hasPoint, message.x, message.y, EarliestMadeAt(message)});
         }
         break;
@@ -147,6 +149,7 @@ void MessageInput::ReadMouse(MouseState& out)
     if (mChangesLost) {
         mChangesLost = false;
         std::memcpy(mReadButtons, mButtons, sizeof mButtons);
+        std::memcpy(mPressedAt, mLastPressedAt, sizeof mLastPressedAt);
     } else if (mChangeCount > 0) {
         const ButtonChange& change = mChanges[mFirstChange];
         mFirstChange = (mFirstChange + 1) % kWaitingChanges;

@@ -51,7 +51,9 @@ private:
     // The buttons as they are now, and as the reads have had them so far.
     uint8_t mButtons[4] = {};
     uint8_t mReadButtons[4] = {};
+    // When each last went down, as the reads have had it and as it is now.
     int64_t mPressedAt[4] = {};
+    int64_t mLastPressedAt[4] = {};
     ButtonChange mChanges[kWaitingChanges] = {};
     int mFirstChange = 0;
     int mChangeCount = 0;

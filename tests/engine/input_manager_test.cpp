@@ -177,6 +177,9 @@ TEST_F(InputManagerTest, MoreChangesThanWaitBetweenTwoSamplesLeaveTheButtonAsItI
             platform.window.DispatchMessage(ButtonAt(true, i, i));
             platform.window.DispatchMessage(ButtonAt(false, i, i));
         }
+        // The last press, made later, is the one a guard judges.
+        platform.clock.Advance(500);
+        const int64_t lastPressAt = platform::GetClock().Counter();
         if (endsDown)
             platform.window.DispatchMessage(ButtonAt(true, 7, 7));
         bool down = false;
@@ -185,6 +188,9 @@ TEST_F(InputManagerTest, MoreChangesThanWaitBetweenTwoSamplesLeaveTheButtonAsItI
             down = input->IsMouseDown();
         }
         EXPECT_EQ(down, endsDown);
+        if (endsDown) {
+            EXPECT_EQ(input->GetPressTime(), lastPressAt);
+        }
         Frame({ButtonAt(false, 0, 0)});
         Frame({ButtonAt(true, 5, 5)});
         EXPECT_TRUE(input->IsMouseClicked());
