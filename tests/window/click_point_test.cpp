@@ -244,33 +244,34 @@ private:
     float mDt = 0.0f;
 };
 
-// Each runs in a process of its own on the display the parent chose.
-CHILD_TEST(ClickPointOnThisDisplay, OnTheMenuAClickCountsWhereItsPressAndReleaseWereMade)
+// The probe's script at every pace, each in a fresh game, then its check.
+template <typename Probe, typename Check>
+void AtEveryPace(Check check)
 {
     for (int slowMs : kPaces) {
         SCOPED_TRACE("frames " + std::to_string(slowMs) + " ms longer");
         ResetGameGlobals();
-        MenuClickProbe probe(slowMs);
+        Probe probe(slowMs);
         ASSERT_EQ(probe.Run(kTitle, 800, 600, true, 0), 0);
         gOptionsDialog = nullptr;
         ASSERT_TRUE(probe.finished);
+        check(probe);
+    }
+}
+
+// Each runs in a process of its own on the display the parent chose.
+CHILD_TEST(ClickPointOnThisDisplay, OnTheMenuAClickCountsWhereItsPressAndReleaseWereMade)
+{
+    AtEveryPace<MenuClickProbe>([](const MenuClickProbe& probe) {
         ASSERT_EQ(probe.clicked.size(), std::size(kMenuClicks));
         for (size_t i = 0; i < probe.clicked.size(); ++i)
             EXPECT_EQ(probe.clicked[i], kMenuClicks[i].clicked) << kMenuClicks[i].what;
-    }
+    });
 }
 
 CHILD_TEST(ClickPointOnThisDisplay, OnTheBoardAPressClearsTheGroupItWasMadeOn)
 {
-    for (int slowMs : kPaces) {
-        SCOPED_TRACE("frames " + std::to_string(slowMs) + " ms longer");
-        ResetGameGlobals();
-        BoardClickProbe probe(slowMs);
-        ASSERT_EQ(probe.Run(kTitle, 800, 600, true, 0), 0);
-        gOptionsDialog = nullptr;
-        ASSERT_TRUE(probe.finished);
-        EXPECT_EQ(probe.cleared, "A");
-    }
+    AtEveryPace<BoardClickProbe>([](const BoardClickProbe& probe) { EXPECT_EQ(probe.cleared, "A"); });
 }
 
 TEST(ClickPoint, APressAndAReleaseCountWhereTheyWereMade) { EXPECT_CHILD_RUN_PASSES("ClickPointOnThisDisplay.*"); }
