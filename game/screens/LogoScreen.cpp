@@ -106,8 +106,13 @@ bool LogoScreen::Run(float dt)
     if (mHandedOver)
         return true;
     mLogoAlpha += dt * mLogoSpeed;
-    if (mLogoAlpha > kFadePeak)
+    // A long frame (a report shown while the menu loads behind the logo, a
+    // stalled machine) turns at the peak: the logo is held no longer than
+    // its fade takes.
+    if (mLogoAlpha > kFadePeak) {
+        mLogoAlpha = kFadePeak;
         mLogoSpeed = -kFadeSpeed;
+    }
     // The rest of the logos, the game's sounds and the main menu load while
     // a logo is held in full (or the screen is black without logos), where
     // a longer frame shows nothing different.

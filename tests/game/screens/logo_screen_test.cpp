@@ -162,6 +162,27 @@ TEST_F(LogoScreenTest, EachLogoFadesInHoldsAndFadesOut)
     EXPECT_LT(alphas.back(), 20); // the last frame before the menu: nearly out
 }
 
+// A frame of seconds while a logo is held (a report's dialog, a stalled
+// machine) holds it no longer than its fade: it ends as it would from the
+// peak, about 1.7 s on.
+TEST_F(LogoScreenTest, ALongFrameDoesNotHoldTheLogoLonger)
+{
+    WriteLogo(1, 200, 100);
+    WriteLogo(2, 300, 100);
+    logo.Init();
+    const float dt = 1.0f / 60;
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(Frame(dt));
+    ASSERT_TRUE(Frame(10.0f));
+    float after = 0.0f;
+    while (Draw().width == 200) {
+        ASSERT_TRUE(Frame(dt));
+        after += dt;
+        ASSERT_LT(after, 10.0f);
+    }
+    EXPECT_NEAR(after, 5.0f / 3, 4 * dt);
+}
+
 TEST_F(LogoScreenTest, WithoutLogosTheScreenStaysBlackUntilOneFadeHasRunOrAClick)
 {
     logo.Init();
