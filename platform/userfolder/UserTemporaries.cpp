@@ -46,8 +46,8 @@ void RemoveStaleTemporaries(const std::string& path)
     const std::string name = NameOf(path);
     const time_t now = std::time(nullptr);
     while (const dirent* entry = readdir(folder)) {
-        const std::string owner = TemporaryFileOwner(entry->d_name);
-        if (owner.empty() || owner != name)
+        // The file's own temporaries, by the one rule of their names.
+        if (TemporaryFileOwner(entry->d_name) != name)
             continue;
         struct stat info;
         // Never through a link: only a regular file of this name goes.

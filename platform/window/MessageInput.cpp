@@ -58,10 +58,11 @@ void MessageInput::Apply(const Message& message)
         down ? KeyDown(message.param) : KeyUp(message.param);
         int slot = ButtonSlot(message.param);
         if (slot >= 0 && (mButtons[slot] != 0) != down) {
+            const int64_t madeAt = EarliestMadeAt(message);
             mButtons[slot] = down ? 0x80 : 0;
             if (down)
-                mLastPressedAt[slot] = EarliestMadeAt(message);
-            PushChange({slot, down, message.hasPoint, message.x, message.y, EarliestMadeAt(message)});
+                mLastPressedAt[slot] = madeAt;
+            PushChange({slot, down, message.hasPoint, message.x, message.y, madeAt});
         }
         break;
     }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -68,4 +69,15 @@ CtestRun RunAsCtestEntries(const std::string& label, const std::vector<std::vect
     for (size_t i = 0; i < commands.size(); ++i)
         run.shown.push_back(Shown(output, "entry" + std::to_string(i)));
     return run;
+}
+
+void ExpectShown(const CtestRun& run, const std::vector<std::string>& expected, const std::vector<std::string>& what)
+{
+    ASSERT_EQ(run.shown.size(), expected.size()) << "the entries could not be run\n" << run.log;
+    bool asShown = true;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(run.shown[i], expected[i]) << what[i];
+        asShown = asShown && run.shown[i] == expected[i];
+    }
+    EXPECT_TRUE(asShown) << "ctest's log:\n" << run.log;
 }

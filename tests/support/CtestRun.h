@@ -18,3 +18,7 @@ struct CtestRun {
 // entry (its patterns and codes of a passed, skipped or failed run) from the
 // project's first entry labelled `label` in the build's own list of entries.
 CtestRun RunAsCtestEntries(const std::string& label, const std::vector<std::vector<std::string>>& commands);
+
+// In a test's body: each entry was shown as `expected` says, each mismatch
+// named by its `what`, and ctest's log given once when any was not.
+void ExpectShown(const CtestRun& run, const std::vector<std::string>& expected, const std::vector<std::string>& what);

@@ -90,17 +90,14 @@ TEST(ChildRun, EveryChildRunsAndAFailedOneFailsItsParentWhateverElseSkipped)
         {"Passes+PassesToo", "passed"},
     };
     std::vector<std::vector<std::string>> commands;
-    for (const Case& c : cases)
+    std::vector<std::string> expected, what;
+    for (const Case& c : cases) {
         commands.push_back({"env", std::string("ORV_PROBE_CHILDREN=") + c.children, ThisProgram(),
                             "--gtest_filter=ChildRunParentProbe.*", "--gtest_also_run_disabled_tests"});
-    const CtestRun run = RunAsCtestEntries("window", commands);
-    ASSERT_EQ(run.shown.size(), std::size(cases)) << run.log;
-    bool asShown = true;
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(run.shown[i], cases[i].shown) << cases[i].children;
-        asShown = asShown && run.shown[i] == cases[i].shown;
+        expected.push_back(c.shown);
+        what.push_back(c.children);
     }
-    EXPECT_TRUE(asShown) << "ctest's log:\n" << run.log;
+    ExpectShown(RunAsCtestEntries("window", commands), expected, what);
 }
 
 // The child tests exist only in the child processes that run them: the

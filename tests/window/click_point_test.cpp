@@ -5,6 +5,7 @@
 // it, and a quick click followed by a move onto another button clicks the
 // first; on the board a press followed by a move onto another group, the
 // button still held, clears the group pressed.
+#include "BoardWithoutGroups.h"
 #include "engine/App/InputManager.h"
 #include "engine/App/TimerManager.h"
 #include "engine/Gui/GuiContainer.h"
@@ -180,14 +181,8 @@ private:
         mPanel.Init();
         mPanel.SetLevelTime(100.0f, 500.0f);
         mBoard.Init(mPanel);
+        FillWithoutGroups(mBoard);
         Figures& figures = mBoard.GetFigures();
-        figures.SetNumColours(6);
-        for (int col = 0; col < kFieldCols; ++col) {
-            for (int row = 0; row < kFieldRows; ++row) {
-                mBoard.GetField().SetCell(col, row, 1);
-                figures.GetCell(col + 1, row + 1)->mType = static_cast<uint8_t>((col + 2 * row) % 5 + 1);
-            }
-        }
         for (int col : {kGroupA, kGroupB})
             for (int i = 0; i < 3; ++i)
                 figures.GetCell(col + i + 1, kGroupRow + 1)->mType = 6;

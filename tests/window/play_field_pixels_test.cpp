@@ -2,6 +2,7 @@
 // the game screen's order: a score text rising from the top row shows over
 // the board's frame and the panel's strip. With ORV_POPUP_SHOT set, the frame
 // is also written to that file.
+#include "BoardWithoutGroups.h"
 #include "GameWindowBed.h"
 #include "engine/App/InputManager.h"
 #include "engine/Gui/FontManager.h"
@@ -31,14 +32,8 @@ TEST(PlayFieldPixels, AScoreTextRisesOverTheBoardsFrameAndThePanel)
     PlayField board;
     board.Init(panel);
     // A whole board without groups but a line of three in the top row's corner.
+    FillWithoutGroups(board);
     Figures& figures = board.GetFigures();
-    figures.SetNumColours(6);
-    for (int col = 0; col < kFieldCols; ++col) {
-        for (int row = 0; row < kFieldRows; ++row) {
-            board.GetField().SetCell(col, row, 1);
-            figures.GetCell(col + 1, row + 1)->mType = static_cast<uint8_t>((col + 2 * row) % 5 + 1);
-        }
-    }
     for (int col = 0; col < 3; ++col)
         figures.GetCell(col + 1, 1)->mType = 6;
     figures.StartAnimation(Figures::kAnimNone);

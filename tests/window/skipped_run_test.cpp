@@ -49,18 +49,16 @@ TEST(SkippedRun, AnEntryShowsAsSkippedOnlyWhenEveryTestOfItsProgramSkippedAndNon
         {"Skips:Fails", "failed"}, {"Passes:PassesToo", "passed"}, {"FailsBesideAChildThatSkipped", "failed"},
     };
     for (const char* label : {"headless", "media", "window"}) {
+        SCOPED_TRACE(std::string(label) + " entries");
         std::vector<std::vector<std::string>> commands;
-        for (const Case& c : cases)
+        std::vector<std::string> expected, what;
+        for (const Case& c : cases) {
             commands.push_back(
                 {ThisProgram(), "--gtest_filter=" + ProbeFilter(c.probes), "--gtest_also_run_disabled_tests"});
-        const CtestRun run = RunAsCtestEntries(label, commands);
-        ASSERT_EQ(run.shown.size(), std::size(cases)) << label << " entries could not be run\n" << run.log;
-        bool asShown = true;
-        for (size_t i = 0; i < std::size(cases); ++i) {
-            EXPECT_EQ(run.shown[i], cases[i].shown) << "a " << label << " entry of " << cases[i].probes;
-            asShown = asShown && run.shown[i] == cases[i].shown;
+            expected.push_back(c.shown);
+            what.push_back(c.probes);
         }
-        EXPECT_TRUE(asShown) << "ctest's log:\n" << run.log;
+        ExpectShown(RunAsCtestEntries(label, commands), expected, what);
     }
 }
 
