@@ -91,6 +91,8 @@ public:
     bool IsMouseDown() const { return mButtons[0] != 0; }
     // The left button went down since the last sample.
     bool IsMouseClicked() const { return mPrevButtons[0] == 0 && mButtons[0] != 0; }
+    // The left button came up since the last sample.
+    bool IsMouseReleased() const { return mPrevButtons[0] != 0 && mButtons[0] == 0; }
     // Where this sample's press or release was made, or, without one, the
     // pointer, on the virtual screen (converted by the render system when
     // there is one): the point the buttons are judged at.

@@ -9,6 +9,7 @@ void GuiElement::SetPosition(const Vector2& parent) { mPosition = parent + mOffs
 
 bool GuiElement::UpdateInput()
 {
+    mLetGo = false;
     if (mDisabled || !mVisible)
         return false;
     InputManager* input = InputManager::GetSingleton();
@@ -40,6 +41,9 @@ bool GuiElement::UpdateInput()
         } else {
             mState = kOut;
         }
+        // Only a release the player made: not the button counted up while
+        // the window takes no presses, nor the input cleared.
+        mLetGo = mPressed && input->IsMouseReleased();
         mPressed = false;
     }
 
@@ -55,6 +59,7 @@ void GuiElement::ResetState()
 {
     mMouseOver = false;
     mPressed = false;
+    mLetGo = false;
     mState = kReset;
     mPrevState = kReset;
 }

@@ -4,6 +4,7 @@
 #include "engine/Util/Vector2.h"
 
 #include <string>
+#include <utility>
 
 class LuaObject;
 class Sprite;
@@ -45,6 +46,11 @@ public:
     bool IsDisabled() const { return mDisabled; }
     bool IsPressed() const { return mPressed; }
     bool IsMouseOver() const { return mMouseOver; }
+    // The button held on it came up at its last input update; taking it
+    // says so once. That release's point (InputManager::GetMousePos) is
+    // where a drag of it ends, however short the drag and however slow
+    // the frames.
+    bool TakeLetGo() { return std::exchange(mLetGo, false); }
     int GetState() const { return mState; }
     // Screens turn a key into a click with SetState(2) and a pushed event.
     void SetState(int state) { mState = state; }
@@ -80,6 +86,7 @@ protected:
     int mPrevState = kReset;
     Rect mHitRect;
     bool mMouseOver = false;
+    bool mLetGo = false;
     bool mTakesPresses = true;
     unsigned mWithdrawals = 0;
 };

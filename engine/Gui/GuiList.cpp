@@ -166,6 +166,9 @@ void GuiList::Update()
         Refresh();
     }
     InputManager* input = InputManager::GetSingletonPtr();
+    // The selection follows the button while it is held, up to where it
+    // was let go.
+    const bool letGo = TakeLetGo();
     if (mMouseOver && input) {
         const float wheel = input->GetMouseWheel();
         if (wheel != 0.0f && mRowCount < count)
@@ -174,7 +177,7 @@ void GuiList::Update()
         for (int row = 0; row < static_cast<int>(mRows.size()); ++row) {
             if (RowRect(row).Contains(mouse)) {
                 mHover = row;
-                if (mTakesPresses && input->IsMouseDown())
+                if (letGo || (mTakesPresses && input->IsMouseDown()))
                     mSelected = mFirst + row;
                 break;
             }

@@ -44,8 +44,12 @@ void GuiSlider::Update()
     const float tw = mThumbRect.x2 - mThumbRect.x1, th = mThumbRect.y2 - mThumbRect.y1;
     const float span = mHorizontal ? w - tw : h - th;
     InputManager* input = InputManager::GetSingletonPtr();
+    // The value follows the mouse while the thumb is held, and the point
+    // where it was let go is the drag's last one: the release can come in
+    // the sample after the press, or behind the drag's last move.
+    const bool dragging = TakeLetGo() || mState == kHeld;
     // A track no longer than the thumb has no way to go: the value stays.
-    if (mState == kHeld && input && span > 0.0f) {
+    if (dragging && input && span > 0.0f) {
         const Vector2 mouse = input->GetMousePos();
         const float along = mHorizontal ? mouse.x - x - tw * 0.5f : mouse.y - y - th * 0.5f;
         mValue = std::clamp(along / span, 0.0f, 1.0f);

@@ -19,6 +19,7 @@ public:
     // True once for each change since the last call or SetValue.
     bool IsChanged();
     const Vector2& GetThumbPos() const { return mThumbPos; }
+    const Rect& GetThumbRect() const { return mThumbRect; }
     float GetFillLength() const { return mFillLength; }
 
 private:

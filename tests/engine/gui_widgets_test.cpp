@@ -13,6 +13,7 @@
 #include "support/TestFiles.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -215,6 +216,102 @@ TEST_F(GuiWidgetsTest, TheSliderFollowsTheThumbsCentreAndReportsEachChangeOnce)
     h.Frame(400, 305, true);
     EXPECT_EQ(slider->GetValue(), 1.0f);
     EXPECT_TRUE(slider->IsChanged());
+}
+
+// A sample takes one press or release at a time, at its own point: the
+// drag's last point is where the button came up, though that release comes
+// a sample after the press or behind the drag's last move, and the pointer
+// is elsewhere by the time a frame reads it.
+TEST_F(GuiWidgetsTest, ADragOfTheSliderEndsWhereTheButtonWasLetGo)
+{
+    // From the thumb at 0; the value is (x - 105) / 100.
+    const struct {
+        const char* what;
+        std::function<void()> drag;
+        float value;
+    } drags[] = {
+        {"a flick shorter than a frame",
+         [&] {
+             h.Button(105, 305, true);
+             h.Button(155, 305, false);
+         },
+         0.5f},
+        {"a jump, then a hold over frames",
+         [&] {
+             h.Button(105, 305, true);
+             h.Frame(165, 305, true);
+             h.Frame(165, 305, true);
+             h.Button(165, 305, false);
+         },
+         0.6f},
+        {"steps, the last one and the release in one frame",
+         [&] {
+             h.Button(105, 305, true);
+             h.Frame(125, 305, true);
+             h.Frame(145, 305, true);
+             h.Button(175, 305, false);
+         },
+         0.7f},
+        {"let go past the track's end, below it",
+         [&] {
+             h.Button(105, 305, true);
+             h.Frame(125, 305, true);
+             h.Button(400, 340, false);
+         },
+         1.0f},
+    };
+    for (const auto& d : drags) {
+        slider->SetValue(0.0f);
+        d.drag();
+        // The pointer has gone on before the frames read the press and the release.
+        h.Frame(780, 580, false);
+        h.Frame(780, 580, false);
+        EXPECT_FLOAT_EQ(slider->GetValue(), d.value) << d.what;
+        EXPECT_EQ(slider->IsChanged(), d.value != 0.0f) << d.what;
+    }
+}
+
+TEST_F(GuiWidgetsTest, AFlickOfTheListsThumbScrollsItAndADragOverItsRowsSelectsWhereItWasLetGo)
+{
+    Fill(8);
+    // The thumb from the top to the middle: truncate(0.5 x 3) = 1.
+    h.Button(335, 105, true);
+    h.Button(335, 150, false);
+    h.Frame(780, 580, false);
+    h.Frame(780, 580, false);
+    EXPECT_EQ(list->GetFirst(), 1);
+    // Pressed on the second row, let go on the fourth within one frame.
+    h.Button(150, 125, true);
+    h.Button(150, 165, false);
+    h.Frame(780, 580, false);
+    EXPECT_EQ(list->GetSelected(), 2);
+    h.Frame(780, 580, false);
+    EXPECT_EQ(list->GetSelected(), 4);
+}
+
+// A drag cut short is not a release: the window lost the focus, or closed.
+TEST_F(GuiWidgetsTest, ADragCutShortLeavesTheSliderWhereItWas)
+{
+    auto heldAtHalf = [&] {
+        slider->SetValue(0.0f);
+        h.Frame(105, 305, true);
+        h.Frame(155, 305, true);
+        ASSERT_FLOAT_EQ(slider->GetValue(), 0.5f);
+    };
+    heldAtHalf();
+    h.platform.window.DispatchMessage({MessageType::KillFocus, 0});
+    h.input->Clear(); // as the frame does while the window is inactive
+    h.gui.Update();
+    h.gui.PopEvent();
+    h.Frame(190, 305, false);
+    EXPECT_FLOAT_EQ(slider->GetValue(), 0.5f) << "the focus lost";
+
+    heldAtHalf();
+    win->SetDisabled(true);
+    win->SetDisabled(false);
+    h.Frame(190, 305, false);
+    h.Frame(190, 305, false);
+    EXPECT_FLOAT_EQ(slider->GetValue(), 0.5f) << "the window closed and opened again";
 }
 
 TEST_F(GuiWidgetsTest, ASliderWithNoRoomForItsThumbKeepsItsValue)

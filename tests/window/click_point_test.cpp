@@ -24,8 +24,7 @@
 // After gtest: Xlib defines None and Bool as macros; and its Font is not
 // the engine's.
 #define Font XFont
-#include "ActionScript.h"
-#include "ModeSwitchProbe.h"
+#include "ClickProbe.h"
 #include "XPointer.h"
 #undef Font
 #include "support/ChildRun.h"
@@ -33,58 +32,6 @@
 namespace {
 
 constexpr char kTitle[] = "Click point";
-// How much longer than the display's each frame takes: none, and 200 ms (five
-// frames a second on a busy machine).
-constexpr int kPaces[] = {0, 200};
-
-// A window whose frames take `slowMs` longer, driven by a script of X pointer
-// actions, one at a time.
-class ClickProbe : public ModeSwitchProbe {
-public:
-    explicit ClickProbe(int slowMs) : mSlowMs(slowMs) {}
-    bool finished = false;
-
-protected:
-    bool Init() override
-    {
-        if (!InitProbe() || !Prepare())
-            return false;
-        mScript.Do(
-            [this] { return mWindow = FindWindow(mDisplay, DefaultRootWindow(mDisplay), kTitle), mWindow != 0; });
-        mScript.Wait(0.5f);
-        Script();
-        return true;
-    }
-
-    bool Update() override
-    {
-        Tick(TimerManager::GetSingleton()->GetDelta());
-        if (!mScript.Step(30.0f)) {
-            finished = mScript.Finished();
-            DestroyWindow();
-        }
-        return true;
-    }
-
-    void AfterFrame() override
-    {
-        if (mSlowMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(mSlowMs));
-    }
-
-    // What the probe shows, loaded; false when it could not be.
-    virtual bool Prepare() = 0;
-    // The actions, added to mScript.
-    virtual void Script() = 0;
-    // The frame's own work, before the script's turn.
-    virtual void Tick(float dt) = 0;
-
-    ActionScript mScript;
-    Window mWindow = 0;
-
-private:
-    int mSlowMs;
-};
 
 struct MenuClick {
     const char* what;
@@ -239,25 +186,10 @@ private:
     float mDt = 0.0f;
 };
 
-// The probe's script at every pace, each in a fresh game, then its check.
-template <typename Probe, typename Check>
-void AtEveryPace(Check check)
-{
-    for (int slowMs : kPaces) {
-        SCOPED_TRACE("frames " + std::to_string(slowMs) + " ms longer");
-        ResetGameGlobals();
-        Probe probe(slowMs);
-        ASSERT_EQ(probe.Run(kTitle, 800, 600, true, 0), 0);
-        gOptionsDialog = nullptr;
-        ASSERT_TRUE(probe.finished);
-        check(probe);
-    }
-}
-
 // Each runs in a process of its own on the display the parent chose.
 CHILD_TEST(ClickPointOnThisDisplay, OnTheMenuAClickCountsWhereItsPressAndReleaseWereMade)
 {
-    AtEveryPace<MenuClickProbe>([](const MenuClickProbe& probe) {
+    AtEveryPace<MenuClickProbe>(kTitle, [](const MenuClickProbe& probe) {
         ASSERT_EQ(probe.clicked.size(), std::size(kMenuClicks));
         for (size_t i = 0; i < probe.clicked.size(); ++i)
             EXPECT_EQ(probe.clicked[i], kMenuClicks[i].clicked) << kMenuClicks[i].what;
@@ -266,7 +198,7 @@ CHILD_TEST(ClickPointOnThisDisplay, OnTheMenuAClickCountsWhereItsPressAndRelease
 
 CHILD_TEST(ClickPointOnThisDisplay, OnTheBoardAPressClearsTheGroupItWasMadeOn)
 {
-    AtEveryPace<BoardClickProbe>([](const BoardClickProbe& probe) { EXPECT_EQ(probe.cleared, "A"); });
+    AtEveryPace<BoardClickProbe>(kTitle, [](const BoardClickProbe& probe) { EXPECT_EQ(probe.cleared, "A"); });
 }
 
 TEST(ClickPoint, APressAndAReleaseCountWhereTheyWereMade) { EXPECT_CHILD_RUN_PASSES("ClickPointOnThisDisplay.*"); }
