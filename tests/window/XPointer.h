@@ -29,14 +29,20 @@ inline void PixelsToVirtual(platform::Size drawable, int x, int y, float& vx, fl
     vy = (y + 0.5f) / scale;
 }
 
+// The pointer to the screen's pixel (x, y).
+inline void MovePointerOnScreen(Display* display, int x, int y)
+{
+    XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+    XSync(display, False);
+}
+
 // The pointer to the window's pixel (x, y).
 inline void MovePointer(Display* display, Window window, int x, int y)
 {
     int rootX = 0, rootY = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
-    XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
-    XSync(display, False);
+    MovePointerOnScreen(display, rootX, rootY);
 }
 
 // The pointer onto the point of the 800 x 600 virtual screen.

@@ -3,8 +3,9 @@
 // though the pointer moves on at once, before a frame has read them. On the
 // main menu's own window a release followed by a move off the button clicks
 // it, and a quick click followed by a move onto another button clicks the
-// first; on the board a press followed by a move onto another group, the
-// button still held, clears the group pressed.
+// first; after a switch of window mode a click where the still pointer rests
+// counts there; on the board a press followed by a move onto another group,
+// the button still held, clears the group pressed.
 #include "BoardWithoutGroups.h"
 #include "engine/App/InputManager.h"
 #include "engine/App/TimerManager.h"
@@ -53,7 +54,7 @@ public:
     // What each of kMenuClicks clicked, in order, joined by spaces.
     std::vector<std::string> clicked;
 
-private:
+protected:
     bool Prepare() override
     {
         mMenu = GuiManager::GetSingleton()->CreateContainer("mainmenu.gui", "MainMenu");
@@ -108,6 +109,45 @@ private:
 
     GuiContainer* mMenu = nullptr;
     std::string mClicks;
+};
+
+// The pointer placed, in the window, where Play will be once the window has
+// gone full screen, and left there; the switch; past its pause and the
+// guard, a click there, and at once a move off.
+class SwitchedClickProbe : public MenuClickProbe {
+public:
+    using MenuClickProbe::MenuClickProbe;
+
+private:
+    void Script() override
+    {
+        mScript.Do([this] {
+            const GuiElement* play = Find<GuiElement>(mMenu, "MainMenu_Play");
+            if (!play)
+                return false;
+            // Full screen covers the desktop from its corner.
+            const Rect& hit = play->GetHitRect();
+            const Vector2& at = play->GetPosition();
+            int x = 0, y = 0;
+            VirtualToPixels(platform::GetWindowSystem().GetDesktopSize(), at.x + (hit.x1 + hit.x2) / 2,
+                            at.y + (hit.y1 + hit.y2) / 2, x, y);
+            MovePointerOnScreen(mDisplay, x, y);
+            return true;
+        });
+        mScript.Wait(0.3f);
+        mScript.Do([this] { return ResetDevice(false), true; });
+        mScript.Wait(1.8f);
+        mScript.Do([this] { return mMenu->TakesPressesNow(); });
+        mScript.Do([this] {
+            mClicks.clear();
+            PressButton(mDisplay, true);
+            PressButton(mDisplay, false);
+            MovePointerOnScreen(mDisplay, 4, 4);
+            return true;
+        });
+        mScript.Wait(1.5f);
+        mScript.Do([this] { return clicked.push_back(mClicks), true; });
+    }
 };
 
 // Two groups of three in row 5, A in columns 1-3 and B in columns 11-13, on a
@@ -193,6 +233,15 @@ CHILD_TEST(ClickPointOnThisDisplay, OnTheMenuAClickCountsWhereItsPressAndRelease
         ASSERT_EQ(probe.clicked.size(), std::size(kMenuClicks));
         for (size_t i = 0; i < probe.clicked.size(); ++i)
             EXPECT_EQ(probe.clicked[i], kMenuClicks[i].clicked) << kMenuClicks[i].what;
+    });
+}
+
+// The window changed under the still pointer: until it moves, the pointer is
+// where it was on the screen then, whatever the window's own record says.
+CHILD_TEST(ClickPointOnThisDisplay, AfterASwitchOfWindowModeAStillClickCountsWhereThePointerRests)
+{
+    AtEveryPace<SwitchedClickProbe>(kTitle, [](const SwitchedClickProbe& probe) {
+        EXPECT_EQ(probe.clicked, std::vector<std::string>{"MainMenu_Play"});
     });
 }
 

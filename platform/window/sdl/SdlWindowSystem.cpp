@@ -138,6 +138,7 @@ void SdlWindowSystem::ShowMainWindow()
         return;
     SDL_ShowWindow(mWindow);
     SDL_RaiseWindow(mWindow);
+    KeepStillPointer();
     // Showing a window makes it the active one at once, before any message
     // is read; a focus event that follows changes nothing.
     SendToProc(MessageType::Activate, 1);
@@ -178,9 +179,15 @@ bool SdlWindowSystem::SetFullScreenStyle()
 
 void SdlWindowSystem::OnWindowChanged()
 {
+    // A window manager's late word on a change already made finds the
+    // pointer still where it was kept then, or moved on since.
+    if (mPointerFollowsWindow)
+        KeepStillPointer();
     mPointerFollowsWindow = false;
     RefreshCursor();
 }
+
+void SdlWindowSystem::KeepStillPointer() { SDL_GetGlobalMouseState(&mStillX, &mStillY); }
 
 void SdlWindowSystem::TakeInInput()
 {
@@ -306,14 +313,16 @@ bool SdlWindowSystem::Translate(const void* sdlEvent, Message& out)
         out = {e.type == SDL_MOUSEBUTTONDOWN ? MessageType::ButtonDown : MessageType::ButtonUp, vk};
         // The event carries the point of the pointer's last move before it,
         // in the order the system told them; until the pointer moves after
-        // the window changed under it, that point is stale and the screen's
-        // pointer stands for it.
+        // the window changed under it, that point is stale, and the pointer
+        // is where it was on the screen then, over the window as it is now.
+        // Where the pointer is when the event is handed on may be past a
+        // move made after the press.
         out.hasPoint = true;
         if (mPointerFollowsWindow) {
             out.x = e.button.x;
             out.y = e.button.y;
         } else {
-            GetCursorPos(out.x, out.y);
+            ScreenToClient(mStillX, mStillY, out.x, out.y);
         }
         return true;
     }
@@ -388,12 +397,18 @@ void SdlWindowSystem::GetCursorPos(int& x, int& y)
         SDL_GetMouseState(&x, &y);
         return;
     }
-    int gx = 0, gy = 0, wx = 0, wy = 0;
+    int gx = 0, gy = 0;
     SDL_GetGlobalMouseState(&gx, &gy);
+    ScreenToClient(gx, gy, x, y);
+}
+
+void SdlWindowSystem::ScreenToClient(int screenX, int screenY, int& x, int& y)
+{
+    int wx = 0, wy = 0;
     if (mWindow)
         SDL_GetWindowPosition(mWindow, &wx, &wy);
-    x = gx - wx;
-    y = gy - wy;
+    x = screenX - wx;
+    y = screenY - wy;
 }
 
 void SdlWindowSystem::GetScreenCursorPos(int& x, int& y) { SDL_GetGlobalMouseState(&x, &y); }

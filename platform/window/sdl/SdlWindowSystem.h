@@ -57,6 +57,10 @@ private:
     // The window changed its place or size: the pointer is read from the
     // screen until it moves, and the cursor is asked for again.
     void OnWindowChanged();
+    // Keeps where the pointer is on the screen, for as long as it stays there.
+    void KeepStillPointer();
+    // Screen pixels to the window's client pixels, as the window is now.
+    void ScreenToClient(int screenX, int screenY, int& x, int& y);
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
@@ -70,6 +74,9 @@ private:
     // was at the pointer's last move: after the window moved or changed size
     // under a still pointer it is stale until the pointer moves again.
     bool mPointerFollowsWindow = false;
+    // Meanwhile, where the still pointer is on the screen.
+    int mStillX = 0;
+    int mStillY = 0;
     // What the take-ins brought and PeekMessage has not yet handed out, from
     // mTakenNext on.
     struct Taken {
