@@ -256,7 +256,8 @@ TEST_F(OptionsDialogTest, OpensShowingTheRunningSettings)
 }
 
 // The thumb follows the pointer while its button is held, also past the
-// track's ends and off the track; the volume follows in the same frame.
+// track's ends and off the track, up to where the button comes up; the
+// volume follows in the same frame.
 TEST_F(OptionsDialogTest, ASliderFollowsThePointerWhileHeldAndSetsItsVolumeAtOnce)
 {
     OptionsHost host(platform.window, Start{});
@@ -269,19 +270,19 @@ TEST_F(OptionsDialogTest, ASliderFollowsThePointerWhileHeldAndSetsItsVolumeAtOnc
     const float y = 255.0f;
     for (float x : {133.0f, 155.0f, 185.0f, 300.0f, 125.0f, 50.0f})
         host.steps.push_back({x, x == 125.0f ? 320.0f : y, true, note});
-    host.steps.push_back({125.0f, 320.0f, false, note});
+    host.steps.push_back({125.0f, 320.0f, false, note}); // back, and let go there
     host.steps.push_back({185.0f, 500.0f, false, note}); // released: the pointer moves alone
     host.Click("Options_OK");
     Run(host, true);
 
-    const std::vector<float> expected = {0.28f, 0.5f, 0.8f, 1.0f, 0.2f, 0.0f, 0.0f, 0.0f};
+    const std::vector<float> expected = {0.28f, 0.5f, 0.8f, 1.0f, 0.2f, 0.0f, 0.2f, 0.2f};
     ASSERT_EQ(values.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(values[i], expected[i], 1e-5f) << "frame " << i;
         EXPECT_NEAR(music[i], expected[i], 1e-5f) << "frame " << i;
     }
     const GameSettings written = Written();
-    EXPECT_EQ(written.mMusicVolume, 0.0f);
+    EXPECT_FLOAT_EQ(written.mMusicVolume, 0.2f);
     EXPECT_FLOAT_EQ(written.mSoundVolume, Start{}.sound);
 }
 
