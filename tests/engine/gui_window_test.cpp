@@ -88,7 +88,7 @@ protected:
         size_t pressed = clicks.size(); // the last click whose press was made
         const auto change = [&](int at, platform::MessageType type) {
             clock.Set(presented + at);
-            h.platform.window.DispatchMessage({type, platform::kVkLButton});
+            h.platform.window.Push(type, platform::kVkLButton);
         };
         const int end = std::max(clicks.back().release, stallTo) + 20;
         for (int at = 1; at <= end; ++at) {
@@ -280,10 +280,14 @@ TEST_F(GuiWindowTest, TheQuarterSecondRunsFromThePresentOfTheFrameThatFirstDraws
     }
 }
 
-// A press is judged by when it was made, not by when a frame reads it: one
-// made in the quarter second and read after it (a slow frame) never acts,
-// however it is let go; one made after the quarter second acts, however late
-// it is read.
+// A press is judged by when it can have been made, never by when a frame
+// reads it: the system tells only which take-in brought it (after a present,
+// or as a frame begins), so it counts as made when the take-in before began.
+// One made in the quarter second and read after it (a slow frame) never acts,
+// however it is let go. One made after the quarter second acts once a take-in
+// begun after the quarter second can have brought it: read by a slow frame
+// that began inside the quarter second, it can have been made as that frame
+// began, and the guard errs toward dropping it.
 TEST_F(GuiWindowTest, APressMadeInTheQuarterSecondIsDroppedThoughAFrameReadsItAfter)
 {
     const struct {
@@ -294,7 +298,9 @@ TEST_F(GuiWindowTest, APressMadeInTheQuarterSecondIsDroppedThoughAFrameReadsItAf
         {"held through a slow frame, let go after it", 0, 400, {{100, 500, false}, {600, 620, true}}},
         {"tapped within a slow frame", 0, 400, {{100, 150, false}, {600, 620, true}}},
         {"made just before the end, read just after", 240, 260, {{245, 300, false}, {400, 420, true}}},
-        {"made after the end, read by a slow frame", 200, 400, {{300, 320, true}}},
+        {"made after the end, read by the frame after", 0, 0, {{300, 320, true}}},
+        {"made after the end, read by a slow frame that began after it", 260, 400, {{300, 320, true}}},
+        {"made after the end, read by a slow frame that began before it", 200, 400, {{300, 320, false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

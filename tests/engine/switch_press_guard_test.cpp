@@ -139,20 +139,24 @@ int64_t Ms(float seconds) { return static_cast<int64_t>(seconds * 1000.0f + 0.5f
 // a first frame in the new mode that takes its time too, to draw or to be
 // shown: the pause starts when that frame has been presented, and a press
 // made before then, queued meanwhile, never counts, whenever a frame reads it
-// and wherever the pointer went.
+// and wherever the pointer went. The system does not tell when a press was
+// made, only which take-in brought it: a press counts as made as early as it
+// can have been, when the frame that was running then began, so a still
+// press made after the pause counts once a frame has begun after it.
 TEST(SwitchPressGuard, ThePauseStartsWhenTheNewLayoutIsFirstPresentedAndNoPressMadeBeforeCounts)
 {
     constexpr float kSwitchTakes = 0.8f;
     constexpr float kPresentTakes = 1.0f;
     static_assert(kSwitchTakes > InputManager::kSwitchPause && kPresentTakes > InputManager::kSwitchPause);
     // When the click is made: during the switch, during the first present
-    // in the new mode, or after it.
-    enum Phase { kSwitching, kPresenting, kShown };
+    // in the new mode, in the frame after that present, or in the frame
+    // after that one.
+    enum Phase { kSwitching, kPresenting, kShown, kNextFrame };
     const struct {
         const char* what;
         Phase phase;
-        float at;        // seconds into the phase
-        float readAfter; // seconds after the present the next frame reads the messages
+        float at;        // seconds into the phase; for kNextFrame, how long the frame before takes
+        float readAfter; // seconds after the click's frame began the next frame reads the messages
         int move;        // pixels the pointer moved before the click
         bool counts;
     } cases[] = {
@@ -163,8 +167,14 @@ TEST(SwitchPressGuard, ThePauseStartsWhenTheNewLayoutIsFirstPresentedAndNoPressM
         {"a press made while the first frame is presented, the pointer moved", kPresenting, 0.3f, 0.5f, 10, false},
         {"a double-click's second press, 0.02 s after the present", kShown, 0.02f, 0.03f, 0, false},
         {"a still press made in the pause, read after it", kShown, 0.3f, 1.0f, 0, false},
-        {"a still press once the pause has passed since the present", kShown, 0.8f, 0.82f, 0, true},
+        {"a still press made once the pause has passed, in a frame that began within it", kShown, 0.8f, 0.82f, 0,
+         false},
+        {"a still press made in a frame that began once the pause had passed", kNextFrame, 0.8f, 0.02f, 0, true},
         {"a press soon after the present, the pointer moved", kShown, 0.05f, 0.1f, 10, true},
+    };
+    // Frames 2 to 5, "<down><clicked>" each, for a click that counts.
+    auto counted = [](Phase phase) {
+        return phase == kNextFrame ? "00001100" : phase == kShown ? "00110000" : "11000000";
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,14 +196,20 @@ TEST(SwitchPressGuard, ThePauseStartsWhenTheNewLayoutIsFirstPresentedAndNoPressM
             platform.clock.Advance(Ms(takes - (c.phase == phase ? c.at : 0.0f)));
         };
         SwitchingApp app;
-        std::string seen; // frames 2 to 4: "<down><clicked>" each
+        std::string seen;
         app.onUpdate = [&](int frame) {
             InputManager* input = InputManager::GetSingleton();
             if (frame >= 2)
                 seen += std::to_string(input->IsMouseDown()) + std::to_string(input->IsMouseClicked());
-            if (frame == 2)
+            if (frame == 2 && c.phase == kNextFrame)
+                platform.clock.Advance(Ms(c.at));
+            else if (frame == 2)
                 pass(kShown, c.readAfter);
-            if (frame == 4)
+            if (frame == 3 && c.phase == kNextFrame) {
+                click();
+                platform.clock.Advance(Ms(c.readAfter));
+            }
+            if (frame == 5)
                 app.DestroyWindow();
         };
         platform.window.WhileSwitching([&] {
@@ -205,7 +221,7 @@ TEST(SwitchPressGuard, ThePauseStartsWhenTheNewLayoutIsFirstPresentedAndNoPressM
                 pass(kPresenting, kPresentTakes);
         });
         ASSERT_EQ(app.Run("Orvanthe", 800, 600, false, 0), 0);
-        EXPECT_EQ(seen, c.counts ? (c.phase == kShown ? "001100" : "110000") : "000000");
+        EXPECT_EQ(seen, c.counts ? counted(c.phase) : "00000000");
     }
 }
 

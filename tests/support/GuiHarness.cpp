@@ -38,6 +38,10 @@ void GuiHarness::Button(float x, float y, bool down)
 void GuiHarness::Frame(float x, float y, bool down, std::initializer_list<int> keys, int wheel, float dt)
 {
     using platform::MessageType;
+    // What the window's queue holds first, as the frame's loop takes it.
+    platform::Message waiting;
+    while (platform.window.PeekMessage(waiting))
+        platform.window.DispatchMessage(waiting);
     platform.window.SetCursor(static_cast<int>(x), static_cast<int>(y));
     if (down != mDown)
         platform.window.DispatchMessage({down ? MessageType::ButtonDown : MessageType::ButtonUp, 1});

@@ -27,10 +27,11 @@ struct GuiHarness : SpriteHarness {
     // folder, given with its "/", or the test's folder.
     static void WriteFixtureMedia(const std::string& folder = "");
 
-    // One frame: the mouse at (x, y), the left button down or up, the keys
-    // held this frame, the wheel moved, dt seconds since the last frame; then
-    // the GUI's update, the front event noted, the game's part of the frame
-    // (afterGui, when set), the event popped and the frame presented.
+    // One frame: what waits in the window's queue, then the mouse at (x, y),
+    // the left button down or up, the keys held this frame, the wheel moved,
+    // dt seconds since the last frame; then the GUI's update, the front event
+    // noted, the game's part of the frame (afterGui, when set), the event
+    // popped and the frame presented.
     void Frame(float x, float y, bool down, std::initializer_list<int> keys = {}, int wheel = 0, float dt = 0.0f);
     // The left button goes down or up at (x, y) before the next frame, which
     // may find the pointer elsewhere; the next frame's `down` is taken as it

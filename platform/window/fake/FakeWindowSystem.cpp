@@ -2,6 +2,8 @@
 
 #include "platform/clock/Clock.h"
 
+#include <algorithm>
+
 namespace platform {
 
 bool FakeWindowSystem::CreateMainWindow(const std::string& title, int width, int height, bool fullScreen,
@@ -94,13 +96,27 @@ void FakeWindowSystem::RefreshCursor()
 {
     bool inside = mCursorX >= 0 && mCursorY >= 0 && mCursorX < mClient.width && mCursorY < mClient.height;
     mScript.push_front(Message{MessageType::SetCursor, inside ? 1 : 0});
+    ++mTakenIn;
+}
+
+void FakeWindowSystem::TakeIn()
+{
+    const int64_t start = GetClock().Counter();
+    for (size_t i = mTakenIn; i < mScript.size(); ++i)
+        if (mScript[i].time != kUnstamped)
+            mScript[i].earliest = std::min(mLastTakeIn, mScript[i].time);
+    mTakenIn = mScript.size();
+    mLastTakeIn = start;
 }
 
 bool FakeWindowSystem::PeekMessage(Message& out)
 {
-    while (!mScript.empty()) {
+    if (mTakenIn == 0)
+        TakeIn();
+    while (mTakenIn > 0) {
         out = mScript.front();
         mScript.pop_front();
+        --mTakenIn;
         if (out.type != MessageType::Destroy)
             return true;
         DestroyMainWindow();
@@ -117,6 +133,7 @@ void FakeWindowSystem::TakeInInput()
 {
     if (mWhilePresenting)
         mWhilePresenting();
+    TakeIn();
 }
 
 void FakeWindowSystem::DispatchMessage(const Message& message)

@@ -22,9 +22,10 @@ public:
     bool HasMainWindow() const override { return mCreated && !mDestroyed; }
     void SetIcon(const uint32_t*, int width, int height) override { mIconSize = {width, height}; }
 
+    // Takes in what was scripted first when nothing taken in waits.
     bool PeekMessage(Message& out) override;
-    // Scripted messages are stamped when they are scripted; this only runs
-    // what the test set to happen while the frame was presented.
+    // Runs what the test set to happen while the frame was presented, then
+    // takes in what was scripted.
     void TakeInInput() override;
     void DispatchMessage(const Message& message) override;
     void PostQuitMessage() override { mQuitPosted = true; }
@@ -61,7 +62,10 @@ public:
     // Script and settings. A scripted Destroy stands for the close box: when
     // it is taken the window is destroyed, as a real one would be. A message
     // is stamped with the platform clock's time when it is scripted: it
-    // waits in the queue as the system's input would. A button goes down or
+    // waits in the queue as the system's input would, and as the SDL window
+    // does, the take-in that brings it (right after a present, or a peek
+    // when nothing taken in waits) gives it the start of the take-in before
+    // as the earliest moment it can have been made. A button goes down or
     // up where the pointer is when it is scripted.
     void Push(MessageType type, int param = 0);
     void FailCreation(bool fail) { mFailCreation = fail; }
@@ -106,10 +110,16 @@ private:
     // screen at the corner.
     void MoveTo(Size client, bool fullScreen);
     void EndSwitch();
+    // Takes in every scripted message not yet taken in.
+    void TakeIn();
 
     WindowProc mProc;
     MessageInput mInput;
     std::deque<Message> mScript;
+    // How many at the front of mScript were taken in, and when the last
+    // take-in began.
+    size_t mTakenIn = 0;
+    int64_t mLastTakeIn = 0;
     Size mDesktop{1024, 768};
     bool mFailCreation = false;
     bool mQuitPosted = false;
