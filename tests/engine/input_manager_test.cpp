@@ -121,16 +121,6 @@ TEST_F(InputManagerTest, TwoQuickClicksInTwoFramesAreTwoClicks)
     EXPECT_EQ(clicked, (std::vector<bool>{true, false, true, false}));
 }
 
-// A button's change made at (x, y), in client pixels.
-platform::Message ButtonAt(bool down, int x, int y)
-{
-    platform::Message message{down ? MessageType::ButtonDown : MessageType::ButtonUp, platform::kVkLButton};
-    message.hasPoint = true;
-    message.x = x;
-    message.y = y;
-    return message;
-}
-
 // The presses and releases made between two samples come one a sample, in
 // their order, each judged where it was made; the cursor is drawn where the
 // pointer is, and a sample without a change judges at the pointer.

@@ -1,4 +1,5 @@
 #include "platform/userfolder/UserTemporaries.h"
+#include "support/TemporaryNames.h"
 #include "support/TestFolder.h"
 
 #include <algorithm>
@@ -13,33 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Names beside "Settings.dat", all of them old files: which of them are its
-// saves' own temporary files. Whatever else begins like one is the player's
-// or another program's, and stays.
-const struct {
-    const char* name;
-    bool temporary;
-} kNames[] = {
-    {"Settings.dat.tmp.Ab12Cd", true},
-    {"Settings.dat.tmp.000000", true},
-    {"Settings.dat.tmp.zzzzzz", true},
-    {"Settings.dat.tmpnotes", false},
-    {"Settings.dat.tmp.zz", false},
-    {"Settings.dat.tmp.backup.txt", false},
-    {"Settings.dat.tmp", false},
-    {"Settings.dat.tmpl", false},
-    {"Settings.dat.tmp.", false},
-    {"Settings.dat.tmp.Ab12C", false},
-    {"Settings.dat.tmp.Ab12Cde", false},
-    {"Settings.dat.tmp.Ab-2Cd", false},
-    {"Settings.dat.TMP.Ab12Cd", false},
-    {"Settings.dat.tmpAb12Cd", false},
-    {"Settings.dat.tmp.Ab12Cd.tmp.Ab12Cd", false},
-    {"Settings.dat.bad.tmp.Ab12Cd", false},
-    {"Users.dat.tmp.Ab12Cd", false},
-    {"xSettings.dat.tmp.Ab12Cd", false},
-};
 
 // The names left in the folder, sorted.
 std::vector<std::string> Entries(const std::string& folder)
@@ -68,8 +42,9 @@ TEST(UserTemporaries, OnlyTheSavesOwnTemporaryFilesAreRemoved)
          }},
     };
     const auto hoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    const std::vector<TemporaryName> names = TemporaryNamesBeside("Settings.dat", "Users.dat");
     std::vector<std::string> kept{"Settings.dat"};
-    for (const auto& n : kNames)
+    for (const auto& n : names)
         if (!n.temporary)
             kept.push_back(n.name);
     std::sort(kept.begin(), kept.end());
@@ -78,7 +53,7 @@ TEST(UserTemporaries, OnlyTheSavesOwnTemporaryFilesAreRemoved)
         fs::remove_all(folder);
         fs::create_directories(folder);
         std::ofstream(folder + "/Settings.dat") << "settings";
-        for (const auto& n : kNames) {
+        for (const auto& n : names) {
             std::ofstream(folder + "/" + n.name) << "kept by someone";
             fs::last_write_time(folder + "/" + n.name, hoursAgo);
         }

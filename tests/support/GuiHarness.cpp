@@ -1,5 +1,6 @@
 #include "support/GuiHarness.h"
 
+#include "support/ScriptedPlatform.h"
 #include "support/TestFiles.h"
 
 #include <algorithm>
@@ -27,11 +28,7 @@ void GuiHarness::WriteFixtureMedia(const std::string& folder)
 
 void GuiHarness::Button(float x, float y, bool down)
 {
-    platform::Message message{down ? platform::MessageType::ButtonDown : platform::MessageType::ButtonUp, 1};
-    message.hasPoint = true;
-    message.x = static_cast<int>(x);
-    message.y = static_cast<int>(y);
-    platform.window.DispatchMessage(message);
+    platform.window.DispatchMessage(ButtonAt(down, static_cast<int>(x), static_cast<int>(y)));
     mDown = down;
 }
 

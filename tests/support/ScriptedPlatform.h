@@ -3,6 +3,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/fake/FakeClock.h"
 #include "platform/render/fake/FakeRenderDevice.h"
+#include "platform/window/VirtualKeys.h"
 #include "platform/window/fake/FakeWindowSystem.h"
 
 // Installs a scripted window system, a recording render driver, a hand-set
@@ -29,3 +30,15 @@ struct ScriptedPlatform {
         platform::SetAudioSystem(nullptr);
     }
 };
+
+// The left button going down or up at (x, y) in client pixels, as the window
+// system hands it on.
+inline platform::Message ButtonAt(bool down, int x, int y)
+{
+    platform::Message message{down ? platform::MessageType::ButtonDown : platform::MessageType::ButtonUp,
+                              platform::kVkLButton};
+    message.hasPoint = true;
+    message.x = x;
+    message.y = y;
+    return message;
+}

@@ -1,3 +1,4 @@
+#include "OutcomeProbes.h"
 #include "support/ChildRun.h"
 #include "support/CtestRun.h"
 #include "support/TestFiles.h"
@@ -11,11 +12,7 @@
 namespace {
 
 // Run only by the child processes of the tests below.
-CHILD_TEST(ChildRunProbe, Passes) {}
-CHILD_TEST(ChildRunProbe, PassesToo) {}
-CHILD_TEST(ChildRunProbe, Fails) { FAIL() << "fails on purpose, in a child process"; }
-CHILD_TEST(ChildRunProbe, Skips) { GTEST_SKIP() << "skips on purpose, in a child process"; }
-CHILD_TEST(ChildRunProbe, SkipsToo) { GTEST_SKIP() << "skips on purpose, in a child process"; }
+[[maybe_unused]] const bool kChildProbes = AddOutcomeProbes("ChildRunProbe", "", &RegisterChildTest);
 
 // A window test that runs in a child passes only when every test of the
 // child went to its end: a renamed suite, whose filter matches nothing,

@@ -1,3 +1,4 @@
+#include "OutcomeProbes.h"
 #include "support/ChildRun.h"
 #include "support/CtestRun.h"
 
@@ -9,11 +10,11 @@
 namespace {
 
 // Run only as a test program of their own, through ctest, by the test below.
-TEST(SkippedRunProbe, DISABLED_Passes) {}
-TEST(SkippedRunProbe, DISABLED_PassesToo) {}
-TEST(SkippedRunProbe, DISABLED_Skips) { GTEST_SKIP() << "skips on purpose"; }
-TEST(SkippedRunProbe, DISABLED_SkipsToo) { GTEST_SKIP() << "skips on purpose"; }
-TEST(SkippedRunProbe, DISABLED_Fails) { ADD_FAILURE() << "fails on purpose"; }
+[[maybe_unused]] const bool kProbes =
+    AddOutcomeProbes("SkippedRunProbe", "DISABLED_",
+                     [](const char* suite, const char* name, const char* file, int line, testing::Test* (*make)()) {
+                         testing::RegisterTest(suite, name, nullptr, nullptr, file, line, make);
+                     });
 
 // A child that skips says so as GoogleTest does, "[  SKIPPED ]", in the
 // output of its parent, which fails.

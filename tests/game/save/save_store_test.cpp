@@ -5,6 +5,7 @@
 #include "support/FailingWrite.h"
 #include "support/GuardedFile.h"
 #include "support/SaveFixture.h"
+#include "support/TemporaryNames.h"
 #include "support/TestFolder.h"
 
 #include <cerrno>
@@ -263,17 +264,14 @@ TEST_F(SaveStoreTest, OldLeftoverTemporaryFilesAreRemoved)
         fs::create_directories(folder);
         const std::string name = kind.name;
         const std::string other = name == "Users.dat" ? "Settings.dat" : "Users.dat";
-        const struct {
+        struct Entry {
             std::string name;
             bool old;
             bool goes;
-        } entries[] = {
-            {name + ".tmp.AbC123", true, true},      {name + ".tmp.young1", false, false},
-            {other + ".tmp.Zz9Zz9", true, false},    {name + ".tmp", true, false},
-            {name + ".tmpl", true, false},           {name + ".tmpnotes", true, false},
-            {name + ".tmp.zz", true, false},         {name + ".tmp.xyz", true, false},
-            {name + ".tmp.backup.txt", true, false},
         };
+        std::vector<Entry> entries{{name + ".tmp.young1", false, false}};
+        for (const TemporaryName& n : TemporaryNamesBeside(name, other))
+            entries.push_back({n.name, true, n.temporary});
         std::vector<std::string> after{name, name + ".tmp.folder"};
         for (const auto& entry : entries) {
             WriteRaw(entry.name, "left over");
