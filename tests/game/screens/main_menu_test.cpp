@@ -1280,9 +1280,11 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
             EXPECT_EQ(Menu().GetDialogState(), c.state);
             EXPECT_EQ(Live(), std::vector<std::string>{c.live});
             EXPECT_EQ(Dims(), c.state == kDialogNone ? 0u : 1u);
-            // Told once, as the menu loaded: a missing window file only in the log.
+            // Told once, as the menu loaded.
             std::vector<std::string> told;
-            if (damage == kEmpty)
+            if (damage == kMissing)
+                told = {"File not load: " + file};
+            else if (damage == kEmpty)
                 told = {"Empty file: " + file};
             else if (damage == kFolder)
                 told = {"Problem reading file: " + file};
@@ -1294,7 +1296,7 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
                 if (report.find(file) != std::string::npos)
                     ofFile.push_back(report);
             EXPECT_EQ(ofFile, told);
-            EXPECT_EQ(err.CountLinesWith(file), damage == kMissing ? 0 : 1) << err.Text();
+            EXPECT_EQ(err.CountLinesWith(file), 1) << err.Text();
             reports.reset();
 
             ReportCatcher game; // the game reports its missing data
@@ -1310,16 +1312,27 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
 }
 
 // Each report of a window file is a box the player answers: a file that
-// cannot be used is told once, however many windows and texts the menu
-// takes from it, and none of its windows is then said to be missing.
+// cannot be used, or is missing, is told once, however many windows and
+// texts the menu takes from it, and none of its windows is then said to be
+// missing from it.
 TEST_F(MainMenuTest, AWindowFileThatCannotBeUsedIsToldOnce)
 {
     const struct {
         const char* what;
-        std::vector<std::pair<const char*, const char*>> damages; // file, text
+        std::vector<std::pair<const char*, const char*>> damages; // file, text (null: no file)
         std::vector<std::string> reports;                         // the boxes
         const char* told;                                         // the one line on standard error without a box
     } cases[] = {
+        {"every window file missing",
+         {{"mainmenu.gui", nullptr},
+          {"playername.gui", nullptr},
+          {"profiles.gui", nullptr},
+          {"deleteplayer.gui", nullptr},
+          {"continuegame.gui", nullptr},
+          {"options.gui", nullptr}},
+         {"File not load: playername.gui", "File not load: continuegame.gui", "File not load: mainmenu.gui",
+          "File not load: deleteplayer.gui", "File not load: options.gui", "File not load: profiles.gui"},
+         nullptr},
         {"empty options and player deletion",
          {{"options.gui", ""}, {"deleteplayer.gui", ""}},
          {"Empty file: deleteplayer.gui", "Empty file: options.gui"},
@@ -1333,14 +1346,20 @@ TEST_F(MainMenuTest, AWindowFileThatCannotBeUsedIsToldOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteMenuMedia();
-        for (const auto& [file, text] : c.damages)
-            WriteTestFile(file, text);
+        for (const auto& [file, text] : c.damages) {
+            if (text)
+                WriteTestFile(file, text);
+            else
+                std::filesystem::remove(file);
+        }
         Fresh();
         WritePlayers({{"Ann", 0}}, 0);
         ReportCatcher reports;
         CapturedStderr err;
         ShowMenu();
-        Click("MainMenu_Options");
+        // Opening the options reads no file again (without the menu's window there is no button).
+        if (Find<GuiElement>(Window("MainMenu"), "MainMenu_Options"))
+            Click("MainMenu_Options");
         EXPECT_EQ(reports.Descriptions(), c.reports);
         EXPECT_EQ(err.Lines().size(), c.reports.size() + (c.told ? 1 : 0)) << err.Text();
         if (c.told) {
@@ -1423,6 +1442,7 @@ TEST_F(MainMenuTest, EscapeQuitsFromAMenuThatHasNoQuit)
             WriteTestFile("mainmenu.gui", c.text);
         Fresh();
         WritePlayers({{"Ann", 0}}, 0);
+        ReportCatcher reports; // the missing file is told
         ShowMenu();
         ASSERT_EQ(Menu().GetDialogState(), kDialogNone);
         const char* escape = GetEscapeButton(run->screens);

@@ -14,6 +14,7 @@
 #include "game/save/GameSettings.h"
 #include "game/save/SaveStore.h"
 #include "game/screens/OptionsDialog.h"
+#include "support/CapturedStderr.h"
 #include "support/GuiHarness.h"
 #include "support/Reports.h"
 #include "support/ScriptedPlatform.h"
@@ -420,14 +421,22 @@ TEST_F(OptionsFiles, BeforeLoadingNothingHappensAndLoadingTwiceMakesOneWindow)
     gOptionsDialog = nullptr;
 }
 
-TEST_F(OptionsFiles, WithoutItsFileTheGameGoesOnWithoutTheWindow)
+// The main menu and the game screen each load the window: its missing file
+// is told once, on standard error too, and the window stays unread.
+TEST_F(OptionsFiles, WithoutItsFileTheGameSaysSoOnceAndGoesOnWithoutTheWindow)
 {
     std::filesystem::remove("options.gui");
     GuiHarness h;
+    ReportCatcher reports;
+    CapturedStderr err;
     LoadOptionsDialog();
-    EXPECT_EQ(gOptionsDialog, nullptr);
-    EXPECT_EQ(h.CountLog("No options.gui in the data: the game goes without its options window"), 1);
+    LoadOptionsDialog();
+    ASSERT_NE(gOptionsDialog, nullptr);
+    EXPECT_FALSE(gOptionsDialog->IsRead());
+    EXPECT_EQ(reports.Descriptions(), std::vector<std::string>{"File not load: options.gui"});
+    EXPECT_EQ(err.CountLinesWith("options.gui"), 1) << err.Text();
     UpdateOptionsVolumes();
+    gOptionsDialog = nullptr;
 }
 
 } // namespace
