@@ -4,9 +4,7 @@
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiEdit.h"
 #include "engine/Gui/GuiFind.h"
-#include "engine/Gui/GuiList.h"
 #include "game/GameGlobals.h"
-#include "game/save/GuiPlayerList.h"
 #include "game/save/PlayerProfiles.h"
 #include "game/save/PlayerProgress.h"
 #include "game/save/SaveStore.h"
@@ -90,7 +88,7 @@ const char* MainMenuScreen::GetEscapeButton() const
     case kDialogFirstPlayer:
         // While a name can be typed and kept in the list, the dialog keeps
         // the player until there is one.
-        if (mPlayerList && Find<GuiEdit>(mFirstPlayerName, "FirstPlayerName_Edit") &&
+        if (mPlayers && Find<GuiEdit>(mFirstPlayerName, "FirstPlayerName_Edit") &&
             Find<GuiElement>(mFirstPlayerName, "FirstPlayerName_OK"))
             return nullptr;
         return "FirstPlayerName_Cancel";
@@ -128,8 +126,10 @@ void MainMenuScreen::StartNewGame()
 
 void MainMenuScreen::AskDelete()
 {
-    if (mPlayerList && mPlayerList->GetCount() >= 2) {
-        SetText(mDeletePlayer, "DeletePlayer_Text_Name", mPlayerList->GetSelectedItem().text);
+    if (mPlayers && mPlayers->GetCount() >= 2) {
+        PlayerEntry selected;
+        mPlayers->GetItem(mPlayers->GetSelected(), selected);
+        SetText(mDeletePlayer, "DeletePlayer_Text_Name", selected.mName);
         SetDialogState(kDialogDeletePlayer);
     } else {
         SetDialogState(kDialogDeleteLastPlayer);
@@ -138,7 +138,7 @@ void MainMenuScreen::AskDelete()
 
 void MainMenuScreen::DeleteSelected()
 {
-    if (!mPlayerList || mPlayerList->GetCount() <= 1)
+    if (!mPlayers || mPlayers->GetCount() <= 1)
         return;
     DeletePlayer(mPlayers.get());
 }
@@ -158,7 +158,7 @@ bool MainMenuScreen::CreatePlayer(GuiContainer* dialog, const char* edit, const 
         return false;
     const std::string name = field->GetText().substr(0, kPlayerNameChars);
     // Names are told apart exactly, case included.
-    if (mPlayerList && mPlayerList->FindItem(name) >= 0) {
+    if (mPlayers && mPlayers->Find(name) >= 0) {
         SetText(dialog, text, mText2);
         return false;
     }
@@ -185,7 +185,7 @@ bool MainMenuScreen::CreatePlayer(GuiContainer* dialog, const char* edit, const 
 
 bool MainMenuScreen::KeepNewPlayer(const std::string& name, UnsavedCause& cause)
 {
-    if (!mPlayerList)
+    if (!mPlayers)
         return false;
     const int fileNumber = CreatePlayerFile(mPlayers.get());
     if (fileNumber == kNoPlayerNumberLeft) {
@@ -196,19 +196,19 @@ bool MainMenuScreen::KeepNewPlayer(const std::string& name, UnsavedCause& cause)
         cause = CauseOf(LastSaveTrouble(), UnsavedCause::PlayerFile);
         return false;
     }
-    const int selected = mPlayerList->GetSelected();
+    const int selected = mPlayers->GetSelected();
     const std::string playerName = gPlayerName;
     const int playerFile = gPlayerFileIndex;
-    mPlayerList->AddItem(name, fileNumber, false);
-    mPlayerList->SetSelected(mPlayerList->GetCount() - 1);
+    mPlayers->AddItem({name, fileNumber});
+    mPlayers->SetSelected(mPlayers->GetCount() - 1);
     if (SaveUsers(mPlayers.get()))
         return true;
     cause = CauseOf(LastSaveTrouble(), UnsavedCause::PlayerList);
     // "Users.dat" could not take the player: the player is not made, and the
     // list, the selection and the current player stay as they were.
-    mPlayerList->RemoveItem(mPlayerList->GetCount() - 1);
+    mPlayers->RemoveItem(mPlayers->GetCount() - 1);
     RemovePlayerFile(fileNumber);
-    mPlayerList->SetSelected(selected);
+    mPlayers->SetSelected(selected);
     gPlayerName = playerName;
     gPlayerFileIndex = playerFile;
     return false;

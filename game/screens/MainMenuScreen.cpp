@@ -153,11 +153,12 @@ bool MainMenuScreen::LoadStep()
         return false;
     case 3:
         mProfiles = LoadWindow("profiles.gui", "Profiles");
-        mPlayerList = Find<GuiList>(mProfiles, "Profiles_List");
-        if (mPlayerList)
-            mPlayers = std::make_unique<GuiPlayerList>(*mPlayerList);
-        // A missing, empty or damaged player list is no player: the first one is named.
-        if (!LoadUsers(mPlayers.get()) || !mPlayers || mPlayers->GetCount() == 0)
+        if (GuiList* rows = Find<GuiList>(mProfiles, "Profiles_List"))
+            mPlayers = std::make_unique<GuiPlayerList>(*rows);
+        else
+            mPlayers = std::make_unique<PlayerEntryList>();
+        // A missing, empty or damaged "Users.dat" is no player: the first one is named.
+        if (!LoadUsers(mPlayers.get()) || mPlayers->GetCount() == 0)
             mDialogState = kDialogFirstPlayer;
         return false;
     default:

@@ -48,6 +48,11 @@ namespace {
 
 using namespace platform;
 
+// The ways a window file cannot be used: missing, empty, broken, or a folder
+// in its place.
+const std::string kMissing = "(missing)", kFolder = "(folder)", kEmpty, kBroken = "Broken = {\n";
+const std::vector<std::string> kDamages = {kMissing, kEmpty, kBroken, kFolder};
+
 // One run of the menu: the GUI with the scripted mouse and keyboard, the
 // particles, and the screens the menu hands over to, dispatched each frame.
 struct MenuRun {
@@ -261,6 +266,16 @@ protected:
         return dims;
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(folder + "/" + name); }
+    // The menu's media with one window file damaged: kMissing, kFolder, or its text.
+    static void DamageWindowFile(const std::string& file, const std::string& damage)
+    {
+        WriteMenuMedia();
+        std::filesystem::remove(file);
+        if (damage == kFolder)
+            std::filesystem::create_directory(file);
+        else if (damage != kMissing)
+            WriteTestFile(file, damage);
+    }
 
     std::string folder = SaveFolderPath();
     std::unique_ptr<ReportCatcher> gameReports;
@@ -1145,8 +1160,6 @@ TEST_F(MainMenuTest, TheClickThatEndsTheLastWorldOpensTheMenuAndStartsNoLevel)
 TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsable)
 {
     EnterTheGameWithoutItsData();
-    const std::string kMissing = "(missing)", kFolder = "(folder)", kEmpty, kBroken = "Broken = {\n";
-    const std::vector<std::string> kDamages = {kMissing, kEmpty, kBroken, kFolder};
     // ContinueGame without the NewGame window: the second question has none.
     const std::string kNoNewGame = "Text01 = 'Go on?'\nContinueGame = {\n"
                                    "  {Type = 'button', Name = 'ContinueGame_Continue', Image = 'skin.png', "
@@ -1184,13 +1197,13 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
          "MainMenu_Play",
          kModeMainMenu,
          kDialogContinue},
-        // Without the list no player is read or kept: the first player's
-        // dialog opens, and cannot keep anybody.
+        // The players are read and kept without their list's window: the
+        // menu shows with its player.
         {"profiles",
          "profiles.gui",
          kDamages,
          1,
-         {"Escape", "MainMenu_Profiles"},
+         {"MainMenu_Profiles"},
          kDialogNone,
          "MainMenu",
          "MainMenu_Options",
@@ -1251,12 +1264,7 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
         for (const std::string& damage : c.damages) {
             const std::string file = c.file;
             SCOPED_TRACE(std::string(c.what) + ", " + (damage.empty() ? "(empty)" : damage.substr(0, 12)));
-            WriteMenuMedia();
-            std::filesystem::remove(file);
-            if (damage == kFolder)
-                std::filesystem::create_directory(file);
-            else if (damage != kMissing)
-                WriteTestFile(file, damage);
+            DamageWindowFile(file, damage);
             Fresh();
             if (c.players > 0) {
                 WritePlayers(c.players == 1 ? std::vector<PlayerEntry>{{"Ann", 0}}
@@ -1303,10 +1311,54 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
             Click(c.then);
             EXPECT_EQ(gScreenMode, c.thenMode);
             EXPECT_EQ(Menu().GetDialogState(), c.thenState);
-            // The players are there as they were, or none without the list.
+            // The players are there as they were, the chosen one current.
             EXPECT_EQ(SavedNames().size(), static_cast<size_t>(c.players));
+            EXPECT_EQ(gPlayerName, c.players > 0 ? "Ann" : "");
             std::filesystem::remove_all(file);
         }
+    }
+    WriteMenuMedia();
+}
+
+// The players are the save's, not their list's window: with "profiles.gui"
+// missing, empty, broken or a folder, the players listed stay and the chosen
+// one is the current player, who plays and is saved; "Players" opens
+// nothing. With nobody listed the first player is named and saved as ever.
+// Saving goes on, and nothing says that the list cannot be written.
+TEST_F(MainMenuTest, ThePlayersStayWithoutTheirListsWindow)
+{
+    EnterTheGameWithoutItsData();
+    for (const std::string& damage : kDamages) {
+        SCOPED_TRACE(damage.empty() ? "(empty)" : damage);
+        DamageWindowFile("profiles.gui", damage);
+        Fresh();
+        WritePlayers({{"Anna", 0}, {"Bob", 3}}, 1);
+        const std::string users = ReadTestFile(folder + "/Users.dat");
+        ReportCatcher reports; // the window's file is told
+        CapturedStderr err;
+        ShowMenu();
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        EXPECT_EQ(gPlayerName, "Bob");
+        EXPECT_EQ(gPlayerFileIndex, 3);
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Welcome"), "Welcome, Bob!");
+        Click("MainMenu_Profiles");
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        Click("MainMenu_Play");
+        EXPECT_EQ(gScreenMode, kModeMap) << "Bob's new game";
+        EXPECT_EQ(ReadTestFile(folder + "/User3.dat"), Hex("00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+        EXPECT_EQ(ReadTestFile(folder + "/User0.dat"), "");
+        EXPECT_EQ(ReadTestFile(folder + "/Users.dat"), users);
+
+        Fresh();
+        ShowMenu();
+        ASSERT_EQ(Menu().GetDialogState(), kDialogFirstPlayer);
+        Type("Ann");
+        Press(kVkReturn);
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        EXPECT_EQ(SavedNames(), std::vector<std::string>{"Ann"});
+        EXPECT_EQ(gPlayerName, "Ann");
+        EXPECT_FALSE(SavingStopped());
+        EXPECT_EQ(err.CountLinesWith("cannot"), 0) << err.Text();
     }
     WriteMenuMedia();
 }
