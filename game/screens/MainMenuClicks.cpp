@@ -17,17 +17,20 @@
 bool MainMenuScreen::OnClick(const std::string& name)
 {
     if (name == "MainMenu_Play") {
-        if (mScreens && mScreens->mGame && mScreens->mGame->LoadProgress()) {
-            SetText(mContinueGame, "ContinueGame_Text3", gHardMode ? mText02 : mText01);
-            SetDialogState(kDialogContinue);
-        } else {
+        if (!mScreens || !mScreens->mGame || !mScreens->mGame->LoadProgress()) {
             StartNewGame();
             return false;
         }
+        // Without the question's window Play takes its first choice, which
+        // keeps all the player has.
+        if (!CanOpen(kDialogContinue)) {
+            ContinueSavedGame();
+        } else {
+            SetText(mContinueGame, "ContinueGame_Text3", gHardMode ? mText02 : mText01);
+            SetDialogState(kDialogContinue);
+        }
     } else if (name == "ContinueGame_Continue") {
-        Leave();
-        if (mScreens && mScreens->mGame)
-            mScreens->mGame->EnterGame();
+        ContinueSavedGame();
     } else if (name == "ContinueGame_Cancel") {
         // Back to the menu: nothing was chosen yet.
         SetDialogState(kDialogNone);
@@ -111,6 +114,13 @@ const char* MainMenuScreen::GetEscapeButton() const
     default:
         return nullptr;
     }
+}
+
+void MainMenuScreen::ContinueSavedGame()
+{
+    Leave();
+    if (mScreens && mScreens->mGame)
+        mScreens->mGame->EnterGame();
 }
 
 void MainMenuScreen::StartNewGame()

@@ -91,6 +91,8 @@ private:
     // this frame.
     bool OnClick(const std::string& name);
     void OnPlay();
+    // Off to the game where the player left off, as LoadProgress read it.
+    void ContinueSavedGame();
     void StartNewGame();
     void AskDelete();
     void DeleteSelected();

@@ -269,6 +269,7 @@ protected:
     // The menu's media with one window file damaged: kMissing, kFolder, or its text.
     static void DamageWindowFile(const std::string& file, const std::string& damage)
     {
+        std::filesystem::remove_all(file); // a folder a case before left there
         WriteMenuMedia();
         std::filesystem::remove(file);
         if (damage == kFolder)
@@ -1239,16 +1240,6 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
          "Profiles_Cancel",
          kModeMainMenu,
          kDialogNone},
-        {"continue",
-         "continuegame.gui",
-         kDamages,
-         1,
-         {"MainMenu_Play"},
-         kDialogNone,
-         "MainMenu",
-         "MainMenu_Profiles",
-         kModeMainMenu,
-         kDialogProfiles},
         {"new game",
          "continuegame.gui",
          {kNoNewGame},
@@ -1320,6 +1311,46 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
     WriteMenuMedia();
 }
 
+// Without the question whether to go on (its file missing, empty, broken, a
+// folder, or without the window) Play for a player with progress goes on
+// where the player left off, as the question's first choice does, in normal
+// and in hard mode; nothing of the player's is lost.
+TEST_F(MainMenuTest, WithoutTheContinueQuestionPlayGoesOnWhereThePlayerLeftOff)
+{
+    EnterTheGameWithoutItsData();
+    std::vector<std::string> damages = kDamages;
+    damages.push_back("Text01 = 'Go on?'\nNewGame = {}\n");
+    for (const std::string& damage : damages) {
+        for (int hard : {0, 1}) {
+            SCOPED_TRACE((damage.empty() ? "(empty)" : damage.substr(0, 12)) + ", hard " + std::to_string(hard));
+            DamageWindowFile("continuegame.gui", damage);
+            Fresh();
+            WritePlayers({{"Ann", 0}, {"Bob", 3}}, 1);
+            gPlayerFileIndex = 3;
+            gWorld = 3;
+            gLevel = 4;
+            gSavedTotalScore = 900;
+            gHardMode = static_cast<uint8_t>(hard);
+            ASSERT_TRUE(SaveProgress());
+            const std::string progress = ReadTestFile(folder + "/User3.dat");
+            const std::string users = ReadTestFile(folder + "/Users.dat");
+            ResetProgress();
+            ReportCatcher reports; // the window's file is told
+
+            ShowMenu();
+            Click("MainMenu_Play");
+            EXPECT_EQ(gScreenMode, kModeGame);
+            EXPECT_EQ(gWorld, 3);
+            EXPECT_EQ(gLevel, 4);
+            EXPECT_EQ(gHardMode, hard);
+            EXPECT_EQ(gSavedTotalScore, 900);
+            EXPECT_TRUE(Live().empty()) << "the menu's windows are hidden";
+            EXPECT_EQ(ReadTestFile(folder + "/User3.dat"), progress);
+            EXPECT_EQ(ReadTestFile(folder + "/Users.dat"), users);
+        }
+    }
+}
+
 // The players are the save's, not their list's window: with "profiles.gui"
 // missing, empty, broken or a folder, the players listed stay and the chosen
 // one is the current player, who plays and is saved; "Players" opens
@@ -1360,7 +1391,6 @@ TEST_F(MainMenuTest, ThePlayersStayWithoutTheirListsWindow)
         EXPECT_FALSE(SavingStopped());
         EXPECT_EQ(err.CountLinesWith("cannot"), 0) << err.Text();
     }
-    WriteMenuMedia();
 }
 
 // Each report of a window file is a box the player answers: a file that
