@@ -215,6 +215,19 @@ protected:
         list.SetSelected(selected);
         ASSERT_TRUE(WriteTextModeFile(folder + "/Users.dat", EncodeUsers(list)));
     }
+    // The player of that file number has a saved game in world 3 at level 4
+    // with a total score of 900, in hard mode or not; the progress in the
+    // game's globals is then at its start.
+    static void SaveGameOf(int fileNumber, int hard)
+    {
+        gPlayerFileIndex = fileNumber;
+        gWorld = 3;
+        gLevel = 4;
+        gSavedTotalScore = 900;
+        gHardMode = static_cast<uint8_t>(hard);
+        ASSERT_TRUE(SaveProgress());
+        ResetProgress();
+    }
     // The players that "Users.dat" holds; false without a readable list.
     bool SavedPlayers(PlayerEntryList& list) const
     {
@@ -777,13 +790,7 @@ TEST_F(MainMenuTest, PlayWithProgressAsksToContinueOrStartAnew)
         SCOPED_TRACE(hard);
         Fresh();
         WritePlayers({{"Ann", 0}}, 0);
-        gPlayerFileIndex = 0;
-        gWorld = 3;
-        gLevel = 4;
-        gSavedTotalScore = 900;
-        gHardMode = static_cast<uint8_t>(hard);
-        ASSERT_TRUE(SaveProgress());
-        ResetProgress();
+        SaveGameOf(0, hard);
 
         ShowMenu();
         Click("MainMenu_Play");
@@ -1326,15 +1333,9 @@ TEST_F(MainMenuTest, WithoutTheContinueQuestionPlayGoesOnWhereThePlayerLeftOff)
             DamageWindowFile("continuegame.gui", damage);
             Fresh();
             WritePlayers({{"Ann", 0}, {"Bob", 3}}, 1);
-            gPlayerFileIndex = 3;
-            gWorld = 3;
-            gLevel = 4;
-            gSavedTotalScore = 900;
-            gHardMode = static_cast<uint8_t>(hard);
-            ASSERT_TRUE(SaveProgress());
+            SaveGameOf(3, hard);
             const std::string progress = ReadTestFile(folder + "/User3.dat");
             const std::string users = ReadTestFile(folder + "/Users.dat");
-            ResetProgress();
             ReportCatcher reports; // the window's file is told
 
             ShowMenu();
