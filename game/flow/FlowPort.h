@@ -85,8 +85,8 @@ public:
     // The options window.
     virtual void OnOptionsClick(const char* name) = 0;
     virtual void UpdateOptionsVolumes() = 0;
-    // Opens the options window; false when it could not be made (its file
-    // missing or broken), which was told as it loaded.
+    // Opens the options window; false when it was not read from its file
+    // (missing, empty, broken or without it), which was told as it loaded.
     virtual bool OpenOptions() = 0;
     virtual void ApplyOptions() = 0;
 

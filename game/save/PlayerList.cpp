@@ -1,5 +1,14 @@
 #include "game/save/PlayerList.h"
 
+int PlayerList::Find(const std::string& name) const
+{
+    PlayerEntry entry;
+    for (int i = 0; GetItem(i, entry); ++i)
+        if (entry.mName == name)
+            return i;
+    return -1;
+}
+
 void PlayerEntryList::SetSelected(int index)
 {
     if (index >= 0 && index < GetCount())

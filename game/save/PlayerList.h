@@ -30,6 +30,10 @@ public:
     virtual void RemoveItem(int index) = 0;
     // Empties the list; the selection becomes 0.
     virtual void Clear() = 0;
+
+    // The index of the first entry of that name, told apart exactly (case
+    // included); -1 when none has it.
+    int Find(const std::string& name) const;
 };
 
 // A list of players in memory.

@@ -280,9 +280,14 @@ void GameScreenPort::UpdateOptionsVolumes() { ::UpdateOptionsVolumes(); }
 
 bool GameScreenPort::OpenOptions()
 {
+    // The panel the options state shows: an unread one has no OK, and the
+    // game would wait for it for ever.
+    const GuiContainer* window = mScreen.LoadPanel(kPanelOptions);
+    if (!window || !window->IsRead())
+        return false;
     if (Application* application = Screens().mApplication)
         OpenOptionsDialog(*application);
-    return gOptionsDialog && gOptionsDialog->IsRead();
+    return true;
 }
 
 void GameScreenPort::ApplyOptions()

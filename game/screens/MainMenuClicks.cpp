@@ -4,9 +4,7 @@
 #include "engine/Gui/GuiContainer.h"
 #include "engine/Gui/GuiEdit.h"
 #include "engine/Gui/GuiFind.h"
-#include "engine/Gui/GuiList.h"
 #include "game/GameGlobals.h"
-#include "game/save/GuiPlayerList.h"
 #include "game/save/PlayerProfiles.h"
 #include "game/save/PlayerProgress.h"
 #include "game/save/SaveStore.h"
@@ -19,17 +17,20 @@
 bool MainMenuScreen::OnClick(const std::string& name)
 {
     if (name == "MainMenu_Play") {
-        if (mScreens && mScreens->mGame && mScreens->mGame->LoadProgress()) {
-            SetText(mContinueGame, "ContinueGame_Text3", gHardMode ? mText02 : mText01);
-            SetDialogState(kDialogContinue);
-        } else {
+        if (!mScreens || !mScreens->mGame || !mScreens->mGame->LoadProgress()) {
             StartNewGame();
             return false;
         }
+        // Without the question's window Play takes its first choice, which
+        // keeps all the player has.
+        if (!CanOpen(kDialogContinue)) {
+            ContinueSavedGame();
+        } else {
+            SetText(mContinueGame, "ContinueGame_Text3", gHardMode ? mText02 : mText01);
+            SetDialogState(kDialogContinue);
+        }
     } else if (name == "ContinueGame_Continue") {
-        Leave();
-        if (mScreens && mScreens->mGame)
-            mScreens->mGame->EnterGame();
+        ContinueSavedGame();
     } else if (name == "ContinueGame_Cancel") {
         // Back to the menu: nothing was chosen yet.
         SetDialogState(kDialogNone);
@@ -90,7 +91,7 @@ const char* MainMenuScreen::GetEscapeButton() const
     case kDialogFirstPlayer:
         // While a name can be typed and kept in the list, the dialog keeps
         // the player until there is one.
-        if (mPlayerList && Find<GuiEdit>(mFirstPlayerName, "FirstPlayerName_Edit") &&
+        if (mPlayers && Find<GuiEdit>(mFirstPlayerName, "FirstPlayerName_Edit") &&
             Find<GuiElement>(mFirstPlayerName, "FirstPlayerName_OK"))
             return nullptr;
         return "FirstPlayerName_Cancel";
@@ -115,6 +116,13 @@ const char* MainMenuScreen::GetEscapeButton() const
     }
 }
 
+void MainMenuScreen::ContinueSavedGame()
+{
+    Leave();
+    if (mScreens && mScreens->mGame)
+        mScreens->mGame->EnterGame();
+}
+
 void MainMenuScreen::StartNewGame()
 {
     Leave();
@@ -128,8 +136,10 @@ void MainMenuScreen::StartNewGame()
 
 void MainMenuScreen::AskDelete()
 {
-    if (mPlayerList && mPlayerList->GetCount() >= 2) {
-        SetText(mDeletePlayer, "DeletePlayer_Text_Name", mPlayerList->GetSelectedItem().text);
+    if (mPlayers && mPlayers->GetCount() >= 2) {
+        PlayerEntry selected;
+        mPlayers->GetItem(mPlayers->GetSelected(), selected);
+        SetText(mDeletePlayer, "DeletePlayer_Text_Name", selected.mName);
         SetDialogState(kDialogDeletePlayer);
     } else {
         SetDialogState(kDialogDeleteLastPlayer);
@@ -138,7 +148,7 @@ void MainMenuScreen::AskDelete()
 
 void MainMenuScreen::DeleteSelected()
 {
-    if (!mPlayerList || mPlayerList->GetCount() <= 1)
+    if (!mPlayers || mPlayers->GetCount() <= 1)
         return;
     DeletePlayer(mPlayers.get());
 }
@@ -158,7 +168,7 @@ bool MainMenuScreen::CreatePlayer(GuiContainer* dialog, const char* edit, const 
         return false;
     const std::string name = field->GetText().substr(0, kPlayerNameChars);
     // Names are told apart exactly, case included.
-    if (mPlayerList && mPlayerList->FindItem(name) >= 0) {
+    if (mPlayers && mPlayers->Find(name) >= 0) {
         SetText(dialog, text, mText2);
         return false;
     }
@@ -185,7 +195,7 @@ bool MainMenuScreen::CreatePlayer(GuiContainer* dialog, const char* edit, const 
 
 bool MainMenuScreen::KeepNewPlayer(const std::string& name, UnsavedCause& cause)
 {
-    if (!mPlayerList)
+    if (!mPlayers)
         return false;
     const int fileNumber = CreatePlayerFile(mPlayers.get());
     if (fileNumber == kNoPlayerNumberLeft) {
@@ -196,19 +206,19 @@ bool MainMenuScreen::KeepNewPlayer(const std::string& name, UnsavedCause& cause)
         cause = CauseOf(LastSaveTrouble(), UnsavedCause::PlayerFile);
         return false;
     }
-    const int selected = mPlayerList->GetSelected();
+    const int selected = mPlayers->GetSelected();
     const std::string playerName = gPlayerName;
     const int playerFile = gPlayerFileIndex;
-    mPlayerList->AddItem(name, fileNumber, false);
-    mPlayerList->SetSelected(mPlayerList->GetCount() - 1);
+    mPlayers->AddItem({name, fileNumber});
+    mPlayers->SetSelected(mPlayers->GetCount() - 1);
     if (SaveUsers(mPlayers.get()))
         return true;
     cause = CauseOf(LastSaveTrouble(), UnsavedCause::PlayerList);
     // "Users.dat" could not take the player: the player is not made, and the
     // list, the selection and the current player stay as they were.
-    mPlayerList->RemoveItem(mPlayerList->GetCount() - 1);
+    mPlayers->RemoveItem(mPlayers->GetCount() - 1);
     RemovePlayerFile(fileNumber);
-    mPlayerList->SetSelected(selected);
+    mPlayers->SetSelected(selected);
     gPlayerName = playerName;
     gPlayerFileIndex = playerFile;
     return false;

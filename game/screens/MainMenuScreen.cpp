@@ -42,10 +42,12 @@ constexpr float kButtonLightInterval = 10.0f;
 constexpr int kWaterfallRunAhead = 50;
 constexpr float kWaterfallRunAheadStep = 0.1f;
 
+// A window file that is missing, empty or broken is told once by its read,
+// as the menu loads, and its window stands in unread: its dialog never opens.
 GuiContainer* LoadWindow(const char* file, const char* table)
 {
     GuiManager* gui = GuiManager::GetSingletonPtr();
-    if (!gui || !InScreenData(file, kScreen))
+    if (!gui)
         return nullptr;
     GuiContainer* window = gui->CreateContainer(file, table);
     window->SetDisabled(true);
@@ -151,11 +153,12 @@ bool MainMenuScreen::LoadStep()
         return false;
     case 3:
         mProfiles = LoadWindow("profiles.gui", "Profiles");
-        mPlayerList = Find<GuiList>(mProfiles, "Profiles_List");
-        if (mPlayerList)
-            mPlayers = std::make_unique<GuiPlayerList>(*mPlayerList);
-        // A missing, empty or damaged player list is no player: the first one is named.
-        if (!LoadUsers(mPlayers.get()) || !mPlayers || mPlayers->GetCount() == 0)
+        if (GuiList* rows = Find<GuiList>(mProfiles, "Profiles_List"))
+            mPlayers = std::make_unique<GuiPlayerList>(*rows);
+        else
+            mPlayers = std::make_unique<PlayerEntryList>();
+        // A missing, empty or damaged "Users.dat" is no player: the first one is named.
+        if (!LoadUsers(mPlayers.get()) || mPlayers->GetCount() == 0)
             mDialogState = kDialogFirstPlayer;
         return false;
     default:
@@ -175,18 +178,16 @@ bool MainMenuScreen::LoadStep()
 
 void MainMenuScreen::ReadTexts()
 {
-    if (InScreenData("playername.gui", kScreen)) {
-        LuaScript script;
-        script.DoFile("playername.gui", true);
-        mText1 = ReadText(script, "Text1");
-        mText2 = ReadText(script, "Text2");
-    }
-    if (InScreenData("continuegame.gui", kScreen)) {
-        LuaScript script;
-        script.DoFile("continuegame.gui", true);
-        mText01 = ReadText(script, "Text01");
-        mText02 = ReadText(script, "Text02");
-    }
+    // The texts' files are the windows' files: a fault is told by this first
+    // read of each, and not again when the windows are made.
+    LuaScript names;
+    names.DoFile("playername.gui", true);
+    mText1 = ReadText(names, "Text1");
+    mText2 = ReadText(names, "Text2");
+    LuaScript question;
+    question.DoFile("continuegame.gui", true);
+    mText01 = ReadText(question, "Text01");
+    mText02 = ReadText(question, "Text02");
 }
 
 GuiContainer* MainMenuScreen::WindowOfState(int state) const
@@ -225,9 +226,8 @@ bool MainMenuScreen::CanOpen(int state) const
 
 void MainMenuScreen::SetDialogState(int state)
 {
-    // Its file was reported, or its absence logged, when the menu loaded;
-    // opening nothing in its place would leave the menu dimmed and deaf to
-    // its buttons.
+    // Its file was told when the menu loaded; opening nothing in its place
+    // would leave the menu dimmed and deaf to its buttons.
     if (!CanOpen(state))
         return;
     mDialogState = state;

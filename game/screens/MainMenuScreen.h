@@ -12,9 +12,8 @@
 class Font;
 class GuiContainer;
 class GuiElement;
-class GuiList;
-class GuiPlayerList;
 class ParticleSystem;
+class PlayerList;
 class Sound;
 class Sprite;
 
@@ -92,6 +91,8 @@ private:
     // this frame.
     bool OnClick(const std::string& name);
     void OnPlay();
+    // Off to the game where the player left off, as LoadProgress read it.
+    void ContinueSavedGame();
     void StartNewGame();
     void AskDelete();
     void DeleteSelected();
@@ -135,9 +136,10 @@ private:
     int mTypedPos = 0;
     Font* mTitleFont = nullptr;
 
-    // The players of "Profiles_List"; null when the list is not in the data.
-    std::unique_ptr<GuiPlayerList> mPlayers;
-    GuiList* mPlayerList = nullptr;
+    // The players of "Users.dat": the rows of "Profiles_List", or a list of
+    // their own when the window has none, so that the players are read,
+    // chosen, played and saved all the same; null until the menu loads them.
+    std::unique_ptr<PlayerList> mPlayers;
     float mTitleSparkleTimer = 0.0f; // gTitleSparkleTimer
     float mMenuEffectTimer = 0.0f;   // gMenuEffectTimer
     // Where the menu stands, from Show to Leave.

@@ -1,14 +1,11 @@
 #include "game/screens/OptionsDialog.h"
 
 #include "engine/App/Application.h"
-#include "engine/File/FileReader.h"
-#include "engine/File/FileSysManager.h"
 #include "engine/Gui/CursorManager.h"
 #include "engine/Gui/GuiCheckBox.h"
 #include "engine/Gui/GuiFind.h"
 #include "engine/Gui/GuiManager.h"
 #include "engine/Gui/GuiSlider.h"
-#include "engine/Log/LogManager.h"
 #include "engine/Sound/SoundManager.h"
 #include "game/GameGlobals.h"
 #include "game/save/GameSettings.h"
@@ -50,22 +47,14 @@ void FollowCursorBox()
         cursor->SetUseSystemCursor(box->IsChecked());
 }
 
-bool InData(const char* file)
-{
-    FileSysManager* files = FileSysManager::GetSingletonPtr();
-    FileReader reader; // opened, not read: the window's loader reads it
-    if (!files || files->FindFile(file, reader))
-        return true;
-    LogManager::PrintIfOpen("No %s in the data: the game goes without its options window", file);
-    return false;
-}
-
 } // namespace
 
 void LoadOptionsDialog()
 {
     GuiManager* gui = GuiManager::GetSingletonPtr();
-    if (!gOptionsDialog && gui && InData(kOptionsFile))
+    // A file missing, empty or broken is told once by its read; the window
+    // then stands in unread and no screen opens it.
+    if (!gOptionsDialog && gui)
         gOptionsDialog = gui->CreateContainer(kOptionsFile, "Options");
     if (gOptionsDialog)
         gOptionsDialog->SetDisabled(true);

@@ -11,7 +11,8 @@ class GuiElement;
 // show and draw the window; these operations fill, follow and apply it.
 
 // Makes the window the first time (the GUI manager owns it) and hides it.
-// Without "options.gui" in the data the game goes on without the window.
+// With "options.gui" missing, empty or broken (told once as it is read) the
+// window is there but unread (GuiContainer::IsRead), and is never opened.
 void LoadOptionsDialog();
 // Fills the window from the running game: the window mode, the cursor, the
 // tips and both volumes. The caller shows it.

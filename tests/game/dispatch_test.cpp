@@ -4,8 +4,8 @@
 #include "game/ScreenDispatch.h"
 #include "game/scenes/Scene.h"
 #include "support/Reports.h"
-#include "support/SceneLayouts.h"
 #include "support/ScriptedPlatform.h"
+#include "support/StartUpMedia.h"
 #include "support/TestFiles.h"
 #include "support/TestImages.h"
 
@@ -92,14 +92,8 @@ TEST(ScreenDispatch, EachSwitchLeavesTheOldScreenAndEntersTheNewOneBeforeItRuns)
 // The game with its drawing recorded: the mode of every frame drawn.
 class ObservedGame : public GameApplication {
 public:
-    // The game starts from its data folder with the project's "config.cfg".
-    ObservedGame()
-    {
-        WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg"));
-        // The scripts that start-up requires: the cursor and the scenes' layouts.
-        WriteTestFile("media/cursor.lua", "cursor = { Image = 'cursor.png' }");
-        WriteEmptySceneLayouts();
-    }
+    // The game starts from its data folder with what start-up reads.
+    ObservedGame() { WriteStartUpMedia(); }
 
     std::vector<int> drawnModes;
     std::vector<float> progress;

@@ -4,9 +4,9 @@
 #include "game/GameApplication.h"
 #include "game/GameGlobals.h"
 #include "game/save/SaveFiles.h"
-#include "support/SceneLayouts.h"
 #include "support/ScriptedPlatform.h"
 #include "support/SoundTestBed.h"
+#include "support/StartUpMedia.h"
 #include "support/TestFiles.h"
 
 #include <filesystem>
@@ -18,13 +18,7 @@ namespace {
 // cursor managers and the tips flag held then.
 class StartUpCheckGame : public GameApplication {
 public:
-    StartUpCheckGame()
-    {
-        WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg"));
-        // The scripts that start-up requires: the cursor and the scenes' layouts.
-        WriteTestFile("media/cursor.lua", "cursor = { Image = 'cursor.png' }");
-        WriteEmptySceneLayouts();
-    }
+    StartUpCheckGame() { WriteStartUpMedia(); }
 
     float musicVolume = -1.0f;
     float soundVolume = -1.0f;

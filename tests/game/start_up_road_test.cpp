@@ -13,8 +13,8 @@
 #include "support/OwnMountNamespace.h"
 #include "support/Reports.h"
 #include "support/SaveFixture.h"
-#include "support/SceneLayouts.h"
 #include "support/ScriptedPlatform.h"
+#include "support/StartUpMedia.h"
 #include "support/TestFiles.h"
 #include "support/TestFolder.h"
 
@@ -68,10 +68,7 @@ class ScriptedRun : public GameApplication {
 public:
     explicit ScriptedRun(ScriptedPlatform& platform) : mPlatform(platform)
     {
-        WriteTestFile("media/config.cfg", ReadTestFile(ORV_SOURCE_DIR "/media/data/config.cfg"));
-        WriteTestFile("media/cursor.lua", "cursor = { Image = 'cursor.png' }");
-        WriteEmptySceneLayouts();
-        WriteMenuMedia("media/");
+        WriteStartUpMedia();
         // The map's windows, its Skip button alone.
         WriteTestFile("media/mapgui.gui", "door_but = {}\nmapback_but = {}\nmapplay_but = {}\n"
                                           "mapskip_but = { Pos = {828, 0}, {Type = 'button', Name = 'Map_Skip', "

@@ -45,6 +45,8 @@ protected:
     void SetUp() override
     {
         ResetGameGlobals();
+        // The menu loads behind the logos: its windows are there, as in the game.
+        WriteMenuMedia();
         screens.mMainMenu = &menu;
         logo.Connect(screens);
     }
@@ -280,7 +282,6 @@ TEST_F(LogoScreenTest, AClickOnTheLastLogoOpensTheMenuAndNothingIsDrawnPastTheLi
 // never in a fade.
 TEST_F(LogoScreenTest, TheLogosDecodeAheadAndTheRestLoadsWhileALogoIsHeld)
 {
-    WriteMenuMedia();
     for (int n = 1; n <= 3; ++n)
         WriteLogo(n, 200, 100);
     auto uploaded = [&](int n) { return h.CountLog("Create Texture: logo" + std::to_string(n) + ".jpg"); };
@@ -325,7 +326,6 @@ TEST_F(LogoScreenTest, TheLogosDecodeAheadAndTheRestLoadsWhileALogoIsHeld)
 // its sound plays.
 TEST_F(LogoScreenTest, TheGamesSoundListIsReadInAHeldFrameBeforeTheMenu)
 {
-    WriteMenuMedia();
     WriteLogo(1, 200, 100);
     WriteTestFile("game.audio", R"(game = { {Name="pop", File="pop.ogg"} })");
     SoundManager sounds(nullptr);
@@ -355,7 +355,6 @@ TEST_F(LogoScreenTest, TheGamesSoundListIsReadInAHeldFrameBeforeTheMenu)
 // from the first frame on.
 TEST_F(LogoScreenTest, WithoutLogosTheMenuLoadsFromTheFirstFrame)
 {
-    WriteMenuMedia();
     logo.Init();
     EXPECT_FALSE(menu.IsLoaded());
     for (int i = 0; i < 5; ++i)

@@ -48,6 +48,11 @@ namespace {
 
 using namespace platform;
 
+// The ways a window file cannot be used: missing, empty, broken, or a folder
+// in its place.
+const std::string kMissing = "(missing)", kFolder = "(folder)", kEmpty, kBroken = "Broken = {\n";
+const std::vector<std::string> kDamages = {kMissing, kEmpty, kBroken, kFolder};
+
 // One run of the menu: the GUI with the scripted mouse and keyboard, the
 // particles, and the screens the menu hands over to, dispatched each frame.
 struct MenuRun {
@@ -210,6 +215,19 @@ protected:
         list.SetSelected(selected);
         ASSERT_TRUE(WriteTextModeFile(folder + "/Users.dat", EncodeUsers(list)));
     }
+    // The player of that file number has a saved game in world 3 at level 4
+    // with a total score of 900, in hard mode or not; the progress in the
+    // game's globals is then at its start.
+    static void SaveGameOf(int fileNumber, int hard)
+    {
+        gPlayerFileIndex = fileNumber;
+        gWorld = 3;
+        gLevel = 4;
+        gSavedTotalScore = 900;
+        gHardMode = static_cast<uint8_t>(hard);
+        ASSERT_TRUE(SaveProgress());
+        ResetProgress();
+    }
     // The players that "Users.dat" holds; false without a readable list.
     bool SavedPlayers(PlayerEntryList& list) const
     {
@@ -261,6 +279,17 @@ protected:
         return dims;
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(folder + "/" + name); }
+    // The menu's media with one window file damaged: kMissing, kFolder, or its text.
+    static void DamageWindowFile(const std::string& file, const std::string& damage)
+    {
+        std::filesystem::remove_all(file); // a folder a case before left there
+        WriteMenuMedia();
+        std::filesystem::remove(file);
+        if (damage == kFolder)
+            std::filesystem::create_directory(file);
+        else if (damage != kMissing)
+            WriteTestFile(file, damage);
+    }
 
     std::string folder = SaveFolderPath();
     std::unique_ptr<ReportCatcher> gameReports;
@@ -761,13 +790,7 @@ TEST_F(MainMenuTest, PlayWithProgressAsksToContinueOrStartAnew)
         SCOPED_TRACE(hard);
         Fresh();
         WritePlayers({{"Ann", 0}}, 0);
-        gPlayerFileIndex = 0;
-        gWorld = 3;
-        gLevel = 4;
-        gSavedTotalScore = 900;
-        gHardMode = static_cast<uint8_t>(hard);
-        ASSERT_TRUE(SaveProgress());
-        ResetProgress();
+        SaveGameOf(0, hard);
 
         ShowMenu();
         Click("MainMenu_Play");
@@ -1145,8 +1168,6 @@ TEST_F(MainMenuTest, TheClickThatEndsTheLastWorldOpensTheMenuAndStartsNoLevel)
 TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsable)
 {
     EnterTheGameWithoutItsData();
-    const std::string kMissing = "(missing)", kFolder = "(folder)", kEmpty, kBroken = "Broken = {\n";
-    const std::vector<std::string> kDamages = {kMissing, kEmpty, kBroken, kFolder};
     // ContinueGame without the NewGame window: the second question has none.
     const std::string kNoNewGame = "Text01 = 'Go on?'\nContinueGame = {\n"
                                    "  {Type = 'button', Name = 'ContinueGame_Continue', Image = 'skin.png', "
@@ -1184,13 +1205,13 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
          "MainMenu_Play",
          kModeMainMenu,
          kDialogContinue},
-        // Without the list no player is read or kept: the first player's
-        // dialog opens, and cannot keep anybody.
+        // The players are read and kept without their list's window: the
+        // menu shows with its player.
         {"profiles",
          "profiles.gui",
          kDamages,
          1,
-         {"Escape", "MainMenu_Profiles"},
+         {"MainMenu_Profiles"},
          kDialogNone,
          "MainMenu",
          "MainMenu_Options",
@@ -1226,16 +1247,6 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
          "Profiles_Cancel",
          kModeMainMenu,
          kDialogNone},
-        {"continue",
-         "continuegame.gui",
-         kDamages,
-         1,
-         {"MainMenu_Play"},
-         kDialogNone,
-         "MainMenu",
-         "MainMenu_Profiles",
-         kModeMainMenu,
-         kDialogProfiles},
         {"new game",
          "continuegame.gui",
          {kNoNewGame},
@@ -1251,12 +1262,7 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
         for (const std::string& damage : c.damages) {
             const std::string file = c.file;
             SCOPED_TRACE(std::string(c.what) + ", " + (damage.empty() ? "(empty)" : damage.substr(0, 12)));
-            WriteMenuMedia();
-            std::filesystem::remove(file);
-            if (damage == kFolder)
-                std::filesystem::create_directory(file);
-            else if (damage != kMissing)
-                WriteTestFile(file, damage);
+            DamageWindowFile(file, damage);
             Fresh();
             if (c.players > 0) {
                 WritePlayers(c.players == 1 ? std::vector<PlayerEntry>{{"Ann", 0}}
@@ -1280,9 +1286,11 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
             EXPECT_EQ(Menu().GetDialogState(), c.state);
             EXPECT_EQ(Live(), std::vector<std::string>{c.live});
             EXPECT_EQ(Dims(), c.state == kDialogNone ? 0u : 1u);
-            // Told once, as the menu loaded: a missing window file only in the log.
+            // Told once, as the menu loaded.
             std::vector<std::string> told;
-            if (damage == kEmpty)
+            if (damage == kMissing)
+                told = {"File not load: " + file};
+            else if (damage == kEmpty)
                 told = {"Empty file: " + file};
             else if (damage == kFolder)
                 told = {"Problem reading file: " + file};
@@ -1294,32 +1302,120 @@ TEST_F(MainMenuTest, ADialogWhoseWindowCannotBeMadeLeavesTheScreenAsItWasAndUsab
                 if (report.find(file) != std::string::npos)
                     ofFile.push_back(report);
             EXPECT_EQ(ofFile, told);
-            EXPECT_EQ(err.CountLinesWith(file), damage == kMissing ? 0 : 1) << err.Text();
+            EXPECT_EQ(err.CountLinesWith(file), 1) << err.Text();
             reports.reset();
 
             ReportCatcher game; // the game reports its missing data
             Click(c.then);
             EXPECT_EQ(gScreenMode, c.thenMode);
             EXPECT_EQ(Menu().GetDialogState(), c.thenState);
-            // The players are there as they were, or none without the list.
+            // The players are there as they were, the chosen one current.
             EXPECT_EQ(SavedNames().size(), static_cast<size_t>(c.players));
+            EXPECT_EQ(gPlayerName, c.players > 0 ? "Ann" : "");
             std::filesystem::remove_all(file);
         }
     }
     WriteMenuMedia();
 }
 
+// Without the question whether to go on (its file missing, empty, broken, a
+// folder, or without the window) Play for a player with progress goes on
+// where the player left off, as the question's first choice does, in normal
+// and in hard mode; nothing of the player's is lost.
+TEST_F(MainMenuTest, WithoutTheContinueQuestionPlayGoesOnWhereThePlayerLeftOff)
+{
+    EnterTheGameWithoutItsData();
+    std::vector<std::string> damages = kDamages;
+    damages.push_back("Text01 = 'Go on?'\nNewGame = {}\n");
+    for (const std::string& damage : damages) {
+        for (int hard : {0, 1}) {
+            SCOPED_TRACE((damage.empty() ? "(empty)" : damage.substr(0, 12)) + ", hard " + std::to_string(hard));
+            DamageWindowFile("continuegame.gui", damage);
+            Fresh();
+            WritePlayers({{"Ann", 0}, {"Bob", 3}}, 1);
+            SaveGameOf(3, hard);
+            const std::string progress = ReadTestFile(folder + "/User3.dat");
+            const std::string users = ReadTestFile(folder + "/Users.dat");
+            ReportCatcher reports; // the window's file is told
+
+            ShowMenu();
+            Click("MainMenu_Play");
+            EXPECT_EQ(gScreenMode, kModeGame);
+            EXPECT_EQ(gWorld, 3);
+            EXPECT_EQ(gLevel, 4);
+            EXPECT_EQ(gHardMode, hard);
+            EXPECT_EQ(gSavedTotalScore, 900);
+            EXPECT_TRUE(Live().empty()) << "the menu's windows are hidden";
+            EXPECT_EQ(ReadTestFile(folder + "/User3.dat"), progress);
+            EXPECT_EQ(ReadTestFile(folder + "/Users.dat"), users);
+        }
+    }
+}
+
+// The players are the save's, not their list's window: with "profiles.gui"
+// missing, empty, broken or a folder, the players listed stay and the chosen
+// one is the current player, who plays and is saved; "Players" opens
+// nothing. With nobody listed the first player is named and saved as ever.
+// Saving goes on, and nothing says that the list cannot be written.
+TEST_F(MainMenuTest, ThePlayersStayWithoutTheirListsWindow)
+{
+    EnterTheGameWithoutItsData();
+    for (const std::string& damage : kDamages) {
+        SCOPED_TRACE(damage.empty() ? "(empty)" : damage);
+        DamageWindowFile("profiles.gui", damage);
+        Fresh();
+        WritePlayers({{"Anna", 0}, {"Bob", 3}}, 1);
+        const std::string users = ReadTestFile(folder + "/Users.dat");
+        ReportCatcher reports; // the window's file is told
+        CapturedStderr err;
+        ShowMenu();
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        EXPECT_EQ(gPlayerName, "Bob");
+        EXPECT_EQ(gPlayerFileIndex, 3);
+        EXPECT_EQ(Text("MainMenu", "MainMenu_Welcome"), "Welcome, Bob!");
+        Click("MainMenu_Profiles");
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        Click("MainMenu_Play");
+        EXPECT_EQ(gScreenMode, kModeMap) << "Bob's new game";
+        EXPECT_EQ(ReadTestFile(folder + "/User3.dat"), Hex("00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+        EXPECT_EQ(ReadTestFile(folder + "/User0.dat"), "");
+        EXPECT_EQ(ReadTestFile(folder + "/Users.dat"), users);
+
+        Fresh();
+        ShowMenu();
+        ASSERT_EQ(Menu().GetDialogState(), kDialogFirstPlayer);
+        Type("Ann");
+        Press(kVkReturn);
+        EXPECT_EQ(Menu().GetDialogState(), kDialogNone);
+        EXPECT_EQ(SavedNames(), std::vector<std::string>{"Ann"});
+        EXPECT_EQ(gPlayerName, "Ann");
+        EXPECT_FALSE(SavingStopped());
+        EXPECT_EQ(err.CountLinesWith("cannot"), 0) << err.Text();
+    }
+}
+
 // Each report of a window file is a box the player answers: a file that
-// cannot be used is told once, however many windows and texts the menu
-// takes from it, and none of its windows is then said to be missing.
+// cannot be used, or is missing, is told once, however many windows and
+// texts the menu takes from it, and none of its windows is then said to be
+// missing from it.
 TEST_F(MainMenuTest, AWindowFileThatCannotBeUsedIsToldOnce)
 {
     const struct {
         const char* what;
-        std::vector<std::pair<const char*, const char*>> damages; // file, text
+        std::vector<std::pair<const char*, const char*>> damages; // file, text (null: no file)
         std::vector<std::string> reports;                         // the boxes
         const char* told;                                         // the one line on standard error without a box
     } cases[] = {
+        {"every window file missing",
+         {{"mainmenu.gui", nullptr},
+          {"playername.gui", nullptr},
+          {"profiles.gui", nullptr},
+          {"deleteplayer.gui", nullptr},
+          {"continuegame.gui", nullptr},
+          {"options.gui", nullptr}},
+         {"File not load: playername.gui", "File not load: continuegame.gui", "File not load: mainmenu.gui",
+          "File not load: deleteplayer.gui", "File not load: options.gui", "File not load: profiles.gui"},
+         nullptr},
         {"empty options and player deletion",
          {{"options.gui", ""}, {"deleteplayer.gui", ""}},
          {"Empty file: deleteplayer.gui", "Empty file: options.gui"},
@@ -1333,14 +1429,20 @@ TEST_F(MainMenuTest, AWindowFileThatCannotBeUsedIsToldOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteMenuMedia();
-        for (const auto& [file, text] : c.damages)
-            WriteTestFile(file, text);
+        for (const auto& [file, text] : c.damages) {
+            if (text)
+                WriteTestFile(file, text);
+            else
+                std::filesystem::remove(file);
+        }
         Fresh();
         WritePlayers({{"Ann", 0}}, 0);
         ReportCatcher reports;
         CapturedStderr err;
         ShowMenu();
-        Click("MainMenu_Options");
+        // Opening the options reads no file again (without the menu's window there is no button).
+        if (Find<GuiElement>(Window("MainMenu"), "MainMenu_Options"))
+            Click("MainMenu_Options");
         EXPECT_EQ(reports.Descriptions(), c.reports);
         EXPECT_EQ(err.Lines().size(), c.reports.size() + (c.told ? 1 : 0)) << err.Text();
         if (c.told) {
@@ -1423,6 +1525,7 @@ TEST_F(MainMenuTest, EscapeQuitsFromAMenuThatHasNoQuit)
             WriteTestFile("mainmenu.gui", c.text);
         Fresh();
         WritePlayers({{"Ann", 0}}, 0);
+        ReportCatcher reports; // the missing file is told
         ShowMenu();
         ASSERT_EQ(Menu().GetDialogState(), kDialogNone);
         const char* escape = GetEscapeButton(run->screens);

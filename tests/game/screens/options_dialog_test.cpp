@@ -13,7 +13,10 @@
 #include "game/GameGlobals.h"
 #include "game/save/GameSettings.h"
 #include "game/save/SaveStore.h"
+#include "game/screens/GameScreen.h"
+#include "game/screens/GameScreenPort.h"
 #include "game/screens/OptionsDialog.h"
+#include "support/CapturedStderr.h"
 #include "support/GuiHarness.h"
 #include "support/Reports.h"
 #include "support/ScriptedPlatform.h"
@@ -421,14 +424,51 @@ TEST_F(OptionsFiles, BeforeLoadingNothingHappensAndLoadingTwiceMakesOneWindow)
     gOptionsDialog = nullptr;
 }
 
-TEST_F(OptionsFiles, WithoutItsFileTheGameGoesOnWithoutTheWindow)
+// The main menu and the game screen each load the window: its missing file
+// is told once, on standard error too, and the window stays unread.
+TEST_F(OptionsFiles, WithoutItsFileTheGameSaysSoOnceAndGoesOnWithoutTheWindow)
 {
     std::filesystem::remove("options.gui");
     GuiHarness h;
+    ReportCatcher reports;
+    CapturedStderr err;
     LoadOptionsDialog();
-    EXPECT_EQ(gOptionsDialog, nullptr);
-    EXPECT_EQ(h.CountLog("No options.gui in the data: the game goes without its options window"), 1);
+    LoadOptionsDialog();
+    ASSERT_NE(gOptionsDialog, nullptr);
+    EXPECT_FALSE(gOptionsDialog->IsRead());
+    EXPECT_EQ(reports.Descriptions(), std::vector<std::string>{"File not load: options.gui"});
+    EXPECT_EQ(err.CountLinesWith("options.gui"), 1) << err.Text();
     UpdateOptionsVolumes();
+    gOptionsDialog = nullptr;
+}
+
+// The game menu's Options goes to the options only when their window was read
+// from its file: the level flow keeps the game menu open otherwise, where an
+// empty window would leave the game waiting for an OK that is not there.
+TEST_F(OptionsFiles, TheGameScreenOpensTheOptionsOnlyWhenTheirWindowWasRead)
+{
+    const struct {
+        const char* what;
+        const char* text; // of options.gui; null: no file
+        bool opens;
+    } cases[] = {{"read", kOptionsWindow, true},
+                 {"missing", nullptr, false},
+                 {"empty", "", false},
+                 {"broken", "Options = {\n", false},
+                 {"without the window", "Other = {}\n", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.text)
+            WriteTestFile("options.gui", c.text);
+        else
+            std::filesystem::remove("options.gui");
+        GuiHarness h;
+        ReportCatcher reports; // a file that cannot be used is told
+        GameScreen screen;
+        GameScreenPort port(screen);
+        EXPECT_EQ(port.OpenOptions(), c.opens);
+        gOptionsDialog = nullptr;
+    }
 }
 
 } // namespace
