@@ -90,7 +90,6 @@ private:
     // The menu's answer to a clicked element; false when it handed over in
     // this frame.
     bool OnClick(const std::string& name);
-    void OnPlay();
     // Off to the game where the player left off, as LoadProgress read it.
     void ContinueSavedGame();
     void StartNewGame();
